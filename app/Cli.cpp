@@ -1,0 +1,44 @@
+#include "app/Cli.h"
+
+#include <cstdint>
+#include <iostream>
+#include <optional>
+
+#include "app/Version.h"
+#include "platform/DataFolder.h"
+#include "platform/Random.h"
+
+namespace reelhall::app {
+
+int RunCommandLine(int argc, char** argv) {
+  CLI::App app{"Reelhall: five-reel slot machines for virtual coins, with a maths simulation and analysis tool.",
+               "reelhall"};
+  app.set_version_flag("--version", std::string("reelhall ") + kVersion);
+  app.require_subcommand(0, 1);
+  app.fallthrough();
+
+  std::string dataDir;
+  app.add_option("--data-dir", dataDir, "Folder for the save file and outputs (default: $REELHALL_DATA_DIR or "
+                                        "$XDG_DATA_HOME/reelhall)");
+  std::optional<uint64_t> seed;
+  app.add_option("--seed", seed, "Seed for the random generator, for reproducible runs");
+  app.parse_complete_callback([&] {
+    if (!dataDir.empty()) platform::DataFolder::SetOverride(dataDir);
+    if (seed) platform::Random::Global().Seed(*seed);
+  });
+
+  const std::function<void()> runPlay = AddPlayCommand(app);
+
+  try {
+    app.parse(argc, argv);
+    if (app.get_subcommands().empty()) runPlay();
+  } catch (const CLI::ParseError& error) {
+    return app.exit(error);
+  } catch (const std::exception& error) {
+    std::cerr << "reelhall: " << error.what() << '\n';
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace reelhall::app

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <CLI/CLI.hpp>
+#include <functional>
+
+namespace reelhall::app {
+
+// Runs the `reelhall` command line; returns the process exit code.
+int RunCommandLine(int argc, char** argv);
+
+// Each subcommand adds itself to the command line and runs when chosen. `play` also hands back
+// its runner, since it is the default when no subcommand is given.
+std::function<void()> AddPlayCommand(CLI::App& app);
+
+}  // namespace reelhall::app
