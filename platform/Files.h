@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace reelhall::platform {
+
+// File helpers for the data folder. Failures are reported by return value; callers log them.
+class Files {
+ public:
+  static bool Exists(const std::filesystem::path& file);
+  static bool Delete(const std::filesystem::path& file);
+  static std::optional<std::string> ReadAllText(const std::filesystem::path& file);
+  static std::optional<std::vector<uint8_t>> ReadAllBytes(const std::filesystem::path& file);
+
+  // Replaces `file` whole: writes a temporary file in the same folder, flushes it to disk, then
+  // renames it over the target, so a crash or a full disk leaves either the old or the new file,
+  // never a torn one. Returns false (and leaves the old file) when any step fails.
+  static bool WriteAtomically(const std::filesystem::path& file, std::span<const uint8_t> bytes);
+  static bool WriteAtomically(const std::filesystem::path& file, std::string_view text);
+};
+
+}  // namespace reelhall::platform
