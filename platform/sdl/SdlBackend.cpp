@@ -1,0 +1,196 @@
+#include "platform/sdl/SdlBackend.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <cmath>
+#include <thread>
+
+#include "platform/Log.h"
+#include "platform/sdl/SdlAudio.h"
+#include "platform/sdl/SdlHandles.h"
+#include "platform/sdl/SdlInput.h"
+#include "platform/sdl/SdlRenderer.h"
+
+namespace reelhall::platform {
+namespace {
+
+// Undoes the library start-ups when making the window fails half-way.
+void QuitLibraries() {
+  IMG_Quit();
+  if (TTF_WasInit()) TTF_Quit();
+  SDL_Quit();
+}
+
+}  // namespace
+
+std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlOptions& options) {
+  if (options.offscreen) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    Log::Error(std::string("SDL: cannot start the video system: ") + SDL_GetError());
+    SDL_Quit();
+    return nullptr;
+  }
+  if (TTF_Init() != 0) {
+    Log::Error(std::string("SDL: cannot start the font renderer: ") + TTF_GetError());
+    QuitLibraries();
+    return nullptr;
+  }
+  IMG_Init(IMG_INIT_PNG);
+
+  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
+  if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                        std::max(options.windowWidth, 1), std::max(options.windowHeight, 1), flags);
+  if (!window) {
+    Log::Error(std::string("SDL: cannot open a window: ") + SDL_GetError());
+    QuitLibraries();
+    return nullptr;
+  }
+  SDL_SetWindowMinimumSize(window, 320, 180);
+
+  SDL_Renderer* renderer = nullptr;
+  if (!options.softwareRenderer) {
+    renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE |
+                                                  (options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0));
+    if (!renderer) Log::Info(std::string("SDL: no accelerated renderer, drawing in software: ") + SDL_GetError());
+  }
+  if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  if (!renderer) {
+    Log::Error(std::string("SDL: cannot make a renderer: ") + SDL_GetError());
+    SDL_DestroyWindow(window);
+    QuitLibraries();
+    return nullptr;
+  }
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(renderer, &info);
+  const bool software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+  Log::Info(std::string("SDL: ") + SDL_GetCurrentVideoDriver() + " video, " + info.name + " renderer");
+  return std::unique_ptr<SdlBackend>(new SdlBackend(options, window, renderer, software));
+}
+
+SdlBackend::SdlBackend(const SdlOptions& options, SDL_Window* window, SDL_Renderer* renderer, bool software)
+    : _window(window),
+      _sdlRenderer(renderer),
+      _software(software),
+      _renderer(std::make_unique<SdlRenderer>(renderer, options.contentRoot)),
+      _audio(std::make_unique<SdlAudio>()),
+      _opener(options.urlOpener) {
+  FollowWindowSize();
+}
+
+SdlBackend::~SdlBackend() {
+  _audio.reset();
+  _renderer.reset();  // textures and fonts go before their renderer and TTF
+  if (_frame) SDL_DestroyTexture(_frame);
+  SDL_DestroyRenderer(_sdlRenderer);
+  SDL_DestroyWindow(_window);
+  QuitLibraries();
+}
+
+Renderer& SdlBackend::renderer() { return *_renderer; }
+AudioDevice& SdlBackend::audio() { return *_audio; }
+
+void SdlBackend::FollowWindowSize() {
+  int width = 0, height = 0;
+  if (SDL_GetRendererOutputSize(_sdlRenderer, &width, &height) != 0 || width <= 0 || height <= 0) return;
+  if (_frame && width == _frameWidth && height == _frameHeight) return;
+  _renderer->SetLetterbox(Letterbox(width, height));
+  if (_frame) SDL_DestroyTexture(_frame);
+  _frame = SDL_CreateTexture(_sdlRenderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+  if (_frame) {
+    SDL_SetTextureBlendMode(_frame, SDL_BLENDMODE_NONE);
+  } else {
+    Log::Info(std::string("SDL: drawing straight to the window (no frame texture): ") + SDL_GetError());
+  }
+  _frameWidth = width;
+  _frameHeight = height;
+}
+
+void SdlBackend::PollEvents(std::vector<InputEvent>& out) {
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) {
+    if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) FollowWindowSize();
+    if (event.type == SDL_RENDER_DEVICE_RESET) {
+      // The device lost every texture: drop the cache (it refills on the next draws) and the frame.
+      _renderer->textures().Clear();
+      if (_frame) SDL_DestroyTexture(_frame);
+      _frame = nullptr;
+      FollowWindowSize();
+    }
+    if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F11 && !event.key.repeat) ToggleFullscreen();
+
+    int windowWidth = 0, windowHeight = 0;
+    SDL_GetWindowSize(_window, &windowWidth, &windowHeight);
+    const Letterbox& letterbox = _renderer->letterbox();
+    const Vec2 pixelsPerPoint{windowWidth > 0 ? float(letterbox.pixelWidth()) / float(windowWidth) : 1.0f,
+                              windowHeight > 0 ? float(letterbox.pixelHeight()) / float(windowHeight) : 1.0f};
+    if (auto translated = SdlInput::Translate(event, letterbox, pixelsPerPoint)) out.push_back(*translated);
+  }
+}
+
+void SdlBackend::BeginFrame() {
+  FollowWindowSize();
+  SDL_SetRenderTarget(_sdlRenderer, _frame);
+  SDL_RenderSetClipRect(_sdlRenderer, nullptr);
+  SDL_SetRenderDrawColor(_sdlRenderer, 0, 0, 0, 255);
+  SDL_RenderClear(_sdlRenderer);  // the letterbox bars
+  // Nothing drawn in design space spills into the bars.
+  const auto& v = _renderer->letterbox().viewport();
+  const int left = int(std::floor(v.x)), top = int(std::floor(v.y));
+  const SDL_Rect clip{left, top, int(std::ceil(v.x + v.w)) - left, int(std::ceil(v.y + v.h)) - top};
+  SDL_RenderSetClipRect(_sdlRenderer, &clip);
+}
+
+void SdlBackend::EndFrame() {
+  if (_frame) {
+    SDL_SetRenderTarget(_sdlRenderer, nullptr);
+    SDL_RenderSetClipRect(_sdlRenderer, nullptr);
+    SDL_RenderCopy(_sdlRenderer, _frame, nullptr, nullptr);
+  }
+  SDL_RenderPresent(_sdlRenderer);
+}
+
+double SdlBackend::Seconds() {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - _start).count();
+}
+
+void SdlBackend::WaitUntil(double seconds) {
+  // The thread sleeps (no spinning); the kernel's timer slack is well under a frame.
+  std::this_thread::sleep_until(_start + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                             std::chrono::duration<double>(seconds)));
+}
+
+bool SdlBackend::SaveScreenshot(const std::filesystem::path& file) {
+  SDL_Texture* previous = SDL_GetRenderTarget(_sdlRenderer);
+  if (_frame) SDL_SetRenderTarget(_sdlRenderer, _frame);
+  int width = _frameWidth, height = _frameHeight;
+  if (!_frame) SDL_GetRendererOutputSize(_sdlRenderer, &width, &height);
+  SurfacePtr pixels(SDL_CreateRGBSurfaceWithFormat(0, width, height, 24, SDL_PIXELFORMAT_RGB24));
+  const bool read = pixels && SDL_RenderReadPixels(_sdlRenderer, nullptr, SDL_PIXELFORMAT_RGB24, pixels->pixels,
+                                                   pixels->pitch) == 0;
+  SDL_SetRenderTarget(_sdlRenderer, previous);
+  if (!read) {
+    Log::Error(std::string("Screenshot: cannot read the frame: ") + SDL_GetError());
+    return false;
+  }
+  if (IMG_SavePNG(pixels.get(), file.string().c_str()) != 0) {
+    Log::Error("Screenshot: cannot write " + file.string() + ": " + IMG_GetError());
+    return false;
+  }
+  return true;
+}
+
+void SdlBackend::OpenUrl(const std::string& url) { _opener.Open(url); }
+
+void SdlBackend::ToggleFullscreen() {
+  SDL_SetWindowFullscreen(_window, fullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  FollowWindowSize();
+}
+
+bool SdlBackend::fullscreen() const { return (SDL_GetWindowFlags(_window) & SDL_WINDOW_FULLSCREEN) != 0; }
+
+std::unique_ptr<Backend> MakeSdlBackend(const SdlOptions& options) { return SdlBackend::Create(options); }
+
+}  // namespace reelhall::platform

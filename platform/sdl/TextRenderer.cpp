@@ -1,0 +1,209 @@
+#include "platform/sdl/TextRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "platform/Log.h"
+
+namespace reelhall::platform {
+namespace {
+
+constexpr const char* kRegularFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+constexpr const char* kBoldFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+// Font sizes change with the window and with tweened labels; keep the recent few open.
+constexpr size_t kMaxOpenFonts = 24;
+
+int Channel(float value) { return std::clamp(int(std::lround(value * 255)), 0, 255); }
+
+std::string ColorKey(const Color& c) {
+  char buffer[16];
+  std::snprintf(buffer, sizeof buffer, "%02x%02x%02x%02x", Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a));
+  return buffer;
+}
+
+Color Mix(const Color& a, const Color& b, float t) {
+  return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
+}
+
+// Draws `src` over `dst` at (x, y), multiplying each source pixel by the colour `tint(row)`
+// gives for its row. Both non-premultiplied ARGB8888, as SDL_ttf and SDL_image produce.
+template <typename Tint>
+void CompositeOver(SDL_Surface& dst, SDL_Surface& source, int x, int y, Tint tint) {
+  SurfacePtr converted;
+  SDL_Surface* src = &source;
+  if (source.format->format != SDL_PIXELFORMAT_ARGB8888) {
+    converted.reset(SDL_ConvertSurfaceFormat(&source, SDL_PIXELFORMAT_ARGB8888, 0));
+    if (!converted) return;
+    src = converted.get();
+  }
+  for (int sy = 0; sy < src->h; ++sy) {
+    const int dy = y + sy;
+    if (dy < 0 || dy >= dst.h) continue;
+    const Color t = tint(sy, src->h);
+    const int tr = Channel(t.r), tg = Channel(t.g), tb = Channel(t.b), ta = Channel(t.a);
+    const auto* in = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(src->pixels) + sy * src->pitch);
+    auto* out = reinterpret_cast<Uint32*>(static_cast<Uint8*>(dst.pixels) + dy * dst.pitch);
+    for (int sx = 0; sx < src->w; ++sx) {
+      const int dx = x + sx;
+      if (dx < 0 || dx >= dst.w) continue;
+      const Uint32 s = in[sx];
+      const int sa = int(s >> 24) * ta / 255;
+      if (sa == 0) continue;
+      const int sr = int((s >> 16) & 0xff) * tr / 255, sg = int((s >> 8) & 0xff) * tg / 255, sb = int(s & 0xff) * tb / 255;
+      const Uint32 d = out[dx];
+      const int da = int(d >> 24);
+      const int keep = da * (255 - sa) / 255;  // destination's share left after the source
+      const int oa = sa + keep;
+      auto blend = [&](int sc, int dc) { return (sc * sa + dc * keep) / oa; };
+      out[dx] = Uint32(oa) << 24 | Uint32(blend(sr, int((d >> 16) & 0xff))) << 16 |
+                Uint32(blend(sg, int((d >> 8) & 0xff))) << 8 | Uint32(blend(sb, int(d & 0xff)));
+    }
+  }
+}
+
+}  // namespace
+
+TextRenderer::TextRenderer(SDL_Renderer* renderer, SpriteFiles& sprites, TextureCache& cache)
+    : _renderer(renderer), _sprites(sprites), _cache(cache) {}
+
+TextRenderer::~TextRenderer() {
+  for (const OpenFont& open : _fonts) TTF_CloseFont(open.font);
+}
+
+int TextRenderer::PixelSize(float fontSize, float scale) { return std::max(1, int(std::lround(fontSize * scale))); }
+
+TTF_Font* TextRenderer::Font(bool bold, int pixelSize, int outline) {
+  auto found = std::find_if(_fonts.begin(), _fonts.end(), [&](const OpenFont& f) {
+    return f.bold == bold && f.pixelSize == pixelSize && f.outline == outline;
+  });
+  if (found != _fonts.end()) {
+    _fonts.splice(_fonts.begin(), _fonts, found);
+    return found->font;
+  }
+  TTF_Font* font = TTF_OpenFont(bold ? kBoldFont : kRegularFont, pixelSize);
+  if (!font) {
+    if (!_fontMissingLogged) Log::Error(std::string("Text: cannot open the DejaVu fonts: ") + TTF_GetError());
+    _fontMissingLogged = true;
+    return nullptr;
+  }
+  if (outline > 0) TTF_SetFontOutline(font, outline);
+  _fonts.push_front({bold, pixelSize, outline, font});
+  if (_fonts.size() > kMaxOpenFonts) {
+    TTF_CloseFont(_fonts.back().font);
+    _fonts.pop_back();
+  }
+  return font;
+}
+
+float TextRenderer::MeasurePixels(const std::vector<TextRun>& runs, int pixelSize, bool bold) {
+  TTF_Font* font = Font(bold, pixelSize, 0);
+  if (!font) return 0;
+  const int lineHeight = TTF_FontHeight(font);
+  int width = 0;
+  for (const TextRun& run : runs) {
+    int w = 0, h = 0;
+    if (!run.sprite.empty()) {
+      width += lineHeight;
+    } else if (!run.text.empty() && TTF_SizeUTF8(font, run.text.c_str(), &w, &h) == 0) {
+      width += w;
+    }
+  }
+  return float(width);
+}
+
+SurfacePtr TextRenderer::RenderLine(const TextDraw& text, int pixelSize, int outline) {
+  TTF_Font* font = Font(text.bold, pixelSize, 0);
+  // Opening the outlined face can only close fonts older than `font`, which is now the newest.
+  TTF_Font* outlined = outline > 0 && font ? Font(text.bold, pixelSize, outline) : nullptr;
+  if (!font) return nullptr;
+  const int lineHeight = TTF_FontHeight(font);
+
+  struct Piece {
+    SurfacePtr fill, outline, sprite;
+    int x = 0;
+  };
+  std::vector<Piece> pieces;
+  int x = outline;
+  const SDL_Color white{255, 255, 255, 255};
+  for (const TextRun& run : text.runs) {
+    Piece piece;
+    piece.x = x;
+    if (!run.sprite.empty()) {
+      piece.sprite = _sprites.Load(run.sprite, lineHeight, lineHeight);
+      x += lineHeight;
+    } else if (!run.text.empty()) {
+      piece.fill.reset(TTF_RenderUTF8_Blended(font, run.text.c_str(), white));
+      if (!piece.fill) continue;
+      x += piece.fill->w;
+      if (outlined) piece.outline.reset(TTF_RenderUTF8_Blended(outlined, run.text.c_str(), white));
+    }
+    pieces.push_back(std::move(piece));
+  }
+  const int width = x + outline;
+  const int height = lineHeight + 2 * outline;
+  if (width <= 2 * outline) return nullptr;
+
+  SurfacePtr line(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
+  if (!line) return nullptr;
+  SDL_FillRect(line.get(), nullptr, 0);
+  const Color outlineColor = text.outline;
+  for (Piece& piece : pieces) {
+    if (piece.outline) {
+      CompositeOver(*line, *piece.outline, piece.x - outline, 0, [&](int, int) { return outlineColor; });
+    }
+  }
+  for (Piece& piece : pieces) {
+    if (piece.fill) {
+      CompositeOver(*line, *piece.fill, piece.x, outline, [&](int row, int rows) {
+        return Mix(text.top, text.bottom, rows > 1 ? float(row) / float(rows - 1) : 0.0f);
+      });
+    } else if (piece.sprite) {
+      const int sx = piece.x + (lineHeight - piece.sprite->w) / 2;
+      const int sy = outline + (lineHeight - piece.sprite->h) / 2;
+      CompositeOver(*line, *piece.sprite, sx, sy, [&](int, int) { return Color{1, 1, 1, text.top.a}; });
+    }
+  }
+  return line;
+}
+
+void TextRenderer::Draw(const TextDraw& text, const Letterbox& letterbox) {
+  if (text.runs.empty()) return;
+  const float scale = letterbox.scale();
+  const int pixelSize = PixelSize(text.fontSize, scale);
+  const int outline =
+      text.outlineWidth > 0 && text.outline.a > 0 ? std::max(1, int(std::lround(text.outlineWidth * scale))) : 0;
+
+  std::string key = "text:" + std::to_string(pixelSize) + (text.bold ? "b" : "r") + std::to_string(outline) + ":" +
+                    ColorKey(text.top) + ColorKey(text.bottom) + ColorKey(text.outline);
+  for (const TextRun& run : text.runs) {
+    key += run.sprite.empty() ? "\x1ft" + run.text : "\x1fs" + run.sprite;
+  }
+  const CachedTexture* line = _cache.Find(key);
+  if (!line) {
+    SurfacePtr surface = RenderLine(text, pixelSize, outline);
+    if (!surface) return;
+    line = _cache.Insert(key, *surface);
+    if (!line) return;
+  }
+
+  const Vec2 pivot = letterbox.ToPixels(text.position);
+  const float boxWidth = text.size.x * scale, boxHeight = text.size.y * scale;
+  const float boxLeft = pivot.x - text.pivot.x * boxWidth;
+  const float boxTop = pivot.y - (1 - text.pivot.y) * boxHeight;
+  const float contentWidth = float(line->width - 2 * outline);
+  const float contentHeight = float(line->height - 2 * outline);
+  float left = boxLeft;
+  if (text.align == TextAlign::Center) left += (boxWidth - contentWidth) / 2;
+  if (text.align == TextAlign::Right) left += boxWidth - contentWidth;
+  const SDL_FRect destination{left - outline, boxTop + (boxHeight - contentHeight) / 2 - outline, float(line->width),
+                              float(line->height)};
+  if (text.rotationDegrees == 0) {
+    SDL_RenderCopyF(_renderer, line->texture, nullptr, &destination);
+  } else {
+    const SDL_FPoint centre{pivot.x - destination.x, pivot.y - destination.y};
+    SDL_RenderCopyExF(_renderer, line->texture, nullptr, &destination, -text.rotationDegrees, &centre, SDL_FLIP_NONE);
+  }
+}
+
+}  // namespace reelhall::platform
