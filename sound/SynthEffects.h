@@ -1,0 +1,19 @@
+#pragma once
+
+#include "sound/SynthVoices.h"
+
+// The recipes of the game's sound effects, each a finished mix before conversion.
+namespace reelhall::synth {
+
+StereoTrack UiTick();           // a soft wooden tick for taps
+StereoTrack ReelWhirr();        // loop: spinning reels, light ticks over a soft whirr
+StereoTrack ReelThunk();        // a reel landing
+StereoTrack SmallWinJingle();   // a short bright bell run
+StereoTrack BigWinFanfare();    // brass hits, a bell run and a drum boom
+StereoTrack CoinShimmer();      // loop: many small metallic clinks
+StereoTrack LevelUpFanfare();   // a rising arpeggio into a held chord
+StereoTrack WheelRatchet();     // loop: the pawl clicking over a turning wheel
+StereoTrack WheelChime();       // a bell when the wheel comes to rest
+StereoTrack CardSlap();         // a card put down on felt
+
+}  // namespace reelhall::synth
