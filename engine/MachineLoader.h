@@ -1,0 +1,66 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/Ko2DBoolArray.h"
+#include "engine/KoLine.h"
+#include "engine/KoSymbolData.h"
+
+namespace reelhall {
+
+// Reel timings of a machine, seconds (rollTimes: full turns per second of spinning).
+struct KoMachineTimings {
+  float rollTimes = 10;
+  float startDuration = 0.25f;
+  float minSpinDuration = 1;
+  float bounceDuration = 0.25f;
+  float eachReelStartDelay = 0.1f;
+  float eachReelStopDelay = 0.2f;
+  float reelPauseDelay = 1;
+};
+
+// One machine's maths and settings as its content file gives them, checked whole.
+struct KoMachineDefinition {
+  std::string name;
+  int columns = 5;
+  int rows = 3;
+  std::shared_ptr<const std::vector<KoSymbolData>> symbols;
+  KoSymbolDictionary dictionary;  // over `symbols`
+  std::vector<KoSymbolPercent> percents;
+  Ko2DBoolArray symbolEnabled;  // [percents entry, reel column]
+  std::vector<std::string> reelStrips;    // strip text per reel
+  std::vector<std::string> reelStripsFS;  // free-game strip text per reel ("" = the base strip)
+  std::vector<std::vector<int>> baseStrips;  // the same, parsed
+  std::vector<std::vector<int>> freeStrips;
+  std::vector<KoLine> lines;
+  int unitBet = 0;
+  bool wayPay = false;
+  bool alwaysExpandingWild = false;
+  float baseRTP = 0.9f;
+  float stripsHitFreq = 0.3f;
+  KoMachineTimings timings;
+  nlohmann::json screen = nlohmann::json::object();  // layout for the machine screen, kept raw
+};
+
+struct KoMachineLoadResult {
+  std::optional<KoMachineDefinition> machine;
+  std::vector<std::string> errors;  // each names the machine and the exact place
+};
+
+// Reads machine content files (content/machines/<Name>.json, format in docs/machine-format.md).
+// Any fault is reported, logged, and the machine does not open.
+class MachineLoader {
+ public:
+  // `sourceName` names the machine in errors until its own name has been read.
+  static KoMachineLoadResult FromText(std::string_view text, std::string_view sourceName);
+  static KoMachineLoadResult FromFile(const std::filesystem::path& file);
+};
+
+}  // namespace reelhall
