@@ -1,0 +1,285 @@
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "SdlTestSupport.h"
+#include "platform/Log.h"
+
+namespace reelhall::testing {
+namespace {
+
+using platform::Color;
+using platform::FillMethod;
+using platform::ImageDraw;
+using platform::Renderer;
+using platform::ShapeDraw;
+using platform::Vec2;
+
+const Color kBlack{0, 0, 0, 1};
+const Color kWhite{1, 1, 1, 1};
+
+ImageDraw Square(Vec2 position, Vec2 size = {100, 100}) {
+  ImageDraw image;
+  image.sprite = "white_square.svg";
+  image.position = position;
+  image.size = size;
+  return image;
+}
+
+class SdlRendererTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    backend = MakeTestBackend();
+    ASSERT_NE(backend, nullptr);
+  }
+  std::unique_ptr<platform::SdlBackend> backend;
+};
+
+TEST_F(SdlRendererTest, ImageLandsWhereItsPivotIsWithYGrowingUpward) {
+  DrawFrame(*backend, kBlack, [](Renderer& r) {
+    ImageDraw image = Square({400, 300}, {50, 50});
+    image.pivot = {0, 0};  // bottom-left corner at (400, 300)
+    r.DrawImage(image);
+  });
+  const Capture frame(*backend);
+  // Design y 300..350 is window rows 370..420.
+  EXPECT_TRUE(frame.Pixel(425, 395).IsWhite());
+  EXPECT_TRUE(frame.Pixel(402, 418).IsWhite());
+  EXPECT_TRUE(frame.Pixel(425, 325).IsBlack()) << "drawn without flipping y";
+  EXPECT_TRUE(frame.Pixel(398, 395).IsBlack());
+  EXPECT_TRUE(frame.Pixel(452, 395).IsBlack());
+  EXPECT_TRUE(frame.Pixel(425, 422).IsBlack());
+  EXPECT_TRUE(frame.Pixel(425, 368).IsBlack());
+}
+
+struct TintCase {
+  const char* name;
+  Color clear;
+  Color tint;
+  Rgb expected;
+};
+
+class SdlRendererTint : public SdlRendererTest, public ::testing::WithParamInterface<TintCase> {};
+
+TEST_P(SdlRendererTint, TintAndAlphaMultiplyThePicture) {
+  const TintCase& c = GetParam();
+  DrawFrame(*backend, c.clear, [&](Renderer& r) {
+    ImageDraw image = Square({640, 360});
+    image.color = c.tint;
+    r.DrawImage(image);
+  });
+  const Rgb pixel = Capture(*backend).AtDesign({640, 360});
+  EXPECT_NEAR(pixel.r, c.expected.r, 3);
+  EXPECT_NEAR(pixel.g, c.expected.g, 3);
+  EXPECT_NEAR(pixel.b, c.expected.b, 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tints, SdlRendererTint,
+                         ::testing::Values(TintCase{"Red", kBlack, {1, 0, 0, 1}, {255, 0, 0}},
+                                           TintCase{"HalfGreenOverBlack", kBlack, {0, 1, 0, 0.5f}, {0, 128, 0}},
+                                           TintCase{"HalfBlueOverWhite", kWhite, {0, 0, 1, 0.5f}, {127, 127, 255}},
+                                           TintCase{"Invisible", kBlack, {1, 1, 1, 0}, {0, 0, 0}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SdlRendererTest, EmptySpriteDrawsAPlainColouredRectangle) {
+  DrawFrame(*backend, kBlack, [](Renderer& r) {
+    ImageDraw rect;
+    rect.position = {200, 200};
+    rect.size = {40, 40};
+    rect.color = Color::FromHex(0x3366cc);
+    r.DrawImage(rect);
+  });
+  const Capture frame(*backend);
+  const Rgb inside = frame.AtDesign({200, 200});
+  EXPECT_NEAR(inside.r, 0x33, 2);
+  EXPECT_NEAR(inside.g, 0x66, 2);
+  EXPECT_NEAR(inside.b, 0xcc, 2);
+  EXPECT_TRUE(frame.AtDesign({200, 225}).IsBlack());
+}
+
+TEST_F(SdlRendererTest, RotationTurnsCounterClockwiseAboutThePivot) {
+  for (bool plainRectangle : {false, true}) {
+    DrawFrame(*backend, kBlack, [&](Renderer& r) {
+      ImageDraw bar;
+      bar.sprite = plainRectangle ? "" : "red_bar.svg";
+      bar.color = plainRectangle ? Color{1, 0, 0, 1} : kWhite;
+      bar.position = {640, 360};
+      bar.size = {200, 50};
+      bar.pivot = {0, 0.5f};  // the bar's left end
+      bar.rotationDegrees = 90;
+      r.DrawImage(bar);
+    });
+    const Capture frame(*backend);
+    SCOPED_TRACE(plainRectangle ? "plain rectangle" : "sprite");
+    EXPECT_GT(frame.AtDesign({640, 500}).r, 200) << "a quarter turn left points the bar up";
+    EXPECT_TRUE(frame.AtDesign({640, 220}).IsBlack());
+    EXPECT_TRUE(frame.AtDesign({780, 360}).IsBlack());
+  }
+}
+
+struct FillCase {
+  const char* name;
+  FillMethod method;
+  float amount;
+  std::vector<Vec2> lit;   // points of the picture (0..1, y up) that show
+  std::vector<Vec2> dark;  // points that are cut away
+};
+
+class SdlRendererFill : public SdlRendererTest, public ::testing::WithParamInterface<FillCase> {};
+
+TEST_P(SdlRendererFill, FillAmountCutsThePicture) {
+  const FillCase& c = GetParam();
+  const Vec2 corner{500, 200}, size{200, 200};
+  DrawFrame(*backend, kBlack, [&](Renderer& r) {
+    ImageDraw image = Square(corner, size);
+    image.pivot = {0, 0};
+    image.fill = c.method;
+    image.fillAmount = c.amount;
+    r.DrawImage(image);
+  });
+  const Capture frame(*backend);
+  auto at = [&](Vec2 uv) { return frame.AtDesign({corner.x + uv.x * size.x, corner.y + uv.y * size.y}); };
+  for (Vec2 uv : c.lit) EXPECT_TRUE(at(uv).IsWhite()) << "at " << uv.x << ", " << uv.y;
+  for (Vec2 uv : c.dark) EXPECT_TRUE(at(uv).IsBlack()) << "at " << uv.x << ", " << uv.y;
+}
+
+const Vec2 kTopLeft{0.25f, 0.75f}, kTopRight{0.75f, 0.75f}, kBottomLeft{0.25f, 0.25f}, kBottomRight{0.75f, 0.25f};
+
+INSTANTIATE_TEST_SUITE_P(
+    Fills, SdlRendererFill,
+    ::testing::Values(
+        FillCase{"HorizontalFromTheLeft", FillMethod::Horizontal, 0.5f, {kTopLeft, kBottomLeft}, {kTopRight, kBottomRight}},
+        FillCase{"VerticalFromTheBottom", FillMethod::Vertical, 0.5f, {kBottomLeft, kBottomRight}, {kTopLeft, kTopRight}},
+        FillCase{"RadialQuarterFromTwelveClockwise", FillMethod::Radial360, 0.25f, {kTopRight},
+                 {kTopLeft, kBottomLeft, kBottomRight}},
+        FillCase{"RadialThreeQuarters", FillMethod::Radial360, 0.75f, {kTopRight, kBottomRight, kBottomLeft}, {kTopLeft}},
+        FillCase{"RadialFull", FillMethod::Radial360, 1.0f, {kTopLeft, kTopRight, kBottomLeft, kBottomRight, {0.02f, 0.98f}}, {}},
+        FillCase{"EmptyDrawsNothing", FillMethod::Horizontal, 0.0f, {}, {kTopLeft, kBottomRight}},
+        FillCase{"AmountAboveOneIsFull", FillMethod::Vertical, 3.0f, {kTopLeft, kBottomRight}, {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SdlRendererTest, ShineBrightensOnlyTheBandItCrosses) {
+  DrawFrame(*backend, kBlack, [](Renderer& r) {
+    ImageDraw image = Square({640, 360}, {200, 200});
+    image.color = {0.5f, 0.5f, 0.5f, 1};
+    image.material = "shine";
+    image.materialParams[0] = 0.5f;  // band in the middle
+    image.materialParams[1] = 0.2f;
+    r.DrawImage(image);
+  });
+  const Capture frame(*backend);
+  EXPECT_GT(frame.AtDesign({640, 360}).r, frame.AtDesign({560, 360}).r + 40);
+  EXPECT_NEAR(frame.AtDesign({560, 360}).r, 128, 3);
+}
+
+TEST_F(SdlRendererTest, MissingOrBrokenSpriteIsLoggedOnceAndDrawsNothing) {
+  std::vector<std::string> errors;
+  platform::ScopedLogSink sink([&](platform::LogLevel level, std::string_view line) {
+    if (level == platform::LogLevel::Error) errors.emplace_back(line);
+  });
+  for (int frame = 0; frame < 3; ++frame) {
+    DrawFrame(*backend, kBlack, [](Renderer& r) {
+      ImageDraw missing = Square({300, 300});
+      missing.sprite = "art/no_such_sprite.svg";
+      r.DrawImage(missing);
+      ImageDraw broken = Square({900, 300});
+      broken.sprite = "broken.svg";
+      r.DrawImage(broken);
+    });
+  }
+  ASSERT_EQ(errors.size(), 2u);
+  EXPECT_NE(errors[0].find("art/no_such_sprite.svg"), std::string::npos);
+  EXPECT_NE(errors[1].find("broken.svg"), std::string::npos);
+  const Capture frame(*backend);
+  EXPECT_EQ(frame.LitPixels(0, 0, frame.width(), frame.height()), 0);
+  EXPECT_EQ(backend->renderer().SpriteNativeSize("art/no_such_sprite.svg"), (Vec2{}));
+  EXPECT_EQ(errors.size(), 2u) << "asking again does not log again";
+}
+
+TEST_F(SdlRendererTest, NativeSizeComesFromTheSvgOrThePngPixels) {
+  TempFolder folder;
+  const auto png = folder.path() / "pixels.png";
+  {
+    platform::SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, 30, 20, 32, SDL_PIXELFORMAT_ARGB8888));
+    SDL_FillRect(surface.get(), nullptr, SDL_MapRGBA(surface->format, 255, 0, 0, 255));
+    ASSERT_EQ(IMG_SavePNG(surface.get(), png.string().c_str()), 0);
+  }
+  platform::Renderer& r = backend->renderer();
+  EXPECT_EQ(r.SpriteNativeSize("white_square.svg"), (Vec2{100, 100}));
+  EXPECT_EQ(r.SpriteNativeSize("red_bar.svg"), (Vec2{200, 50}));
+  EXPECT_EQ(r.SpriteNativeSize("coin.svg"), (Vec2{64, 64}));
+  EXPECT_EQ(r.SpriteNativeSize(png.string()), (Vec2{30, 20}));
+
+  // The PNG draws too, scaled to its drawn size.
+  DrawFrame(*backend, kBlack, [&](Renderer& renderer) {
+    ImageDraw image;
+    image.sprite = png.string();
+    image.position = {640, 360};
+    image.size = {90, 60};
+    renderer.DrawImage(image);
+  });
+  const Capture frame(*backend);
+  EXPECT_GT(frame.AtDesign({680, 385}).r, 240);
+  EXPECT_TRUE(frame.AtDesign({690, 360}).IsBlack());
+}
+
+TEST_F(SdlRendererTest, SvgIsRasterisedAtTheSizeItIsShown) {
+  auto& textures = RendererOf(*backend).textures();
+  DrawFrame(*backend, kBlack, [](Renderer& r) {
+    r.DrawImage(Square({640, 360}, {400, 400}));
+    r.DrawImage(Square({100, 100}, {20, 20}));
+    r.DrawImage(Square({200, 100}, {20, 20}));  // same size: the same texture
+  });
+  EXPECT_EQ(textures.size(), 2u);
+  // 400 px of a 100 px SVG: no texture smaller than that, none more than a step larger.
+  EXPECT_GE(textures.bytes(), size_t(400 * 400 + 20 * 20) * 4);
+  EXPECT_LE(textures.bytes(), size_t(440 * 440 + 22 * 22) * 4);
+}
+
+TEST(SdlRendererRasterScale, StepsUpToTheNextEighthOfAnOctave) {
+  EXPECT_FLOAT_EQ(platform::SdlRenderer::RasterScale(1), 1);
+  EXPECT_FLOAT_EQ(platform::SdlRenderer::RasterScale(2), 2);
+  for (float scale : {0.3f, 0.99f, 1.01f, 1.5f, 3.7f}) {
+    const float raster = platform::SdlRenderer::RasterScale(scale);
+    EXPECT_GE(raster, scale);
+    EXPECT_LT(raster, scale * 1.0906f);
+  }
+  EXPECT_EQ(platform::SdlRenderer::RasterScale(1.01f), platform::SdlRenderer::RasterScale(1.05f));
+}
+
+TEST_F(SdlRendererTest, ThickLineAndFilledPolygonCoverTheirShapes) {
+  DrawFrame(*backend, kBlack, [](Renderer& r) {
+    ShapeDraw line;
+    line.points = {{100, 100}, {500, 100}, {500, 300}};
+    line.color = {0, 1, 0, 1};
+    line.width = 10;
+    r.DrawShape(line);
+    ShapeDraw ell;  // an L, concave
+    ell.points = {{800, 100}, {1000, 100}, {1000, 150}, {850, 150}, {850, 300}, {800, 300}};
+    ell.color = {0, 0, 1, 1};
+    ell.width = 0;
+    r.DrawShape(ell);
+  });
+  const Capture frame(*backend);
+  EXPECT_GT(frame.AtDesign({300, 100}).g, 240);
+  EXPECT_GT(frame.AtDesign({500, 200}).g, 240);
+  EXPECT_TRUE(frame.AtDesign({300, 110}).IsBlack());
+  EXPECT_GT(frame.AtDesign({825, 280}).b, 240);
+  EXPECT_GT(frame.AtDesign({980, 120}).b, 240);
+  EXPECT_TRUE(frame.AtDesign({950, 250}).IsBlack()) << "the notch of the L stays empty";
+}
+
+TEST_F(SdlRendererTest, DefaultRendererDrawsOnTheOffscreenDriverToo) {
+  backend.reset();
+  backend = MakeTestBackend(1280, 720, /*software=*/false);
+  ASSERT_NE(backend, nullptr);
+  DrawFrame(*backend, kBlack, [](Renderer& r) { r.DrawImage(Square({640, 360})); });
+  const Capture frame(*backend);
+  EXPECT_TRUE(frame.AtDesign({640, 360}).IsWhite());
+  EXPECT_TRUE(frame.AtDesign({640, 500}).IsBlack());
+}
+
+}  // namespace
+}  // namespace reelhall::testing
