@@ -10,6 +10,7 @@
 
 #include "platform/sdl/SdlBackend.h"
 #include "platform/sdl/SdlHandles.h"
+#include "platform/sdl/SdlInput.h"
 #include "platform/sdl/SdlRenderer.h"
 #include "support/TempFolder.h"
 
