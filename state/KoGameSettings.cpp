@@ -1,0 +1,229 @@
+#include "state/KoGameSettings.h"
+
+#include <chrono>
+#include <ctime>
+
+#include "platform/DataFolder.h"
+#include "platform/Log.h"
+#include "state/KoTimer.h"
+#include "state/SaveFileReader.h"
+#include "state/SaveFileWriter.h"
+
+namespace reelhall {
+namespace {
+
+KoGameSettings*& instanceSlot() {
+  static KoGameSettings* instance = nullptr;
+  return instance;
+}
+
+std::string utcStamp() {
+  const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+  std::tm utc{};
+  gmtime_r(&now, &utc);
+  char text[32];
+  std::strftime(text, sizeof text, "%Y%m%dT%H%M%SZ", &utc);
+  return text;
+}
+
+}  // namespace
+
+KoGameSettings::KoGameSettings(SaveStorage& storage) : _storage(storage) {}
+
+KoGameSettings::~KoGameSettings() {
+  if (instanceSlot() == this) instanceSlot() = nullptr;
+}
+
+KoGameSettings* KoGameSettings::instance() { return instanceSlot(); }
+
+bool KoGameSettings::Awake() {
+  if (instanceSlot() && instanceSlot() != this) return false;
+  instanceSlot() = this;
+  SetPlatformString();
+  Load();
+  return true;
+}
+
+void KoGameSettings::setMusic(bool value) {
+  if (data->music == value) return;
+  data->music = value;
+  Save();
+  MusicSwitchedEvent.Invoke(value);
+}
+
+void KoGameSettings::setSound(bool value) {
+  if (data->sound == value) return;
+  data->sound = value;
+  Save();
+}
+
+void KoGameSettings::setHighscore(float value) {
+  setPlaycount(data->playcount + 1);
+  if (value <= data->highscore) return;
+  data->highscore = value;
+  Save();
+}
+
+void KoGameSettings::setPlaycount(uint32_t value) {
+  if (data->playcount == value) return;
+  data->playcount = value;
+  Save();
+}
+
+void KoGameSettings::setAds(bool value) {
+  if (data->ads == value) return;
+  data->ads = value;
+  Save();
+}
+
+void KoGameSettings::setCoins(int64_t value) {
+  data->coins = value;
+  Save();
+}
+
+void KoGameSettings::setXp(float value) {
+  data->xp = value;
+  Save();
+}
+
+void KoGameSettings::setLevel(int32_t value) {
+  data->level = value;
+  setMaxStep(KoBetLadder::MaxStepForLevel(maxEntryLevelUnlocksAt, value));
+  Save();
+}
+
+void KoGameSettings::setSelectedTheme(const std::string& value) {
+  if (data->selectedTheme == value) return;
+  data->selectedTheme = value;
+  Save();
+}
+
+void KoGameSettings::setMaxStep(int32_t value) {
+  data->maxStep = value;
+  Save();
+}
+
+void KoGameSettings::setDirediruvoBetStep(int32_t value) {
+  data->dirediruvoBetStep = value;
+  Save();
+}
+
+void KoGameSettings::setViredOradBetStep(int32_t value) {
+  data->viredOradBetStep = value;
+  Save();
+}
+
+void KoGameSettings::setClassicSevenBetStep(int32_t value) {
+  data->classicSevenBetStep = value;
+  Save();
+}
+
+void KoGameSettings::setVolume(float value) {
+  data->volume = value;
+  Save();
+}
+
+void KoGameSettings::setBoostedSpins(int32_t value) {
+  data->boostedSpins = value;
+  Save();
+}
+
+std::filesystem::path KoGameSettings::FilePath() const { return platform::DataFolder::Path() / "settings.dat"; }
+
+void KoGameSettings::Save() {
+  if (!data) return;
+  const std::vector<uint8_t> bytes = SaveFileWriter::Write(*data);
+  if (!_storage.Replace(FilePath(), bytes)) {
+    platform::Log::Error("could not write " + FilePath().string() + "; the previous save is kept");
+  }
+}
+
+void KoGameSettings::Load() {
+  const std::filesystem::path file = FilePath();
+  if (!_storage.Exists(file)) {
+    StartFresh();
+    return;
+  }
+  const std::optional<std::vector<uint8_t>> bytes = _storage.Read(file);
+  if (!bytes) {
+    SetAside("it could not be read");
+    return;
+  }
+  SaveFileReadResult read = SaveFileReader::Read(*bytes);
+  if (!read.data) {
+    SetAside(read.error);
+    return;
+  }
+  data = std::make_unique<KoGameData>(std::move(*read.data));
+  GlobalVolumeEvent.Invoke(data->volume);
+}
+
+void KoGameSettings::Reset() { StartFresh(); }
+
+void KoGameSettings::Delete() {
+  const std::filesystem::path file = FilePath();
+  if (_storage.Exists(file)) _storage.Delete(file);
+}
+
+void KoGameSettings::StartFresh() {
+  Delete();
+  data = std::make_unique<KoGameData>();
+  Save();
+}
+
+void KoGameSettings::SetAside(const std::string& reason) {
+  const std::filesystem::path file = FilePath();
+  std::filesystem::path kept = file;
+  kept += ".corrupt-" + utcStamp();
+  for (int n = 2; _storage.Exists(kept); ++n) {
+    kept = file;
+    kept += ".corrupt-" + utcStamp() + "-" + std::to_string(n);
+  }
+  if (_storage.Rename(file, kept)) {
+    platform::Log::Error(file.string() + " is not a readable profile (" + reason + "); kept it as " +
+                         kept.filename().string() + " and started a new profile");
+  } else {
+    platform::Log::Error(file.string() + " is not a readable profile (" + reason +
+                         ") and could not be set aside; starting a new profile over it");
+  }
+  StartFresh();
+}
+
+void KoGameSettings::SetPlatformString() {
+  // A desktop build is neither phone: its content packs live under the standalone name.
+  platform = "StandaloneWindows";
+  platform::Log::Info("platform: " + platform);
+}
+
+void KoGameSettings::AddTimer(const KoTimer* timer) {
+  if (!timer) return;
+  if (!data->timers.Add(timer->key, KoTimerData(*timer))) {
+    platform::Log::Error("timer " + timer->key + " is already in the profile");
+    return;
+  }
+  Save();
+}
+
+void KoGameSettings::RemoveTimer(const KoTimer* timer) {
+  if (!timer) return;
+  RemoveTimer(timer->key);
+}
+
+void KoGameSettings::RemoveTimer(const std::string& key) {
+  if (data->timers.Remove(key)) Save();
+}
+
+bool KoGameSettings::AvalibleDailyReward() const { return data->installDays < data->TotalInstallDays(); }
+
+void KoGameSettings::DailyRewardCollected() {
+  data->installDays = data->TotalInstallDays();
+  Save();
+}
+
+int KoGameSettings::RewardDay(int rewardDayCount) const {
+  // A cycle of no days has no entry to pick; the first is the only safe answer.
+  if (rewardDayCount <= 0) return 0;
+  return data->TotalInstallDays() % rewardDayCount;
+}
+
+}  // namespace reelhall

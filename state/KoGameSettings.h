@@ -1,0 +1,101 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "platform/Event.h"
+#include "state/KoBetLadder.h"
+#include "state/KoGameData.h"
+#include "state/SaveStorage.h"
+
+namespace reelhall {
+
+class KoTimer;
+
+// The player profile: the live `KoGameData`, the bet ladder tables and the platform name.
+// Every change of a persisted value rewrites "settings.dat" whole before it returns; writes that
+// change nothing are skipped where the rules say so. One per process (`instance()`).
+class KoGameSettings {
+ public:
+  static constexpr float designedAspectRatio = 16.0f / 9.0f;
+
+  explicit KoGameSettings(SaveStorage& storage = SaveStorage::Disk());
+  ~KoGameSettings();
+  KoGameSettings(const KoGameSettings&) = delete;
+  KoGameSettings& operator=(const KoGameSettings&) = delete;
+
+  static KoGameSettings* instance();
+
+  // The "created" step of the profile: becomes the instance, names the platform and loads or
+  // creates the save file. False when another profile already is the instance: the caller
+  // destroys this one.
+  bool Awake();
+
+  std::unique_ptr<KoGameData> data;  // none before start-up
+  std::string platform;
+  std::array<int32_t, KoBetLadder::kSteps> entryLevels = KoBetLadder::kEntryLevels;
+  std::array<float, KoBetLadder::kSteps> entryLevelsRTP = KoBetLadder::kEntryLevelsRTP;
+  std::array<int32_t, KoBetLadder::kSteps> expPerEntryLevelSpin = KoBetLadder::kExpPerEntryLevelSpin;
+  std::array<int32_t, KoBetLadder::kSteps> maxEntryLevelUnlocksAt = KoBetLadder::kMaxEntryLevelUnlocksAt;
+
+  // Raised after a music change has been saved: the sound manager starts or stops the music.
+  platform::Event<bool> MusicSwitchedEvent;
+  // Raised when a loaded profile's volume should become the global audio volume.
+  platform::Event<float> GlobalVolumeEvent;
+
+  bool music() const { return data->music; }
+  void setMusic(bool value);
+  bool sound() const { return data->sound; }
+  void setSound(bool value);
+  float highscore() const { return data->highscore; }
+  void setHighscore(float value);
+  uint32_t playcount() const { return data->playcount; }
+  void setPlaycount(uint32_t value);
+  bool ads() const { return data->ads; }
+  void setAds(bool value);
+  int64_t coins() const { return data->coins; }
+  void setCoins(int64_t value);
+  float xp() const { return data->xp; }
+  void setXp(float value);
+  int32_t level() const { return data->level; }
+  void setLevel(int32_t value);
+  const std::string& selectedTheme() const { return data->selectedTheme; }
+  void setSelectedTheme(const std::string& value);
+  int32_t maxStep() const { return data->maxStep; }
+  void setMaxStep(int32_t value);
+  int32_t dirediruvoBetStep() const { return data->dirediruvoBetStep; }
+  void setDirediruvoBetStep(int32_t value);
+  int32_t viredOradBetStep() const { return data->viredOradBetStep; }
+  void setViredOradBetStep(int32_t value);
+  int32_t classicSevenBetStep() const { return data->classicSevenBetStep; }
+  void setClassicSevenBetStep(int32_t value);
+  float volume() const { return data->volume; }
+  void setVolume(float value);
+  int32_t boostedSpins() const { return data->boostedSpins; }
+  void setBoostedSpins(int32_t value);
+
+  std::filesystem::path FilePath() const;
+  void Save();
+  void Load();
+  void Reset();
+  void Delete();
+  void SetPlatformString();
+  void AddTimer(const KoTimer* timer);
+  void RemoveTimer(const KoTimer* timer);
+  void RemoveTimer(const std::string& key);
+  bool AvalibleDailyReward() const;
+  void DailyRewardCollected();
+  int RewardDay(int rewardDayCount) const;
+
+ private:
+  void StartFresh();
+  // Keeps an unreadable save beside the new one instead of overwriting it.
+  void SetAside(const std::string& reason);
+
+  SaveStorage& _storage;
+};
+
+}  // namespace reelhall

@@ -1,0 +1,185 @@
+#include "state/SaveFileReader.h"
+
+#include <unordered_set>
+
+#include "state/ClrTypeName.h"
+#include "state/KoTime.h"
+#include "state/NrbfReader.h"
+#include "state/SaveFileTypes.h"
+
+namespace reelhall {
+namespace {
+
+using nrbf::Document;
+using nrbf::Object;
+using nrbf::PrimitiveType;
+using nrbf::Value;
+
+struct Refused {
+  std::string message;
+};
+
+[[noreturn]] void refuse(std::string message) { throw Refused{std::move(message)}; }
+
+class ProfileMapper {
+ public:
+  explicit ProfileMapper(const Document& document) : _document(document) {}
+
+  KoGameData Map() {
+    const Object& root = _document.objects[_document.root];
+    if (root.kind != Object::Kind::Class || root.layout->name != savefile::kGameData) {
+      refuse("the root object is not a " + std::string(savefile::kGameData));
+    }
+    // The table decides how local times were written, so it is read before the dates.
+    const Object& table = ClassMember(root, "timers");
+    _utcLocalTimes = WritesLocalTimesAsUtc(table);
+
+    KoGameData data;
+    data.sound = Boolean(root, "sound");
+    data.music = Boolean(root, "music");
+    data.highscore = Single(root, "highscore");
+    data.playcount = uint32_t(Primitive(root, "playcount", PrimitiveType::UInt32).bits);
+    data.ads = Boolean(root, "ads");
+    data.coins = int64_t(Primitive(root, "coins", PrimitiveType::Int64).bits);
+    data.installDate = Date(root, "installDate");
+    data.xp = Single(root, "xp");
+    data.level = Int32(root, "level");
+    data.installDays = Int32(root, "installDays");
+    data.selectedTheme = String(root, "selectedTheme");
+    data.maxStep = Int32(root, "maxStep");
+    data.dirediruvoBetStep = Int32(root, "dirediruvoBetStep");
+    data.viredOradBetStep = Int32(root, "viredOradBetStep");
+    data.classicSevenBetStep = Int32(root, "classicSevenBetStep");
+    data.volume = Single(root, "volume");
+    data.boostedSpins = Int32(root, "boostedSpins");
+    ReadTimers(table, data.timers);
+    return data;
+  }
+
+ private:
+  const Value& Member(const Object& owner, const char* name) {
+    const Value* value = owner.Member(name);
+    if (!value) refuse(owner.layout->name + " has no member " + name);
+    return *value;
+  }
+
+  const nrbf::Primitive& Primitive(const Object& owner, const char* name, PrimitiveType type) {
+    const Value& value = Member(owner, name);
+    if (value.kind != Value::Kind::Primitive || value.primitive.type != type) {
+      refuse(std::string("member ") + name + " has the wrong type");
+    }
+    return value.primitive;
+  }
+  bool Boolean(const Object& owner, const char* name) { return Primitive(owner, name, PrimitiveType::Boolean).bits != 0; }
+  float Single(const Object& owner, const char* name) {
+    return float(Primitive(owner, name, PrimitiveType::Single).real);
+  }
+  int32_t Int32(const Object& owner, const char* name) {
+    return int32_t(Primitive(owner, name, PrimitiveType::Int32).bits);
+  }
+
+  DateTime Date(const Object& owner, const char* name) {
+    const uint64_t bits = Primitive(owner, name, PrimitiveType::DateTime).bits;
+    const int64_t ticks = int64_t(bits & 0x3FFF'FFFF'FFFF'FFFFULL);
+    const auto kind = DateTimeKind(bits >> 62);
+    const bool local = kind == DateTimeKind::Local || kind == DateTimeKind::LocalAmbiguousDst;
+    if (local && _utcLocalTimes) return KoTime::LocalFromUtcTicks(ticks);
+    return DateTime(ticks, kind);
+  }
+
+  // A string member; an absent (null) string reads as empty.
+  std::string String(const Object& owner, const char* name) {
+    const Value& value = Member(owner, name);
+    if (value.kind == Value::Kind::Null) return {};
+    if (value.kind != Value::Kind::Object || _document.At(value).kind != Object::Kind::String) {
+      refuse(std::string("member ") + name + " is not a string");
+    }
+    return _document.At(value).text;
+  }
+
+  const Object& ClassMember(const Object& owner, const char* name) {
+    const Value& value = Member(owner, name);
+    if (value.kind != Value::Kind::Object || _document.At(value).kind != Object::Kind::Class) {
+      refuse(std::string("member ") + name + " is not an object");
+    }
+    return _document.At(value);
+  }
+
+  static bool NamesTimerTable(const ClrTypeName& type, std::string_view name) {
+    return type.Is(name, {savefile::kStringName, savefile::kTimerData});
+  }
+
+  bool WritesLocalTimesAsUtc(const Object& table) {
+    const auto type = ClrTypeName::Parse(table.layout->name);
+    if (!type || type->arrayRank != 0 || !NamesTimerTable(*type, savefile::kDictionaryName)) {
+      refuse("timers is not a table of " + std::string(savefile::kTimerData));
+    }
+    const Object& comparer = ClassMember(table, "Comparer");
+    const auto comparerType = ClrTypeName::Parse(comparer.layout->name);
+    return comparerType && comparerType->name == savefile::kUtcLocalTimeComparer;
+  }
+
+  void ReadTimers(const Object& table, ClrDictionary<KoTimerData>& timers) {
+    const int32_t version = Int32(table, "Version");
+    const int32_t hashSize = Int32(table, "HashSize");
+    if (hashSize < 0) refuse("the timer table has a negative size");
+    std::vector<std::pair<std::string, KoTimerData>> entries;
+    const Value* pairs = table.Member("KeyValuePairs");
+    if (hashSize > 0 && (!pairs || pairs->kind != Value::Kind::Object)) refuse("the timer table has no entries member");
+    if (pairs && pairs->kind == Value::Kind::Object) {
+      const Object& array = _document.At(*pairs);
+      if (array.kind != Object::Kind::Array || array.lengths.size() != 1) refuse("the timer entries are not a list");
+      if (hashSize == 0 && !array.values.empty()) refuse("the timer table has entries but no size");
+      for (const Value& element : array.values) entries.push_back(Entry(element));
+    }
+    std::unordered_set<std::string_view> keys;
+    for (const auto& entry : entries) {
+      if (!keys.insert(entry.first).second) refuse("timer key " + entry.first + " appears twice");
+    }
+    timers.Restore(hashSize, version, std::move(entries));
+  }
+
+  std::pair<std::string, KoTimerData> Entry(const Value& element) {
+    if (element.kind != Value::Kind::Object || _document.At(element).kind != Object::Kind::Class) {
+      refuse("a timer entry is empty");
+    }
+    const Object& pair = _document.At(element);
+    const auto type = ClrTypeName::Parse(pair.layout->name);
+    if (!type || type->arrayRank != 0 || !NamesTimerTable(*type, savefile::kPairName)) refuse("a timer entry is not a pair");
+    const Value& key = Member(pair, "key");
+    if (key.kind != Value::Kind::Object || _document.At(key).kind != Object::Kind::String) refuse("a timer key is not a string");
+    const Object& record = ClassMember(pair, "value");
+    if (record.layout->name != savefile::kTimerData) refuse("a timer entry holds no " + std::string(savefile::kTimerData));
+    KoTimerData timer;
+    timer.startDate = Date(record, "startDate");
+    timer.time = TimeSpan(int64_t(Primitive(record, "time", PrimitiveType::TimeSpan).bits));
+    const Value& recordKey = Member(record, "key");
+    if (recordKey.kind != Value::Kind::Object || _document.At(recordKey).kind != Object::Kind::String) {
+      refuse("a timer record has no key");
+    }
+    timer.key = _document.At(recordKey).text;
+    return {_document.At(key).text, std::move(timer)};
+  }
+
+  const Document& _document;
+  bool _utcLocalTimes = false;
+};
+
+}  // namespace
+
+SaveFileReadResult SaveFileReader::Read(std::span<const uint8_t> bytes) {
+  SaveFileReadResult result;
+  nrbf::ReadResult message = nrbf::NrbfReader::Read(bytes);
+  if (!message.document) {
+    result.error = message.error;
+    return result;
+  }
+  try {
+    result.data = ProfileMapper(*message.document).Map();
+  } catch (const Refused& refused) {
+    result.error = refused.message;
+  }
+  return result;
+}
+
+}  // namespace reelhall
