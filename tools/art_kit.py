@@ -48,9 +48,9 @@ class Svg:
         return f"url(#{gid})"
 
     def radial(self, stops, cx=0.5, cy=0.5, r=0.5, fx=None, fy=None):
+        # Opaque stops only: the reader does not honour stop-opacity, use element opacity instead.
         gid = self._id("r")
-        s = "".join(f'<stop offset="{o}" stop-color="{c}" stop-opacity="{a}"/>' for o, c, a in
-                    [(st[0], st[1], st[2] if len(st) > 2 else 1) for st in stops])
+        s = "".join(f'<stop offset="{o}" stop-color="{c}"/>' for o, c in stops)
         fx = cx if fx is None else fx
         fy = cy if fy is None else fy
         self.defs.append(f'<radialGradient id="{gid}" cx="{cx}" cy="{cy}" r="{r}" fx="{fx}" fy="{fy}">{s}</radialGradient>')
