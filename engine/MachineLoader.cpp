@@ -364,15 +364,15 @@ void readTimings(Reader& in, const json& root, KoMachineDefinition& machine) {
 }
 
 void readMachine(Reader& in, const json& root, KoMachineDefinition& machine) {
-  in.CheckKeys(root, "",
-               {"name", "columns", "rows", "symbols", "percents", "symbolEnabled", "reels", "lines", "unitBet",
-                "wayPay", "alwaysExpandingWild", "baseRTP", "stripsHitFreq", "timings", "screen"});
   if (in.Read(root, "", "name", machine.name, true)) {
     if (machine.name.empty())
       in.Error("name", "must not be empty");
     else
       in.setName(machine.name);
   }
+  in.CheckKeys(root, "",
+               {"name", "columns", "rows", "symbols", "percents", "symbolEnabled", "reels", "lines", "unitBet",
+                "wayPay", "alwaysExpandingWild", "baseRTP", "stripsHitFreq", "timings", "screen"});
   const bool columnsOk = in.Read(root, "", "columns", machine.columns, true);
   const bool rowsOk = in.Read(root, "", "rows", machine.rows, true);
   if (columnsOk && (machine.columns < 1 || machine.columns > KoPlainGrid::kMaxColumns))
