@@ -3,10 +3,11 @@
 #include <algorithm>
 
 #include "platform/Log.h"
+#include "platform/RenderPass.h"
 
 namespace reelhall::platform {
 
-Engine::Engine(std::unique_ptr<Backend> backend) : _backend(std::move(backend)) {
+Engine::Engine(std::unique_ptr<Backend> backend) : _backend(std::move(backend)), _audio(_backend->audio()) {
   auto makeRoot = [this](const char* name) {
     auto root = std::make_unique<Node>(name);
     root->setAnchors({0, 0}, {0, 0});
@@ -61,13 +62,33 @@ void Engine::QueueDestroy(Node& node) { _destroyQueue.push_back({node._life, nul
 
 void Engine::QueueDestroy(Component& component) { _destroyQueue.push_back({component._node->_life, &component}); }
 
+Preferences& Engine::preferences() {
+  if (!_preferences) _preferences = std::make_unique<Preferences>(Preferences::DefaultFile());
+  return *_preferences;
+}
+
 void Engine::RunFrame(double seconds) {
   _time.Advance(seconds);
+
+  _events.clear();
+  _backend->PollEvents(_events);
+  for (const InputEvent& event : _events) {
+    if (event.kind == InputEvent::Kind::Quit) _quitRequested = true;
+    _input.Dispatch(event);
+  }
+
   _updaters.Invoke();
+  _scenes.Step();
   StartAndUpdateComponents();
   _tweens.Step();
   _sequences.Step();
   ProcessDestroys();
+
+  _backend->BeginFrame();
+  _backend->renderer().Clear(_clearColor);
+  DrawTree(*_sceneRoot, _backend->renderer());
+  DrawTree(*_keptRoot, _backend->renderer());
+  _backend->EndFrame();
 }
 
 void Engine::Run() {

@@ -5,9 +5,13 @@
 #include <utility>
 #include <vector>
 
+#include "platform/Audio.h"
 #include "platform/Backend.h"
 #include "platform/Event.h"
+#include "platform/Input.h"
 #include "platform/Node.h"
+#include "platform/Preferences.h"
+#include "platform/Scene.h"
 #include "platform/Sequence.h"
 #include "platform/Time.h"
 #include "platform/Tween.h"
@@ -38,8 +42,17 @@ class Engine {
   Time& time() { return _time; }
   TweenRunner& tweens() { return _tweens; }
   SequenceRunner& sequences() { return _sequences; }
+  InputRouter& input() { return _input; }
+  SceneManager& scenes() { return _scenes; }
+  Audio& audio() { return _audio; }
+  // The preference store of the data folder, read when first asked for.
+  Preferences& preferences();
+  // The live tree: the current scene's nodes lie under sceneRoot(), nodes kept across scenes
+  // under keptRoot() (drawn above the scene). Both span the design space.
   Node& sceneRoot() { return *_sceneRoot; }
   Node& keptRoot() { return *_keptRoot; }
+  Color clearColor() const { return _clearColor; }
+  void setClearColor(Color color) { _clearColor = color; }
 
   // Per-frame updaters run right after input. Removing one (or adding one) from inside an
   // update is safe; the change applies from the next frame.
@@ -71,6 +84,12 @@ class Engine {
   Time _time;
   TweenRunner _tweens{_time};
   SequenceRunner _sequences{_time};
+  InputRouter _input{*this};
+  SceneManager _scenes{*this};
+  Audio _audio;
+  std::unique_ptr<Preferences> _preferences;
+  Color _clearColor{0, 0, 0, 1};
+  std::vector<InputEvent> _events;
   Event<> _updaters;
   std::unique_ptr<Node> _sceneRoot;
   std::unique_ptr<Node> _keptRoot;

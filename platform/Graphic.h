@@ -2,6 +2,7 @@
 
 #include "platform/Backend.h"
 #include "platform/Component.h"
+#include "platform/Math.h"
 
 namespace reelhall::platform {
 
@@ -9,6 +10,15 @@ namespace reelhall::platform {
 // over its rectangle, so what lies behind it is not reached.
 class Graphic : public Component {
  public:
+  // What the render pass hands to a graphic: the node's local-to-design transform and the alpha
+  // of the canvas groups above it.
+  struct DrawContext {
+    Renderer& renderer;
+    const Affine& transform;
+    float groupAlpha;
+  };
+  virtual void Draw(const DrawContext& context) = 0;
+
   const Color& color() const { return _color; }
   void setColor(const Color& color) { _color = color; }
   float alpha() const { return _color.a; }

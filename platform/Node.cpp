@@ -206,12 +206,12 @@ Rect Node::rect() const {
   return {-Scale(_pivot, s), s};
 }
 
-Affine Node::localTransform() const {
+Affine Node::localToParent() const {
   return Affine::TranslateRotateScale(localPosition(), _localRotation, _localScale);
 }
 
 Affine Node::localToWorld() const {
-  return _parent ? _parent->localToWorld() * localTransform() : localTransform();
+  return _parent ? _parent->localToWorld() * localToParent() : localToParent();
 }
 
 void Node::setWorldPosition(Vec2 position) {

@@ -142,6 +142,8 @@ class Node {
   // The rectangle in its own space (origin at the pivot, before scale and rotation).
   Rect rect() const;
 
+  // The node's own space (origin at its pivot) to its parent's space.
+  Affine localToParent() const;
   // Through all parents: local space to design space.
   Affine localToWorld() const;
   Vec2 worldPosition() const { return localToWorld().translation(); }
@@ -232,7 +234,6 @@ class Node {
   Vec2 parentSize() const;
   Vec2 parentRectMin() const;
   Vec2 anchorReference() const;
-  Affine localTransform() const;
 
   // Called when the node joins or leaves an engine's live tree, or its hierarchy activity may
   // have changed: brings every component's lifecycle up to date.

@@ -1,0 +1,38 @@
+#include "platform/Settings.h"
+
+#include <nlohmann/json.hpp>
+
+#include "platform/DataFolder.h"
+#include "platform/Files.h"
+#include "platform/Log.h"
+
+namespace reelhall::platform {
+
+std::filesystem::path DeploymentSettings::DefaultFile() { return DataFolder::ConfigPath() / "settings.json"; }
+
+DeploymentSettings DeploymentSettings::Load(const std::filesystem::path& file) {
+  DeploymentSettings settings;
+  const auto text = Files::ReadAllText(file);
+  if (!text) return settings;
+  const nlohmann::json json = nlohmann::json::parse(*text, nullptr, false);
+  if (!json.is_object()) {
+    Log::Error("settings file " + file.string() + " is not a JSON object; using the built-in settings");
+    return settings;
+  }
+  auto read = [&](const char* key, std::string& into) {
+    if (!json.contains(key)) return;
+    if (json[key].is_string()) {
+      into = json[key].get<std::string>();
+    } else {
+      Log::Error("settings file " + file.string() + ": \"" + key + "\" is not a string; using the built-in value");
+    }
+  };
+  read("contentServerUrl", settings.contentServerUrl);
+  read("storePageUrl", settings.storePageUrl);
+  read("supportEmail", settings.supportEmail);
+  read("adGameId", settings.adGameId);
+  read("socialAppId", settings.socialAppId);
+  return settings;
+}
+
+}  // namespace reelhall::platform
