@@ -1,0 +1,81 @@
+#include <gtest/gtest.h>
+
+#include "platform/Files.h"
+#include "platform/Log.h"
+#include "platform/Preferences.h"
+#include "platform/Settings.h"
+#include "support/TempFolder.h"
+
+namespace reelhall::platform {
+namespace {
+
+std::vector<std::string> CaptureErrors(const std::function<void()>& action) {
+  std::vector<std::string> errors;
+  ScopedLogSink sink([&](LogLevel level, std::string_view line) {
+    if (level == LogLevel::Error) errors.emplace_back(line);
+  });
+  action();
+  return errors;
+}
+
+TEST(Preferences, ValuesPersistWithTheirKindsAcrossSaves) {
+  testing::TempFolder folder;
+  const auto file = folder.path() / "preferences.json";
+  {
+    Preferences prefs(file);
+    prefs.SetInt("AdsShownToday", 3);
+    prefs.SetFloat("volume", 0.25f);
+    prefs.SetString("lastAdsDate", "2024-05-01");
+    prefs.SetInt("RatePopuped", 1);
+    prefs.DeleteKey("RatePopuped");
+    ASSERT_TRUE(prefs.Save());
+  }
+  Preferences prefs(file);
+  EXPECT_EQ(prefs.GetInt("AdsShownToday"), 3);
+  EXPECT_FLOAT_EQ(prefs.GetFloat("volume"), 0.25f);
+  EXPECT_EQ(prefs.GetString("lastAdsDate"), "2024-05-01");
+  EXPECT_FALSE(prefs.HasKey("RatePopuped"));
+  EXPECT_EQ(prefs.GetInt("RatePopuped", 7), 7);
+  EXPECT_EQ(prefs.GetInt("lastAdsDate", -1), -1) << "a value of another kind reads as the fallback";
+}
+
+TEST(Preferences, CorruptFileIsLoggedAndStartsEmpty) {
+  testing::TempFolder folder;
+  const auto file = folder.path() / "preferences.json";
+  ASSERT_TRUE(Files::WriteAtomically(file, std::string_view("{\"a\": {\"int\": 1}, \"b\": 5")));
+  const auto errors = CaptureErrors([&] { EXPECT_FALSE(Preferences(file).HasKey("a")); });
+  EXPECT_EQ(errors.size(), 1u);
+}
+
+TEST(DeploymentSettings, MissingFileGivesTheBuiltInDefaults) {
+  testing::TempFolder folder;
+  const auto settings = DeploymentSettings::Load(folder.path() / "settings.json");
+  EXPECT_EQ(settings.contentServerUrl, DeploymentSettings{}.contentServerUrl);
+}
+
+TEST(DeploymentSettings, FileOverridesDefaultsKeyByKey) {
+  testing::TempFolder folder;
+  const auto file = folder.path() / "settings.json";
+  ASSERT_TRUE(Files::WriteAtomically(file, std::string_view(R"({"contentServerUrl": "file:///packs/", "adGameId": 5})")));
+  DeploymentSettings settings;
+  const auto errors = CaptureErrors([&] { settings = DeploymentSettings::Load(file); });
+  EXPECT_EQ(settings.contentServerUrl, "file:///packs/");
+  EXPECT_EQ(settings.adGameId, DeploymentSettings{}.adGameId);
+  EXPECT_EQ(settings.supportEmail, DeploymentSettings{}.supportEmail);
+  EXPECT_EQ(errors.size(), 1u) << "the number where a string belongs is reported";
+}
+
+TEST(DeploymentSettings, MalformedFileFallsBackToDefaultsWithALoggedError) {
+  testing::TempFolder folder;
+  const auto file = folder.path() / "settings.json";
+  ASSERT_TRUE(Files::WriteAtomically(file, std::string_view("contentServerUrl = nowhere")));
+  DeploymentSettings settings;
+  const auto errors = CaptureErrors([&] { settings = DeploymentSettings::Load(file); });
+  EXPECT_EQ(settings.contentServerUrl, DeploymentSettings{}.contentServerUrl);
+  EXPECT_EQ(settings.storePageUrl, DeploymentSettings{}.storePageUrl);
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].find("settings.json"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace reelhall::platform
