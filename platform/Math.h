@@ -44,6 +44,8 @@ struct Affine {
   float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
 
   static Affine TranslateRotateScale(Vec2 translation, float degrees, Vec2 scale) {
+    // Most nodes are not rotated; they skip the trigonometry.
+    if (degrees == 0) return {scale.x, 0, 0, scale.y, translation.x, translation.y};
     const float s = std::sin(degrees * kDegreesToRadians), co = std::cos(degrees * kDegreesToRadians);
     return {co * scale.x, s * scale.x, -s * scale.y, co * scale.y, translation.x, translation.y};
   }
