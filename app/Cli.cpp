@@ -28,6 +28,7 @@ int RunCommandLine(int argc, char** argv) {
   });
 
   const std::function<void()> runPlay = AddPlayCommand(app);
+  AddProfileCommand(app);
 
   try {
     app.parse(argc, argv);

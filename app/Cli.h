@@ -11,5 +11,6 @@ int RunCommandLine(int argc, char** argv);
 // Each subcommand adds itself to the command line and runs when chosen. `play` also hands back
 // its runner, since it is the default when no subcommand is given.
 std::function<void()> AddPlayCommand(CLI::App& app);
+void AddProfileCommand(CLI::App& app);
 
 }  // namespace reelhall::app

@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "app/Cli.h"
+#include "platform/DataFolder.h"
+#include "platform/Log.h"
+#include "state/KoGameSettings.h"
+#include "state/KoTime.h"
+#include "state/KoTimer.h"
+#include "support/TempFolder.h"
+
+namespace reelhall {
+namespace {
+
+class ProfileCommandTest : public ::testing::Test {
+ protected:
+  ~ProfileCommandTest() override { platform::DataFolder::SetOverride(std::nullopt); }
+
+  int Run(std::vector<std::string> args, std::string* out = nullptr) {
+    std::vector<std::string> all = {"reelhall", "--data-dir", folder.path().string()};
+    all.insert(all.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (std::string& arg : all) argv.push_back(arg.data());
+    ::testing::internal::CaptureStdout();
+    const int code = app::RunCommandLine(int(argv.size()), argv.data());
+    const std::string printed = ::testing::internal::GetCapturedStdout();
+    if (out) *out = printed;
+    return code;
+  }
+
+  testing::TempFolder folder;
+  ScopedTestClock clock{DateTime::Local(2024, 3, 1, 10, 0, 0)};
+  platform::ScopedLogSink quiet{[](platform::LogLevel, std::string_view) {}};
+};
+
+TEST_F(ProfileCommandTest, ShowPrintsEveryFieldAndTheTimers) {
+  {
+    platform::DataFolder::SetOverride(folder.path());
+    KoGameSettings settings;
+    settings.Awake();
+    settings.setCoins(777);
+    settings.setLevel(5);
+    const KoTimer present(clock.now(), TimeSpan::FromMinutes(30), "present");
+    settings.AddTimer(&present);
+  }
+  std::string out;
+  ASSERT_EQ(Run({"profile", "show"}, &out), 0);
+  const auto json = nlohmann::json::parse(out);
+  for (const char* field : {"sound", "music", "highscore", "playcount", "ads", "coins", "installDate", "timers", "xp",
+                            "level", "installDays", "selectedTheme", "maxStep", "dirediruvoBetStep", "viredOradBetStep",
+                            "classicSevenBetStep", "volume", "boostedSpins"}) {
+    EXPECT_TRUE(json.contains(field)) << field;
+  }
+  EXPECT_EQ(json["coins"], 777);
+  EXPECT_EQ(json["level"], 5);
+  EXPECT_EQ(json["maxStep"], 2);
+  EXPECT_EQ(json["installDate"], "2024-03-01T10:00:00.0000000");
+  ASSERT_EQ(json["timers"].size(), 1u);
+  EXPECT_EQ(json["timers"][0]["key"], "present");
+  EXPECT_EQ(json["timers"][0]["start"], "2024-03-01T10:00:00.0000000");
+  EXPECT_EQ(json["timers"][0]["durationSeconds"], 1800.0);
+  EXPECT_EQ(json["timers"][0]["end"], "2024-03-01T10:30:00.0000000");
+}
+
+TEST_F(ProfileCommandTest, ShowReportsAMissingOrBrokenFileAndLeavesItAlone) {
+  EXPECT_NE(Run({"profile", "show"}), 0);
+  EXPECT_FALSE(std::filesystem::exists(folder.path() / "settings.dat"));
+  std::ofstream(folder.path() / "settings.dat") << "broken";
+  EXPECT_NE(Run({"profile", "show"}), 0);
+  std::ifstream in(folder.path() / "settings.dat");
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "broken");
+}
+
+TEST_F(ProfileCommandTest, ResetStartsANewProfile) {
+  std::ofstream(folder.path() / "settings.dat") << "broken";
+  ASSERT_EQ(Run({"profile", "reset"}), 0);
+  std::string out;
+  ASSERT_EQ(Run({"profile", "show"}, &out), 0);
+  EXPECT_EQ(nlohmann::json::parse(out)["coins"], 100000);
+}
+
+}  // namespace
+}  // namespace reelhall
