@@ -84,8 +84,9 @@ void Text::setGradient(Color top, Color bottom) {
   _gradientBottom = bottom;
 }
 
-std::vector<TextRun> Text::Runs() const {
-  std::vector<TextRun> runs;
+const std::vector<TextRun>& Text::Runs() const {
+  if (_runs) return *_runs;
+  std::vector<TextRun>& runs = _runs.emplace();
   auto addText = [&](std::string_view text) {
     if (text.empty()) return;
     if (runs.empty() || !runs.back().sprite.empty()) runs.push_back({});

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,9 +17,15 @@ class Text : public Graphic {
   explicit Text(std::string text) : Graphic(false), _text(std::move(text)) {}
 
   const std::string& text() const { return _text; }
-  void setText(std::string text) { _text = std::move(text); }
+  void setText(std::string text) {
+    if (text != _text) _runs.reset();
+    _text = std::move(text);
+  }
   bool richText() const { return _richText; }
-  void setRichText(bool value) { _richText = value; }
+  void setRichText(bool value) {
+    _richText = value;
+    _runs.reset();
+  }
   float fontSize() const { return _fontSize; }
   void setFontSize(float size) { _fontSize = size; }
   bool bold() const { return _bold; }
@@ -27,7 +34,10 @@ class Text : public Graphic {
   void setAlignment(TextAlign alignment) { _alignment = alignment; }
 
   const std::vector<std::string>& inlineSprites() const { return _inlineSprites; }
-  void setInlineSprites(std::vector<std::string> sprites) { _inlineSprites = std::move(sprites); }
+  void setInlineSprites(std::vector<std::string> sprites) {
+    _inlineSprites = std::move(sprites);
+    _runs.reset();
+  }
 
   bool hasGradient() const { return _hasGradient; }
   Color gradientTop() const { return _hasGradient ? _gradientTop : color(); }
@@ -39,9 +49,9 @@ class Text : public Graphic {
   float outlineWidth() const { return _outlineWidth; }
   void setOutline(Color color, float width) { _outlineColor = color; _outlineWidth = width; }
 
-  // The text split into plain runs and inline sprites. An unknown sprite index is logged and
-  // left out.
-  std::vector<TextRun> Runs() const;
+  // The text split into plain runs and inline sprites. An unknown sprite index is logged (once
+  // per text) and left out.
+  const std::vector<TextRun>& Runs() const;
   // Width of the text at its font size, in design units (0 outside a live tree).
   float preferredWidth() const;
 
@@ -58,6 +68,7 @@ class Text : public Graphic {
   Color _gradientTop, _gradientBottom;
   Color _outlineColor{0, 0, 0, 0};
   float _outlineWidth = 0;
+  mutable std::optional<std::vector<TextRun>> _runs;  // parsed once per text, not per frame
 };
 
 }  // namespace reelhall::platform
