@@ -12,6 +12,7 @@
 #include "platform/sdl/SdlHandles.h"
 #include "platform/sdl/SdlInput.h"
 #include "platform/sdl/SdlRenderer.h"
+#include "platform/sdl/TextureCache.h"
 
 namespace reelhall::platform {
 namespace {
@@ -56,7 +57,12 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlOptions& options) {
                                                   (options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0));
     if (!renderer) Log::Info(std::string("SDL: no accelerated renderer, drawing in software: ") + SDL_GetError());
   }
-  if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  if (!renderer) {
+    // Software means no GPU at all: otherwise SDL may present the window surface through a GL
+    // texture, which on a machine without a GPU costs more than the drawing itself.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  }
   if (!renderer) {
     Log::Error(std::string("SDL: cannot make a renderer: ") + SDL_GetError());
     SDL_DestroyWindow(window);
@@ -98,7 +104,7 @@ void SdlBackend::FollowWindowSize() {
   if (_frame && width == _frameWidth && height == _frameHeight) return;
   _renderer->SetLetterbox(Letterbox(width, height));
   if (_frame) SDL_DestroyTexture(_frame);
-  _frame = SDL_CreateTexture(_sdlRenderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+  _frame = SDL_CreateTexture(_sdlRenderer, kFramePixelFormat, SDL_TEXTUREACCESS_TARGET, width, height);
   if (_frame) {
     SDL_SetTextureBlendMode(_frame, SDL_BLENDMODE_NONE);
   } else {

@@ -9,8 +9,6 @@
 namespace reelhall::platform {
 namespace {
 
-constexpr int kMaxRasterSide = 4096;
-
 Uint8 Byte(float value) { return Uint8(std::clamp(int(std::lround(value * 255)), 0, 255)); }
 
 SDL_Color ToSdl(Color c) { return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)}; }
@@ -29,11 +27,6 @@ Vec2 SdlRenderer::Placement::At(float u, float v) const {
   return {pivot.x + dx * c + dy * s, pivot.y - dx * s + dy * c};
 }
 
-float SdlRenderer::RasterScale(float scale) {
-  if (scale <= 0) return 0;
-  return std::exp2(std::ceil(std::log2(scale) * 8 - 1e-4f) / 8);
-}
-
 void SdlRenderer::Clear(Color color) {
   const SDL_Color c = ToSdl(color);
   SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
@@ -47,15 +40,13 @@ const CachedTexture* SdlRenderer::SpriteTexture(const std::string& sprite, float
   const Vec2 native = _files.NativeSize(sprite);
   if (native.x <= 0 || native.y <= 0) return nullptr;
   std::string key = sprite;
-  int width = 0, height = 0;
+  RasterSizer::Size raster;  // bitmaps: their own size
   if (_files.IsVector(sprite)) {
-    const float scale = RasterScale(std::max(pixelWidth / native.x, pixelHeight / native.y));
-    width = std::clamp(int(std::ceil(native.x * scale)), 1, kMaxRasterSide);
-    height = std::clamp(int(std::ceil(native.y * scale)), 1, kMaxRasterSide);
-    key += "@" + std::to_string(width) + "x" + std::to_string(height);
+    raster = _rasterSizes.For(sprite, native, {pixelWidth, pixelHeight});
+    key += "@" + std::to_string(raster.width) + "x" + std::to_string(raster.height);
   }
   if (const CachedTexture* cached = _textures.Find(key)) return cached;
-  SurfacePtr surface = _files.Load(sprite, width, height);
+  SurfacePtr surface = _files.Load(sprite, raster.width, raster.height);
   return surface ? _textures.Insert(key, *surface) : nullptr;
 }
 
@@ -100,7 +91,11 @@ void SdlRenderer::DrawImage(const ImageDraw& image) {
 void SdlRenderer::DrawPart(const Placement& place, const CachedTexture* texture, float u0, float u1, float v0,
                            float v1, Color color, SDL_BlendMode blend) {
   const SDL_FRect& r = place.rect;
-  const SDL_FRect destination{r.x + u0 * r.w, r.y + (1 - v1) * r.h, (u1 - u0) * r.w, (v1 - v0) * r.h};
+  // Whole pixels: a raster made for this size is then copied 1:1, which the software renderer
+  // does without a scaling pass.
+  const SDL_FRect destination{std::round(r.x + u0 * r.w), std::round(r.y + (1 - v1) * r.h),
+                              std::round((u1 - u0) * r.w), std::round((v1 - v0) * r.h)};
+  if (destination.w <= 0 || destination.h <= 0) return;
   const SDL_Color c = ToSdl(color);
   if (!texture) {
     if (place.degrees == 0) {

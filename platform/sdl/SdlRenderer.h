@@ -8,6 +8,7 @@
 
 #include "platform/Backend.h"
 #include "platform/sdl/Letterbox.h"
+#include "platform/sdl/RasterSizer.h"
 #include "platform/sdl/SpriteFiles.h"
 #include "platform/sdl/TextRenderer.h"
 #include "platform/sdl/TextureCache.h"
@@ -31,10 +32,6 @@ class SdlRenderer final : public Renderer {
   float MeasureText(const std::vector<TextRun>& runs, float fontSize, bool bold) override;
   Vec2 SpriteNativeSize(const std::string& sprite) override;
 
-  // The raster size an SVG is drawn from: the shown size rounded up to steps of about 9%, so a
-  // scale tween reuses a few textures instead of rasterising every frame.
-  static float RasterScale(float scale);
-
  private:
   // Where an image lands: its unrotated rectangle in pixels and the pivot it turns about.
   struct Placement {
@@ -56,6 +53,7 @@ class SdlRenderer final : public Renderer {
   SDL_Renderer* _renderer;
   Letterbox _letterbox;
   SpriteFiles _files;
+  RasterSizer _rasterSizes;
   TextureCache _textures;
   TextRenderer _text;
 };

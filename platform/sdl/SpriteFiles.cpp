@@ -76,12 +76,23 @@ SurfacePtr SpriteFiles::Load(const std::string& sprite, int width, int height) {
   if (NativeSize(sprite) == Vec2{}) return nullptr;
   const std::vector<char>* bytes = Bytes(sprite);
   if (!bytes) return nullptr;
+  const bool sized = width > 0 && height > 0;
   SDL_RWops* source = SDL_RWFromConstMem(bytes->data(), int(bytes->size()));
-  SurfacePtr surface(IsVector(sprite) ? IMG_LoadSizedSVG_RW(source, std::max(width, 1), std::max(height, 1))
-                                      : IMG_Load_RW(source, 0));
+  SurfacePtr surface(IsVector(sprite) && sized ? IMG_LoadSizedSVG_RW(source, width, height) : IMG_Load_RW(source, 0));
   SDL_RWclose(source);
-  if (!surface) Fail(sprite, std::string("unreadable image: ") + IMG_GetError());
-  return surface;
+  if (!surface) {
+    Fail(sprite, std::string("unreadable image: ") + IMG_GetError());
+    return nullptr;
+  }
+  if (!sized || (surface->w == width && surface->h == height)) return surface;
+  // The SVG rasteriser keeps the aspect ratio and bitmaps have their own size: stretch once
+  // here rather than on every draw.
+  SurfacePtr argb(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+  SurfacePtr stretched(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
+  if (!argb || !stretched || SDL_SoftStretchLinear(argb.get(), nullptr, stretched.get(), nullptr) != 0) {
+    return surface;
+  }
+  return stretched;
 }
 
 }  // namespace reelhall::platform

@@ -22,8 +22,8 @@ class SpriteFiles {
   // it cannot be read.
   Vec2 NativeSize(const std::string& sprite);
   bool IsVector(const std::string& sprite) const;
-  // The sprite as pixels: an SVG rasterised to fit within (width x height) keeping its aspect
-  // ratio, a bitmap at its own size. nullptr when it cannot be read.
+  // The sprite as pixels, exactly width x height (an SVG rasterised at that size, a bitmap
+  // scaled), or at its own size when width or height is 0. nullptr when it cannot be read.
   SurfacePtr Load(const std::string& sprite, int width, int height);
 
  private:

@@ -130,7 +130,13 @@ SurfacePtr TextRenderer::RenderLine(const TextDraw& text, int pixelSize, int out
     Piece piece;
     piece.x = x;
     if (!run.sprite.empty()) {
-      piece.sprite = _sprites.Load(run.sprite, lineHeight, lineHeight);
+      // Fitted into the line-height square, keeping the sprite's own proportions.
+      const Vec2 native = _sprites.NativeSize(run.sprite);
+      if (native.x > 0 && native.y > 0) {
+        const float fit = float(lineHeight) / std::max(native.x, native.y);
+        piece.sprite = _sprites.Load(run.sprite, std::max(1, int(std::lround(native.x * fit))),
+                                     std::max(1, int(std::lround(native.y * fit))));
+      }
       x += lineHeight;
     } else if (!run.text.empty()) {
       piece.fill.reset(TTF_RenderUTF8_Blended(font, run.text.c_str(), white));

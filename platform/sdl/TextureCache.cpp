@@ -31,7 +31,12 @@ const CachedTexture* TextureCache::Find(const std::string& key) {
   return &found->second->info;
 }
 
-const CachedTexture* TextureCache::Insert(const std::string& key, SDL_Surface& surface) {
+const CachedTexture* TextureCache::Insert(const std::string& key, SDL_Surface& source) {
+  // Textures share the frame's pixel format, so the software renderer blends them on its fast
+  // same-format path instead of converting every pixel on every draw.
+  SurfacePtr converted;
+  if (source.format->format != kFramePixelFormat) converted.reset(SDL_ConvertSurfaceFormat(&source, kFramePixelFormat, 0));
+  SDL_Surface& surface = converted ? *converted : source;
   TexturePtr texture(SDL_CreateTextureFromSurface(_renderer, &surface));
   if (!texture) {
     Log::Error("Renderer: cannot make a texture for \"" + key + "\": " + SDL_GetError());

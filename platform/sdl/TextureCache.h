@@ -11,6 +11,9 @@
 
 namespace reelhall::platform {
 
+// The pixel format of frames and cached textures.
+inline constexpr Uint32 kFramePixelFormat = SDL_PIXELFORMAT_ARGB8888;
+
 struct CachedTexture {
   SDL_Texture* texture = nullptr;
   int width = 0;

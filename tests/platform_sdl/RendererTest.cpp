@@ -225,28 +225,20 @@ TEST_F(SdlRendererTest, NativeSizeComesFromTheSvgOrThePngPixels) {
   EXPECT_TRUE(frame.AtDesign({690, 360}).IsBlack());
 }
 
-TEST_F(SdlRendererTest, SvgIsRasterisedAtTheSizeItIsShown) {
+TEST_F(SdlRendererTest, StillPictureGetsARasterOfExactlyItsDrawnSize) {
   auto& textures = RendererOf(*backend).textures();
-  DrawFrame(*backend, kBlack, [](Renderer& r) {
-    r.DrawImage(Square({640, 360}, {400, 400}));
-    r.DrawImage(Square({100, 100}, {20, 20}));
-    r.DrawImage(Square({200, 100}, {20, 20}));  // same size: the same texture
-  });
-  EXPECT_EQ(textures.size(), 2u);
-  // 400 px of a 100 px SVG: no texture smaller than that, none more than a step larger.
-  EXPECT_GE(textures.bytes(), size_t(400 * 400 + 20 * 20) * 4);
-  EXPECT_LE(textures.bytes(), size_t(440 * 440 + 22 * 22) * 4);
-}
-
-TEST(SdlRendererRasterScale, StepsUpToTheNextEighthOfAnOctave) {
-  EXPECT_FLOAT_EQ(platform::SdlRenderer::RasterScale(1), 1);
-  EXPECT_FLOAT_EQ(platform::SdlRenderer::RasterScale(2), 2);
-  for (float scale : {0.3f, 0.99f, 1.01f, 1.5f, 3.7f}) {
-    const float raster = platform::SdlRenderer::RasterScale(scale);
-    EXPECT_GE(raster, scale);
-    EXPECT_LT(raster, scale * 1.0906f);
+  for (int frame = 0; frame < 3; ++frame) {
+    DrawFrame(*backend, kBlack, [](Renderer& r) { r.DrawImage(Square({640, 360}, {170, 150})); });
   }
-  EXPECT_EQ(platform::SdlRenderer::RasterScale(1.01f), platform::SdlRenderer::RasterScale(1.05f));
+  const platform::CachedTexture* exact = textures.Find("white_square.svg@170x150");
+  ASSERT_NE(exact, nullptr);
+  EXPECT_EQ(exact->width, 170);
+  EXPECT_EQ(exact->height, 150);
+  const Capture frame(*backend);
+  EXPECT_TRUE(frame.Pixel(640 - 84, 360 - 74).IsWhite());
+  EXPECT_TRUE(frame.Pixel(640 + 84, 360 + 74).IsWhite());
+  EXPECT_TRUE(frame.Pixel(640 - 87, 360).IsBlack());
+  EXPECT_TRUE(frame.Pixel(640, 360 + 77).IsBlack());
 }
 
 TEST_F(SdlRendererTest, ThickLineAndFilledPolygonCoverTheirShapes) {
