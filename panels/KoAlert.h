@@ -1,0 +1,99 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "platform/CanvasGroup.h"
+#include "platform/Component.h"
+#include "platform/Image.h"
+#include "platform/Node.h"
+#include "platform/Tween.h"
+
+namespace reelhall {
+
+class KoGlowAnimation;
+
+// The native share sheet (a screenshot with a title and a text); the social issue plugs the
+// real one in.
+class IShareSheet {
+ public:
+  virtual ~IShareSheet() = default;
+  virtual void ShareScreenshot(const std::string& title, const std::string& text) = 0;
+};
+
+// The full-screen pop-up every announcement uses: it dims the screen, grows a ribbon across it,
+// slides the title up into place and, optionally, the board down into place, runs fireworks and
+// sweeps a shine across the title while shown.
+//
+// Its references are read when it is created (Awake), so build the pop-up's tree detached and
+// attach it whole (as Build does).
+class KoAlert : public platform::Component {
+ public:
+  using Action = std::function<void()>;
+
+  platform::Template fireworks;                // optional effect while shown
+  platform::Node* ribbon = nullptr;            // grows in width when the pop-up opens
+  platform::Node* title = nullptr;             // holder of the title; child "Title" is the picture
+  platform::Node* board = nullptr;             // holder of the board; its first child is the picture
+  platform::CanvasGroup* canvas = nullptr;       // the whole pop-up
+  platform::CanvasGroup* innerCanvas = nullptr;  // the pop-up's buttons
+  IShareSheet* share = nullptr;
+
+  static constexpr float kFadeInSeconds = 0.4f;
+  static constexpr float kBackgroundAlpha = 0.8f;
+  static constexpr float kRibbonSeconds = 0.5f;
+  static constexpr float kSlideSeconds = 1.0f;
+  static constexpr float kFadeOutSeconds = 0.4f;
+
+  bool active() const { return _active; }
+  void setActive(bool value);
+  void CanvasStatus(bool value);
+
+  virtual void Appear(bool showBoard, Action callback);
+  virtual void ScaleActionCompleted(bool showBoard);
+  virtual void Disappear(Action callback);
+  virtual void Init();
+  virtual void OnCollect();
+  virtual void OnShare();
+
+  void HideBoards();
+  void ScaleAction(Action callback);
+  platform::TweenId MoveAction(platform::Node& obj, platform::Vec2 position, Action callback);
+  void AddPaticle();
+  void DestroyPaticle();
+
+  platform::Node* titlePicture() const { return _title; }
+  platform::Node* boardPicture() const { return _board; }
+
+ protected:
+  // The set-up when the pop-up is created.
+  void Awake() override;
+  virtual void SetUp();
+  void OnDestroy() override;
+
+  platform::Node* _title = nullptr;
+  platform::Node* _board = nullptr;
+  float _ribbonWidth = 0;
+  platform::Image* _image = nullptr;  // the dimming background on the pop-up's own node
+  platform::NodeRef _particle;
+  KoGlowAnimation* _glowScript = nullptr;
+  platform::Vec2 _titleShowPosition, _boardShowPosition;
+  bool _active = false;
+};
+
+// The parts of a pop-up's default tree, for subclasses that add their own pieces.
+struct KoAlertParts {
+  platform::Node* root = nullptr;
+  platform::Node* ribbon = nullptr;
+  platform::Node* title = nullptr;
+  platform::Node* board = nullptr;
+  platform::Node* buttons = nullptr;  // holder of the collect and close buttons
+  platform::CanvasGroup* canvas = nullptr;
+  platform::CanvasGroup* innerCanvas = nullptr;
+};
+
+// Builds the default pop-up tree (1280x720, dimming background, ribbon, title, board, button
+// holder) into a detached node; the caller adds its component and attaches the node.
+KoAlertParts BuildAlertTree(platform::Node& root, const std::string& titleSprite);
+
+}  // namespace reelhall

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "panels/KoAlert.h"
+#include "platform/Button.h"
+#include "platform/Sequence.h"
+#include "platform/Text.h"
+
+namespace reelhall {
+
+class KoBankCoinPanel;
+
+// A pop-up that announces coins: its label counts the reward up, and collect credits it to the
+// balance with the balance's own count-up. Every reward pop-up of the game derives from it.
+class KoAlertRewardAnim : public KoAlert {
+ public:
+  static constexpr float kCountSeconds = 1.0f;
+
+  KoBankCoinPanel* coinPanel = nullptr;  // may be absent: nothing is paid
+  platform::Text* rewardLabel = nullptr;
+  platform::Button* collectButton = nullptr;
+
+  int64_t reward() const { return _reward; }
+  void setReward(int64_t value) { _reward = value; }
+
+  void AppearWithReward(int64_t reward, Action callback);
+  // Title and message only, no board and no count-up; closes itself after `messageDuration`.
+  void AppearWithMessage(const std::string& message, float messageDuration, Action callback);
+  void AnimateRewardCoins(float from, float to);
+  void AddCoins();
+  void OnCollect() override;
+  virtual void OnDouble() {}
+  virtual void EnableShareButton(bool) {}
+
+  void ScaleActionCompleted(bool showBoard) override;
+  void Disappear(Action callback) override;
+
+  // A default reward pop-up under `parent`: title picture, board, reward label and a collect
+  // button wired to OnCollect.
+  template <class T = KoAlertRewardAnim>
+  static T& Build(platform::Node& parent, KoBankCoinPanel* coins, const std::string& titleSprite);
+
+ protected:
+  // What the ledger records for the payment.
+  virtual std::string_view CoinReason() const;
+  // Wires the default tree's pieces; called by Build before the pop-up is attached.
+  void Wire(const KoAlertParts& parts, KoBankCoinPanel* coins);
+
+  int64_t _reward = 0;
+  platform::SequenceId _messageClose;
+};
+
+template <class T>
+T& KoAlertRewardAnim::Build(platform::Node& parent, KoBankCoinPanel* coins, const std::string& titleSprite) {
+  auto root = std::make_unique<platform::Node>("RewardAlert");
+  const KoAlertParts parts = BuildAlertTree(*root, titleSprite);
+  T& alert = root->AddComponent<T>();
+  alert.Wire(parts, coins);
+  parent.AddChild(std::move(root));
+  return alert;
+}
+
+}  // namespace reelhall

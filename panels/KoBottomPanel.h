@@ -1,0 +1,146 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "platform/Button.h"
+#include "platform/Component.h"
+#include "platform/Node.h"
+#include "platform/Text.h"
+#include "platform/Tween.h"
+
+namespace reelhall {
+
+class KoBankCoinPanel;
+class KoExperiencePanel;
+class KoGameSettings;
+class KoReels;
+
+// The bet, spin and win panel of a machine screen. It keeps the bet step on the ladder within
+// the player's `maxStep`, tells the controller the total bet, the step's entry RTP and whether
+// the balance can pay a spin, shows and credits the last win and switches the screen's buttons
+// while the reels run.
+//
+// Its buttons are collected when it is created (Awake), so build its tree detached and attach
+// it whole (as Build does).
+class KoBottomPanel : public platform::Component {
+ public:
+  static constexpr float kBetLabelSeconds = 0.2f;
+
+  KoBankCoinPanel* coins = nullptr;
+  platform::Button* spinButton = nullptr;
+  KoReels* reels = nullptr;  // required
+  platform::Text* betLabel = nullptr;
+  platform::Text* winLabel = nullptr;
+  KoExperiencePanel* xp = nullptr;
+
+  int64_t totalBet() const { return _totalBet; }
+  void setTotalBet(int64_t value);
+  int64_t win() const { return _win; }
+  // Shows the win and, when positive, credits it to the balance.
+  void setWin(int64_t value);
+  int32_t step() const { return _step; }
+  // Stores the step and gives the controller the step's entry RTP.
+  void setStep(int32_t value);
+  bool enableSpin() const { return _enableSpin; }
+  void setEnableSpin(bool value);
+  bool enable() const { return _enable; }
+  // The balance covers one spin at the current bet.
+  bool CanSpin() const;
+
+  // Runs when the screen starts: the bet of the current step.
+  virtual void Loaded();
+  // The bet buttons: one step up (+1) or down (-1), within 0 and `maxStep`.
+  virtual void OnChangeMultipiler(int val);
+  virtual void OnBetMax();
+  void UpdateBet(int64_t val);
+  // Credits a positive win to the balance.
+  virtual void WinAmount(int64_t value);
+  // The experience of one paid spin at the current step.
+  void AddXP();
+  void SetEnable(bool value);
+  void BetLabelAnimate(float from, float to);
+
+  const std::vector<platform::Button*>& buttons() const { return _buttons; }
+
+  // The default panel across the bottom of the 1280x720 screen: bar, bet -/+ with the bet label,
+  // max bet, win label and the spin button, wired to the panel's operations.
+  template <class T = KoBottomPanel>
+  static T& Build(platform::Node& parent, KoBankCoinPanel* coins, KoExperiencePanel* xp, KoReels* reels);
+
+ protected:
+  void Awake() override;
+  void Start() override;
+  void OnDestroy() override;
+  // The highest step the player may choose (0 without a profile).
+  int32_t MaxStep() const;
+  int64_t EntryLevel(int32_t step) const;
+
+ private:
+  static void BuildTree(platform::Node& root, KoBottomPanel& panel);
+
+  int64_t _totalBet = 0;
+  int64_t _win = 0;
+  int32_t _step = 0;
+  bool _enableSpin = true;
+  bool _enable = false;
+  std::vector<platform::Button*> _buttons;
+};
+
+// A bottom panel that remembers its bet step in the profile between visits of its machine: it
+// starts at min(maxStep, remembered step) and saves every step the player picks.
+class KoStepMemoryBottomPanel : public KoBottomPanel {
+ public:
+  using Getter = int32_t (KoGameSettings::*)() const;
+  using Setter = void (KoGameSettings::*)(int32_t);
+  KoStepMemoryBottomPanel(Getter remembered, Setter remember) : _remembered(remembered), _remember(remember) {}
+
+  void Loaded() override;
+  void OnChangeMultipiler(int val) override;
+  void OnBetMax() override;
+
+ private:
+  void RememberStep();
+
+  Getter _remembered;
+  Setter _remember;
+};
+
+// The farm machine's panel (remembers `viredOradBetStep`).
+class KoLFBottomPanel : public KoStepMemoryBottomPanel {
+ public:
+  KoLFBottomPanel();
+};
+
+// The classic-seven machine's panel (remembers `classicSevenBetStep`; its gamble comes with the
+// machine).
+class KoCSBottomPanel : public KoStepMemoryBottomPanel {
+ public:
+  KoCSBottomPanel();
+};
+
+// The zombie machine's panel (remembers `dirediruvoBetStep`). With a gamble button the win is
+// not credited here: the button lights up and the gamble pays. Without one the win is credited
+// as on any machine, so no win is lost.
+class KoZLBottomPanel : public KoStepMemoryBottomPanel {
+ public:
+  static constexpr const char* kGambleTag = "GambleButton";
+  KoZLBottomPanel();
+  platform::Button* gambleButton = nullptr;
+  void WinAmount(int64_t value) override;
+};
+
+template <class T>
+T& KoBottomPanel::Build(platform::Node& parent, KoBankCoinPanel* coins, KoExperiencePanel* xp, KoReels* reels) {
+  auto root = std::make_unique<platform::Node>("BottomPanel");
+  T& panel = root->AddComponent<T>();
+  panel.coins = coins;
+  panel.xp = xp;
+  panel.reels = reels;
+  BuildTree(*root, panel);
+  parent.AddChild(std::move(root));
+  return panel;
+}
+
+}  // namespace reelhall

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "platform/Component.h"
+#include "platform/Node.h"
+#include "platform/Text.h"
+
+namespace reelhall {
+
+// Counts the free spins left and their win. The win stays here until the closing reward pop-up
+// pays it: adding to it never touches the balance.
+class KoFreeGamePanel : public platform::Component {
+ public:
+  platform::Node* freeSpinNode = nullptr;   // shown while free spins are on
+  platform::Text* freeSpinsLabel = nullptr;  // free spins left
+  platform::Text* winLabel = nullptr;        // the free-game win
+
+  bool freeSpinEnable() const { return _freeSpinEnable; }
+  void setFreeSpinEnable(bool value);
+  int32_t freeSpins() const { return _freeSpins; }
+  void setFreeSpins(int32_t value);
+  int64_t win() const { return _win; }
+  void setWin(int64_t value);
+  virtual void AddWin(int64_t value);
+
+  // The default plate with its two labels, above the bottom panel; hidden until free spins start.
+  template <class T = KoFreeGamePanel>
+  static T& Build(platform::Node& parent);
+
+ private:
+  static void BuildTree(platform::Node& root, KoFreeGamePanel& panel);
+
+  bool _freeSpinEnable = false;
+  int32_t _freeSpins = 0;
+  int64_t _win = 0;
+};
+
+template <class T>
+T& KoFreeGamePanel::Build(platform::Node& parent) {
+  auto root = std::make_unique<platform::Node>("FreeGamePanel");
+  T& panel = root->AddComponent<T>();
+  BuildTree(*root, panel);
+  parent.AddChild(std::move(root));
+  return panel;
+}
+
+}  // namespace reelhall

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "platform/CanvasGroup.h"
+#include "platform/Component.h"
+#include "platform/Image.h"
+#include "platform/Node.h"
+#include "platform/Tween.h"
+
+namespace reelhall {
+
+// The information (pay table) pop-up of a machine. While it is open the machine stands still:
+// game time is scaled to 0 and the reel-spin loop is paused; its own animations run on
+// unscaled time.
+class KoInfo : public platform::Component {
+ public:
+  using Action = std::function<void()>;
+
+  static constexpr float kBackgroundSeconds = 0.4f;
+  static constexpr float kBoardFadeSeconds = 0.3f;
+  static constexpr float kTopPanelAlpha = 0.75f;
+
+  float duration = 0.3f;            // seconds of the board's scale animation
+  platform::Node* board = nullptr;  // the pages; carries a canvas group
+
+  bool active() const { return _active; }
+  void setActive(bool value);
+
+  void Appear(float alpha);
+  void Disappear(Action callback);
+  // The close button: closes, and only at the end of the fade gives the machine its time back.
+  void OnClose();
+
+  // A default pop-up under `parent`: dimming background, the pay-table board and a close button.
+  template <class T = KoInfo>
+  static T& Build(platform::Node& parent);
+
+ protected:
+  void Awake() override;
+  void OnDestroy() override;
+
+ private:
+  void FadeBackground(float target);
+  void FadeBoard(float target);
+  void CancelTweens();
+
+  platform::Image* _background = nullptr;
+  platform::CanvasGroup* _canvas = nullptr;
+  platform::TweenId _scaleId, _alphaId, _alphaBoardId;
+  bool _active = false;
+};
+
+// The second information pop-up: the same, always dimming to 0.75, for a scene's own open and
+// close buttons.
+class KoLFInfo : public KoInfo {
+ public:
+  void Appear() { KoInfo::Appear(kTopPanelAlpha); }
+};
+
+// Builds the default tree into `root` (detached) and returns the close button's node.
+platform::Node& BuildInfoTree(platform::Node& root, KoInfo& info);
+
+template <class T>
+T& KoInfo::Build(platform::Node& parent) {
+  auto root = std::make_unique<platform::Node>("Info");
+  T& info = root->AddComponent<T>();
+  BuildInfoTree(*root, info);
+  parent.AddChild(std::move(root));
+  return info;
+}
+
+}  // namespace reelhall
