@@ -26,7 +26,7 @@ std::string SymbolSvg(const std::string& light, const std::string& dark, int sid
     points += std::to_string(100 + 80 * std::sin(a)) + "," + std::to_string(100 - 80 * std::cos(a)) + " ";
   }
   return R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="200" height="200" viewBox="0 0 200 200">
-<defs><linearGradient id="g" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color=")svg" +
+<defs><linearGradient id="g" x1="0%" y1="0%" x2="0%" y2="100%"><stop offset="0" stop-color=")svg" +
          light + R"svg("/><stop offset="1" stop-color=")svg" + dark + R"svg("/></linearGradient></defs>
 <polygon points=")svg" + points + R"svg(" fill="url(#g)" stroke="#222222" stroke-width="6"/>
 <path d="M60 110 Q100 40 140 110 T180 110" fill="none" stroke="#ffffff" stroke-width="8" stroke-opacity="0.6"/>
@@ -36,7 +36,7 @@ std::string SymbolSvg(const std::string& light, const std::string& dark, int sid
 std::string PanelSvg(int width, int height, const std::string& top, const std::string& bottom, bool opaque) {
   const std::string w = std::to_string(width), h = std::to_string(height);
   return R"svg(<svg xmlns="http://www.w3.org/2000/svg" width=")svg" + w + R"svg(" height=")svg" + h + R"svg(">
-<defs><linearGradient id="p" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color=")svg" + top +
+<defs><linearGradient id="p" x1="0%" y1="0%" x2="0%" y2="100%"><stop offset="0" stop-color=")svg" + top +
          R"svg("/><stop offset="1" stop-color=")svg" + bottom + R"svg("/></linearGradient></defs>
 <rect x="0" y="0" width=")svg" + w + R"svg(" height=")svg" + h + R"svg(" rx=")svg" + (opaque ? "0" : "24") +
          R"svg(" fill="url(#p)"/></svg>)svg";

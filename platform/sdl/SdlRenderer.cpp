@@ -51,7 +51,11 @@ const CachedTexture* SdlRenderer::SpriteTexture(const std::string& sprite, float
 }
 
 void SdlRenderer::DrawImage(const ImageDraw& image) {
-  if (image.color.a <= 0 || image.size.x <= 0 || image.size.y <= 0) return;
+  // Also refuses NaN and infinite sizes, which a broken tween can produce.
+  if (!(image.color.a > 0 && image.size.x > 0 && image.size.y > 0 && std::isfinite(image.size.x) &&
+        std::isfinite(image.size.y) && std::isfinite(image.position.x) && std::isfinite(image.position.y))) {
+    return;
+  }
   const float scale = _letterbox.scale();
   const float width = image.size.x * scale, height = image.size.y * scale;
   const Vec2 pivot = _letterbox.ToPixels(image.position);

@@ -13,6 +13,7 @@ constexpr const char* kRegularFont = "/usr/share/fonts/truetype/dejavu/DejaVuSan
 constexpr const char* kBoldFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 // Font sizes change with the window and with tweened labels; keep the recent few open.
 constexpr size_t kMaxOpenFonts = 24;
+constexpr int kMaxPixelSize = 1024;
 
 int Channel(float value) { return std::clamp(int(std::lround(value * 255)), 0, 255); }
 
@@ -71,7 +72,11 @@ TextRenderer::~TextRenderer() {
   for (const OpenFont& open : _fonts) TTF_CloseFont(open.font);
 }
 
-int TextRenderer::PixelSize(float fontSize, float scale) { return std::max(1, int(std::lround(fontSize * scale))); }
+int TextRenderer::PixelSize(float fontSize, float scale) {
+  const float pixels = fontSize * scale;
+  // Bounded, so a runaway size cannot ask for a glyph surface bigger than the screen.
+  return std::isfinite(pixels) ? std::clamp(int(std::lround(pixels)), 1, kMaxPixelSize) : 1;
+}
 
 TTF_Font* TextRenderer::Font(bool bold, int pixelSize, int outline) {
   auto found = std::find_if(_fonts.begin(), _fonts.end(), [&](const OpenFont& f) {
@@ -174,11 +179,11 @@ SurfacePtr TextRenderer::RenderLine(const TextDraw& text, int pixelSize, int out
 }
 
 void TextRenderer::Draw(const TextDraw& text, const Letterbox& letterbox) {
-  if (text.runs.empty()) return;
+  if (text.runs.empty() || !std::isfinite(text.position.x) || !std::isfinite(text.position.y)) return;
   const float scale = letterbox.scale();
   const int pixelSize = PixelSize(text.fontSize, scale);
   const int outline =
-      text.outlineWidth > 0 && text.outline.a > 0 ? std::max(1, int(std::lround(text.outlineWidth * scale))) : 0;
+      text.outlineWidth > 0 && text.outline.a > 0 ? std::clamp(int(std::lround(text.outlineWidth * scale)), 1, 64) : 0;
 
   std::string key = "text:" + std::to_string(pixelSize) + (text.bold ? "b" : "r") + std::to_string(outline) + ":" +
                     ColorKey(text.top) + ColorKey(text.bottom) + ColorKey(text.outline);

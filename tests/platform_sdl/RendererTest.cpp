@@ -1,6 +1,7 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -261,6 +262,36 @@ TEST_F(SdlRendererTest, ThickLineAndFilledPolygonCoverTheirShapes) {
   EXPECT_GT(frame.AtDesign({825, 280}).b, 240);
   EXPECT_GT(frame.AtDesign({980, 120}).b, 240);
   EXPECT_TRUE(frame.AtDesign({950, 250}).IsBlack()) << "the notch of the L stays empty";
+}
+
+TEST_F(SdlRendererTest, NonFiniteOrEmptyDrawsAreSkipped) {
+  const float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
+  platform::TextDraw text;
+  text.runs = {{"label", ""}};
+  text.position = {640, 360};
+  text.size = {100, 100};
+  DrawFrame(*backend, kBlack, [&](Renderer& r) {
+    for (Vec2 size : {Vec2{nan, 10}, Vec2{10, inf}, Vec2{0, 10}, Vec2{-5, 10}}) r.DrawImage(Square({640, 360}, size));
+    r.DrawImage(Square({nan, 360}));
+    r.DrawShape(ShapeDraw{});
+    platform::TextDraw lost = text;
+    lost.position = {nan, 360};
+    r.DrawText(lost);
+  });
+  EXPECT_EQ(Capture(*backend).LitPixels(0, 0, 1280, 720), 0);
+}
+
+TEST_F(SdlRendererTest, RunawayFontSizeIsCappedInsteadOfExhaustingMemory) {
+  DrawFrame(*backend, kBlack, [](Renderer& r) {
+    platform::TextDraw text;
+    text.runs = {{"W", ""}};
+    text.position = {640, 360};
+    text.size = {100, 100};
+    text.fontSize = 1e9f;
+    r.DrawText(text);
+  });
+  EXPECT_GT(Capture(*backend).LitPixels(0, 0, 1280, 720), 0);
+  EXPECT_LT(RendererOf(*backend).textures().bytes(), size_t(64) << 20);
 }
 
 TEST_F(SdlRendererTest, DefaultRendererDrawsOnTheOffscreenDriverToo) {
