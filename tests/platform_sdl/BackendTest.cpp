@@ -231,7 +231,7 @@ TEST(SdlBackend, FactoryGivesTheBackendInterface) {
   setenv("SDL_VIDEODRIVER", "offscreen", 1);
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   platform::SdlOptions options;
-  options.offscreen = options.hidden = true;
+  options.offscreen = options.hidden = options.softwareRenderer = true;
   std::unique_ptr<platform::Backend> backend = platform::MakeSdlBackend(options);
   ASSERT_NE(backend, nullptr);
   platform::ScopedLogSink quiet([](platform::LogLevel, std::string_view) {});
