@@ -79,6 +79,9 @@ class KoAlert : public platform::Component {
   KoGlowAnimation* _glowScript = nullptr;
   platform::Vec2 _titleShowPosition, _boardShowPosition;
   bool _active = false;
+  // The closing fade: a new Appear cancels it, so the pop-up does not vanish under the player.
+  platform::TweenId _fadeId;
+  bool _closing = false;
 };
 
 // The parts of a pop-up's default tree, for subclasses that add their own pieces.

@@ -94,7 +94,7 @@ class KoStepMemoryBottomPanel : public KoBottomPanel {
  public:
   using Getter = int32_t (KoGameSettings::*)() const;
   using Setter = void (KoGameSettings::*)(int32_t);
-  KoStepMemoryBottomPanel(Getter remembered, Setter remember) : _remembered(remembered), _remember(remember) {}
+  KoStepMemoryBottomPanel(Getter remembered, Setter remember);
 
   void Loaded() override;
   void OnChangeMultipiler(int val) override;

@@ -67,6 +67,8 @@ class KoSoundManager : public platform::Component {
   void OnDestroy() override;
 
  private:
+  // A source on the manager's node for every sound that has none yet.
+  void GiveSources();
   void OnMusicSwitched(bool on);
 
   inline static KoSoundManager* _instance = nullptr;

@@ -1,0 +1,193 @@
+#include "panels/KoAlert.h"
+
+#include "panels/KoGlowAnimation.h"
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "sound/KoSoundManager.h"
+
+namespace reelhall {
+
+void KoAlert::Awake() { SetUp(); }
+
+void KoAlert::SetUp() {
+  _image = node().GetComponent<platform::Image>();
+  _ribbonWidth = ribbon ? ribbon->size().x : 0;
+  _title = title ? title->Find("Title") : nullptr;
+  _glowScript = _title ? _title->GetComponent<KoGlowAnimation>() : nullptr;
+  _board = board && board->childCount() > 0 ? &board->GetChild(0) : nullptr;
+  if (_title) _titleShowPosition = _title->localPosition();
+  if (_board) _boardShowPosition = _board->localPosition();
+  Init();
+  CanvasStatus(false);
+}
+
+void KoAlert::OnDestroy() { DestroyPaticle(); }
+
+void KoAlert::setActive(bool value) {
+  if (value == _active) return;
+  _active = value;
+  CanvasStatus(value);
+}
+
+void KoAlert::CanvasStatus(bool value) {
+  if (canvas) {
+    canvas->setBlocksRaycasts(value);
+    canvas->setInteractable(value);
+    canvas->setAlpha(value ? 1 : 0);
+  }
+  if (innerCanvas) {
+    innerCanvas->setBlocksRaycasts(value);
+    innerCanvas->setInteractable(value);
+  }
+  if (_glowScript) _glowScript->setEnable(value);
+}
+
+void KoAlert::Init() {
+  if (ribbon) ribbon->setSize({0, ribbon->size().y});
+  HideBoards();
+}
+
+void KoAlert::HideBoards() {
+  if (_title && title) _title->setLocalPosition({_titleShowPosition.x, _titleShowPosition.y - title->size().y});
+  if (_board && board) _board->setLocalPosition({_boardShowPosition.x, _boardShowPosition.y + board->size().y});
+}
+
+void KoAlert::Appear(bool showBoard, Action callback) {
+  if (KoSoundManager* sounds = KoSoundManager::instance()) sounds->Play("Win_0");
+  platform::Engine* live = engine();
+  if (live && _fadeId) live->tweens().Cancel(_fadeId);
+  _fadeId = {};
+  _closing = false;
+  HideBoards();
+  if (!_active) {
+    setActive(true);
+  } else if (canvas) {
+    canvas->setAlpha(1);
+  }
+  AddPaticle();
+  if (_image) {
+    _image->setAlpha(0);
+    if (live) {
+      platform::Image* image = _image;
+      live->tweens().Value(&node(), 0.0f, kBackgroundAlpha, kFadeInSeconds, [image](float a) { image->setAlpha(a); });
+    } else {
+      _image->setAlpha(kBackgroundAlpha);
+    }
+  }
+  ScaleAction([this, showBoard, callback = std::move(callback)] {
+    ScaleActionCompleted(showBoard);
+    if (callback) callback();
+  });
+}
+
+void KoAlert::ScaleAction(Action callback) {
+  platform::Engine* live = engine();
+  if (!ribbon || !live) {
+    if (ribbon) ribbon->setSize({_ribbonWidth, ribbon->size().y});
+    if (callback) callback();
+    return;
+  }
+  const float height = ribbon->size().y;
+  ribbon->setSize({0, height});
+  platform::Node* r = ribbon;
+  live->tweens()
+      .Value(r, platform::Vec2{0, height}, platform::Vec2{_ribbonWidth, height}, kRibbonSeconds,
+             [r](platform::Vec2 size) { r->setSize(size); })
+      .OnComplete(std::move(callback));
+}
+
+void KoAlert::ScaleActionCompleted(bool showBoard) {
+  if (_title) MoveAction(*_title, _titleShowPosition, nullptr);
+  if (showBoard && _board) MoveAction(*_board, _boardShowPosition, nullptr);
+}
+
+platform::TweenId KoAlert::MoveAction(platform::Node& obj, platform::Vec2 position, Action callback) {
+  platform::Engine* live = engine();
+  if (!live) {
+    obj.setLocalPosition(position);
+    if (callback) callback();
+    return {};
+  }
+  auto tween = live->tweens().Move(obj, position, kSlideSeconds).SetEase(platform::Ease::OutCubic);
+  if (callback) tween.OnComplete(std::move(callback));
+  return tween;
+}
+
+void KoAlert::Disappear(Action callback) {
+  DestroyPaticle();
+  _closing = true;
+  const auto finish = [this, callback = std::move(callback)] {
+    _fadeId = {};
+    _closing = false;
+    if (_active) setActive(false);
+    if (callback) callback();
+  };
+  platform::Engine* live = engine();
+  if (!live || !canvas) {
+    finish();
+    return;
+  }
+  platform::CanvasGroup* group = canvas;
+  _fadeId = live->tweens()
+                .Value(&node(), group->alpha(), 0.0f, kFadeOutSeconds, [group](float a) { group->setAlpha(a); })
+                .OnComplete(finish);
+}
+
+void KoAlert::OnCollect() { Disappear(nullptr); }
+
+void KoAlert::OnShare() {
+  if (!share) {
+    platform::Log::Info("Sharing is not available on this screen");
+    return;
+  }
+  share->ShareScreenshot("Share", "I've just win HUGE amount of coins in this game, Come play with me");
+}
+
+void KoAlert::AddPaticle() {
+  if (!fireworks || _particle) return;
+  _particle = fireworks.Instantiate(node()).ref();
+}
+
+void KoAlert::DestroyPaticle() {
+  if (platform::Node* particle = _particle.get()) particle->Destroy();
+  _particle = {};
+}
+
+KoAlertParts BuildAlertTree(platform::Node& root, const std::string& titleSprite) {
+  KoAlertParts parts;
+  parts.root = &root;
+  root.StretchToParent();
+  auto& dim = root.AddComponent<platform::Image>();
+  dim.setColor(platform::Color{0, 0, 0, 0});
+  parts.canvas = &root.AddComponent<platform::CanvasGroup>();
+
+  platform::Node& ribbon = root.AddChild("Ribbon");
+  ribbon.setSizeDelta({1280, 150});
+  ribbon.setAnchoredPosition({0, 170});
+  ribbon.AddComponent<platform::Image>().setColor(platform::Color::FromHex(0x9E2F1B, 0.85f));
+  parts.ribbon = &ribbon;
+
+  platform::Node& board = root.AddChild("Board");
+  board.setSizeDelta({800, 560});
+  board.setAnchoredPosition({0, -40});
+  platform::Node& boardPicture = board.AddChild("BoardPicture");
+  boardPicture.StretchToParent();
+  boardPicture.AddComponent<platform::Image>("art/ui/popup_board.svg");
+  parts.board = &board;
+
+  platform::Node& title = root.AddChild("TitleHolder");
+  title.setSizeDelta({620, 130});
+  title.setAnchoredPosition({0, 170});
+  platform::Node& titlePicture = title.AddChild("Title");
+  titlePicture.StretchToParent();
+  titlePicture.AddComponent<platform::Image>(titleSprite);
+  parts.title = &title;
+
+  platform::Node& buttons = root.AddChild("Buttons");
+  buttons.StretchToParent();
+  parts.innerCanvas = &buttons.AddComponent<platform::CanvasGroup>();
+  parts.buttons = &buttons;
+  return parts;
+}
+
+}  // namespace reelhall

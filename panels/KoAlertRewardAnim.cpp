@@ -1,0 +1,95 @@
+#include "panels/KoAlertRewardAnim.h"
+
+#include "panels/KoBankCoinPanel.h"
+#include "panels/KoUtilities.h"
+#include "platform/Engine.h"
+#include "platform/Image.h"
+
+namespace reelhall {
+
+void KoAlertRewardAnim::AppearWithReward(int64_t reward, Action callback) {
+  _reward = reward;
+  if (_messageClose && engine()) engine()->sequences().Cancel(_messageClose);
+  _messageClose = {};
+  Appear(true, std::move(callback));
+}
+
+void KoAlertRewardAnim::AppearWithMessage(const std::string& message, float messageDuration, Action callback) {
+  if (rewardLabel) rewardLabel->setText(message);
+  Appear(false, nullptr);
+  platform::Engine* live = engine();
+  if (!live) return;
+  if (_messageClose) live->sequences().Cancel(_messageClose);
+  _messageClose = live->sequences().DelayedCall(&node(), messageDuration, [this, callback = std::move(callback)] {
+    _messageClose = {};
+    Disappear(callback);
+  });
+}
+
+void KoAlertRewardAnim::ScaleActionCompleted(bool showBoard) {
+  KoAlert::ScaleActionCompleted(showBoard);
+  if (showBoard) AnimateRewardCoins(0, float(_reward));
+}
+
+void KoAlertRewardAnim::AnimateRewardCoins(float from, float to) {
+  if (rewardLabel) KoUtilities::LabelAction(*rewardLabel, from, to, kCountSeconds, true, false);
+}
+
+void KoAlertRewardAnim::AddCoins() {
+  if (coinPanel && _reward >= 1) coinPanel->AddWithAnimation(_reward, kCountSeconds, CoinReason());
+}
+
+void KoAlertRewardAnim::OnCollect() {
+  // The buttons still take presses while the pop-up fades out; only the first collect pays.
+  if (!_active || _closing) return;
+  AddCoins();
+  Disappear(nullptr);
+}
+
+void KoAlertRewardAnim::Disappear(Action callback) {
+  if (rewardLabel) {
+    if (engine()) engine()->tweens().CancelAll(rewardLabel->node());
+    rewardLabel->setText("");
+  }
+  KoAlert::Disappear(std::move(callback));
+}
+
+std::string_view KoAlertRewardAnim::CoinReason() const { return KoCoinReason::Reward; }
+
+void KoAlertRewardAnim::Wire(const KoAlertParts& parts, KoBankCoinPanel* coins) {
+  ribbon = parts.ribbon;
+  title = parts.title;
+  board = parts.board;
+  canvas = parts.canvas;
+  innerCanvas = parts.innerCanvas;
+  coinPanel = coins;
+
+  // The label rides on the board picture, so it slides in with it.
+  platform::Node& boardPicture = parts.board->GetChild(0);
+  platform::Node& label = boardPicture.AddChild("Reward");
+  label.setSizeDelta({700, 90});
+  label.setAnchoredPosition({0, 20});
+  auto& text = label.AddComponent<platform::Text>();
+  text.setFontSize(64);
+  text.setBold(true);
+  text.setInlineSprites({"art/ui/coin.svg"});
+  text.setGradient(platform::Color::FromHex(0xFFE58A), platform::Color::FromHex(0xD98E12));
+  text.setOutline(platform::Color::FromHex(0x4A2E1A), 3);
+  rewardLabel = &text;
+
+  platform::Node& collect = parts.buttons->AddChild("Collect");
+  collect.setSizeDelta({260, 86});
+  collect.setAnchoredPosition({0, -250});
+  collect.AddComponent<platform::Image>("art/ui/button_collect.svg");
+  collectButton = &collect.AddComponent<platform::Button>();
+  collectButton->onClick.Subscribe([this] { OnCollect(); });
+  platform::Node& caption = collect.AddChild("Caption");
+  caption.StretchToParent();
+  auto& captionText = caption.AddComponent<platform::Text>("COLLECT");
+  captionText.setFontSize(34);
+  captionText.setBold(true);
+  captionText.setColor(platform::Color::FromHex(0xFFF4D6));
+  captionText.setOutline(platform::Color::FromHex(0x3F8A2A), 2);
+}
+
+}  // namespace reelhall

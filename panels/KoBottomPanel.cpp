@@ -1,0 +1,212 @@
+#include "panels/KoBottomPanel.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/KoReels.h"
+#include "panels/KoBankCoinPanel.h"
+#include "panels/KoExperiencePanel.h"
+#include "panels/KoUtilities.h"
+#include "platform/Engine.h"
+#include "platform/Image.h"
+#include "platform/Log.h"
+#include "state/KoBetLadder.h"
+#include "state/KoGameSettings.h"
+
+namespace reelhall {
+
+namespace {
+
+KoGameSettings* Profile() {
+  KoGameSettings* settings = KoGameSettings::instance();
+  return settings && settings->data ? settings : nullptr;
+}
+
+int32_t ClampStep(int32_t step) { return std::clamp(step, 0, KoBetLadder::kSteps - 1); }
+
+}  // namespace
+
+void KoBottomPanel::Awake() {
+  _buttons = node().GetComponentsInChildren<platform::Button>(true);
+  if (!reels) platform::Log::Error("'reels' Object is not set in Bottom Panel");
+}
+
+void KoBottomPanel::Start() { Loaded(); }
+
+void KoBottomPanel::OnDestroy() {
+  if (betLabel && engine()) engine()->tweens().CancelAll(betLabel->node());
+}
+
+int32_t KoBottomPanel::MaxStep() const {
+  const KoGameSettings* settings = Profile();
+  return settings ? ClampStep(settings->maxStep()) : 0;
+}
+
+int64_t KoBottomPanel::EntryLevel(int32_t step) const {
+  const KoGameSettings* settings = Profile();
+  const auto& ladder = settings ? settings->entryLevels : KoBetLadder::kEntryLevels;
+  return ladder[size_t(ClampStep(step))];
+}
+
+void KoBottomPanel::setTotalBet(int64_t value) {
+  if (value == _totalBet) return;
+  if (betLabel) BetLabelAnimate(float(_totalBet), float(value));
+  _totalBet = value;
+}
+
+void KoBottomPanel::setWin(int64_t value) {
+  _win = value;
+  WinAmount(value);
+  if (winLabel) winLabel->setText(std::to_string(value));
+}
+
+void KoBottomPanel::setStep(int32_t value) {
+  if (value != ClampStep(value)) {
+    platform::Log::Error("Bet step " + std::to_string(value) + " is off the ladder; using " +
+                         std::to_string(ClampStep(value)));
+    value = ClampStep(value);
+  }
+  _step = value;
+  const KoGameSettings* settings = Profile();
+  if (reels) reels->setEntryRTP(settings ? settings->entryLevelsRTP[size_t(value)] : KoBetLadder::kEntryLevelsRTP[size_t(value)]);
+}
+
+void KoBottomPanel::setEnableSpin(bool value) {
+  if (value == _enableSpin) return;
+  _enableSpin = value;
+  if (spinButton) spinButton->setInteractable(value);
+}
+
+bool KoBottomPanel::CanSpin() const { return coins && coins->bank() >= _totalBet; }
+
+void KoBottomPanel::Loaded() {
+  // The controller needs the starting step's entry RTP before the player touches the bet.
+  setStep(_step);
+  setTotalBet(EntryLevel(_step));
+}
+
+void KoBottomPanel::OnChangeMultipiler(int val) {
+  setStep(std::clamp(_step + val, 0, MaxStep()));
+  setTotalBet(EntryLevel(_step));
+}
+
+void KoBottomPanel::OnBetMax() {
+  setStep(MaxStep());
+  setTotalBet(EntryLevel(_step));
+}
+
+void KoBottomPanel::UpdateBet(int64_t val) { setTotalBet(val); }
+
+void KoBottomPanel::WinAmount(int64_t value) {
+  if (value > 0 && coins) coins->Add(value, false, KoCoinReason::Win);
+}
+
+void KoBottomPanel::AddXP() {
+  const KoGameSettings* settings = Profile();
+  if (!xp || !settings) return;
+  xp->AddValue(float(settings->expPerEntryLevelSpin[size_t(ClampStep(_step))]), betLabel ? &betLabel->node() : nullptr);
+}
+
+void KoBottomPanel::SetEnable(bool value) {
+  if (value == _enable) return;
+  _enable = value;
+  for (platform::Button* button : _buttons) {
+    if (!button->node().CompareTag(KoZLBottomPanel::kGambleTag)) button->setInteractable(value);
+  }
+}
+
+void KoBottomPanel::BetLabelAnimate(float from, float to) {
+  platform::Engine* live = betLabel->engine();
+  if (!live) {
+    betLabel->setText(KoUtilities::FormatFixed(to, 0));
+    return;
+  }
+  live->tweens().CancelAll(betLabel->node());
+  platform::Text* label = betLabel;
+  live->tweens().Value(&label->node(), from, to, kBetLabelSeconds,
+                       [label](float v) { label->setText(KoUtilities::FormatFixed(v, 0)); });
+}
+
+void KoBottomPanel::BuildTree(platform::Node& root, KoBottomPanel& panel) {
+  root.setAnchors({0, 0}, {1, 0});
+  root.setPivot({0.5f, 0});
+  root.setSizeDelta({0, 130});
+  root.setAnchoredPosition({0, 0});
+  root.AddComponent<platform::Image>("art/ui/bottom_bar.svg");
+
+  const auto place = [&root](const char* name, platform::Vec2 size, platform::Vec2 at) -> platform::Node& {
+    platform::Node& n = root.AddChild(name);
+    n.setSizeDelta(size);
+    n.setAnchoredPosition(at);
+    return n;
+  };
+  const auto button = [&](const char* name, const char* sprite, platform::Vec2 size, platform::Vec2 at) -> platform::Button& {
+    platform::Node& n = place(name, size, at);
+    n.AddComponent<platform::Image>(sprite);
+    return n.AddComponent<platform::Button>();
+  };
+  const auto label = [&](const char* name, const char* initial, float fontSize, platform::Vec2 size,
+                         platform::Vec2 at) -> platform::Text& {
+    auto& text = place(name, size, at).AddComponent<platform::Text>(initial);
+    text.setFontSize(fontSize);
+    text.setBold(true);
+    text.setColor(platform::Color::FromHex(0xFFF4D6));
+    text.setOutline(platform::Color::FromHex(0x4A2E1A), 2);
+    return text;
+  };
+
+  label("WinCaption", "WIN", 20, {240, 26}, {-470, 22});
+  panel.winLabel = &label("WinLabel", "0", 36, {240, 44}, {-470, -12});
+
+  panel.betLabel = &label("BetLabel", "0", 32, {170, 44}, {-150, -12});
+  label("BetCaption", "TOTAL BET", 20, {170, 26}, {-150, 22});
+  KoBottomPanel* p = &panel;
+  button("BetMinus", "art/ui/button_bet_minus.svg", {80, 80}, {-280, 0}).onClick.Subscribe([p] { p->OnChangeMultipiler(-1); });
+  button("BetPlus", "art/ui/button_bet_plus.svg", {80, 80}, {-20, 0}).onClick.Subscribe([p] { p->OnChangeMultipiler(+1); });
+  button("MaxBet", "art/ui/button_max_bet.svg", {170, 76}, {140, 0}).onClick.Subscribe([p] { p->OnBetMax(); });
+  // The controller's spin control (press, hold for auto-spin) is wired by the screen.
+  panel.spinButton = &button("Spin", "art/ui/button_spin.svg", {180, 180}, {420, 20});
+}
+
+KoStepMemoryBottomPanel::KoStepMemoryBottomPanel(Getter remembered, Setter remember)
+    : _remembered(remembered), _remember(remember) {}
+
+void KoStepMemoryBottomPanel::Loaded() {
+  const KoGameSettings* settings = Profile();
+  const int32_t remembered = settings ? (settings->*_remembered)() : 0;
+  setStep(std::clamp(std::min(MaxStep(), remembered), 0, MaxStep()));
+  setTotalBet(EntryLevel(step()));
+}
+
+void KoStepMemoryBottomPanel::OnChangeMultipiler(int val) {
+  KoBottomPanel::OnChangeMultipiler(val);
+  RememberStep();
+}
+
+void KoStepMemoryBottomPanel::OnBetMax() {
+  KoBottomPanel::OnBetMax();
+  RememberStep();
+}
+
+void KoStepMemoryBottomPanel::RememberStep() {
+  if (KoGameSettings* settings = Profile()) (settings->*_remember)(step());
+}
+
+KoLFBottomPanel::KoLFBottomPanel()
+    : KoStepMemoryBottomPanel(&KoGameSettings::viredOradBetStep, &KoGameSettings::setViredOradBetStep) {}
+
+KoCSBottomPanel::KoCSBottomPanel()
+    : KoStepMemoryBottomPanel(&KoGameSettings::classicSevenBetStep, &KoGameSettings::setClassicSevenBetStep) {}
+
+KoZLBottomPanel::KoZLBottomPanel()
+    : KoStepMemoryBottomPanel(&KoGameSettings::dirediruvoBetStep, &KoGameSettings::setDirediruvoBetStep) {}
+
+void KoZLBottomPanel::WinAmount(int64_t value) {
+  if (!gambleButton) {
+    KoStepMemoryBottomPanel::WinAmount(value);
+    return;
+  }
+  gambleButton->setInteractable(value > 0);
+}
+
+}  // namespace reelhall

@@ -1,0 +1,63 @@
+#include "panels/KoFreeGamePanel.h"
+
+#include <string>
+
+#include "platform/Image.h"
+
+namespace reelhall {
+
+void KoFreeGamePanel::setFreeSpinEnable(bool value) {
+  if (value == _freeSpinEnable) return;
+  _freeSpinEnable = value;
+  if (freeSpinNode) freeSpinNode->SetActive(value);
+}
+
+void KoFreeGamePanel::setFreeSpins(int32_t value) {
+  if (value == _freeSpins) return;
+  _freeSpins = value;
+  setFreeSpinEnable(true);
+  if (freeSpinsLabel) freeSpinsLabel->setText(std::to_string(value));
+}
+
+void KoFreeGamePanel::setWin(int64_t value) {
+  _win = value;
+  if (winLabel) winLabel->setText(std::to_string(value));
+}
+
+void KoFreeGamePanel::AddWin(int64_t value) { setWin(_win + value); }
+
+void KoFreeGamePanel::BuildTree(platform::Node& root, KoFreeGamePanel& panel) {
+  // Over the reels' lower edge, just above the bottom bar.
+  root.setAnchors({0.5f, 0}, {0.5f, 0});
+  root.setPivot({0.5f, 0});
+  root.setSizeDelta({420, 110});
+  root.setAnchoredPosition({0, 135});
+
+  platform::Node& plate = root.AddChild("FreeSpins");
+  plate.StretchToParent();
+  plate.AddComponent<platform::Image>("art/farm/free_game_plate.svg");
+  plate.SetActive(false);
+  panel.freeSpinNode = &plate;
+
+  const auto label = [&plate](const char* name, float x, const char* caption) -> platform::Text& {
+    platform::Node& captionNode = plate.AddChild(std::string(name) + "Caption");
+    captionNode.setSizeDelta({150, 28});
+    captionNode.setAnchoredPosition({x, 24});
+    auto& captionText = captionNode.AddComponent<platform::Text>(caption);
+    captionText.setFontSize(20);
+    captionText.setColor(platform::Color::FromHex(0xFFE58A));
+    platform::Node& valueNode = plate.AddChild(name);
+    valueNode.setSizeDelta({150, 44});
+    valueNode.setAnchoredPosition({x, -14});
+    auto& text = valueNode.AddComponent<platform::Text>("0");
+    text.setFontSize(34);
+    text.setBold(true);
+    text.setColor(platform::Color::FromHex(0xFFF4D6));
+    text.setOutline(platform::Color::FromHex(0x5A2A99), 2);
+    return text;
+  };
+  panel.freeSpinsLabel = &label("FreeSpinsLabel", -95, "FREE SPINS");
+  panel.winLabel = &label("WinLabel", 105, "WIN");
+}
+
+}  // namespace reelhall

@@ -1,0 +1,121 @@
+#include "panels/KoInfo.h"
+
+#include "platform/Button.h"
+#include "platform/Engine.h"
+#include "sound/KoSoundManager.h"
+
+namespace reelhall {
+
+void KoInfo::Awake() {
+  _background = node().GetComponent<platform::Image>();
+  _canvas = node().GetComponent<platform::CanvasGroup>();
+  if (_canvas) {
+    _canvas->setBlocksRaycasts(false);
+    _canvas->setInteractable(false);
+  }
+  if (_background) _background->setAlpha(0);
+  if (board) {
+    board->setLocalScale({0, 0});
+    if (auto* group = board->GetComponent<platform::CanvasGroup>()) group->setAlpha(0);
+  }
+}
+
+void KoInfo::OnDestroy() {
+  // Never leave the game frozen behind a pop-up that is gone.
+  if (_active) setActive(false);
+}
+
+void KoInfo::setActive(bool value) {
+  if (value == _active) return;
+  _active = value;
+  if (_canvas) {
+    _canvas->setBlocksRaycasts(value);
+    _canvas->setInteractable(value);
+  }
+  if (engine()) engine()->time().setTimeScale(value ? 0.0f : 1.0f);
+  if (KoSoundManager* sounds = KoSoundManager::instance()) sounds->PauseAll(value);
+}
+
+void KoInfo::CancelTweens() {
+  if (!engine()) return;
+  for (platform::TweenId id : {_scaleId, _alphaId, _alphaBoardId}) engine()->tweens().Cancel(id);
+}
+
+void KoInfo::Appear(float alpha) {
+  if (!_active) setActive(true);
+  CancelTweens();
+  FadeBackground(alpha);
+  FadeBoard(1);
+  if (!board || !engine()) return;
+  board->setLocalScale({0, 0});
+  _scaleId = engine()->tweens().Scale(*board, {1, 1}, duration).SetEase(platform::Ease::OutBack).SetUnscaledTime();
+}
+
+void KoInfo::Disappear(Action callback) {
+  CancelTweens();
+  if (board && engine()) {
+    board->setLocalScale({1, 1});
+    _scaleId = engine()->tweens().Scale(*board, {0, 0}, duration).SetEase(platform::Ease::InBack).SetUnscaledTime();
+  }
+  FadeBoard(0);
+  FadeBackground(0);
+  if (!engine() || !_alphaId) {
+    if (callback) callback();
+    return;
+  }
+  platform::Tween(engine()->tweens(), _alphaId).OnComplete(std::move(callback));
+}
+
+void KoInfo::OnClose() {
+  Disappear([this] {
+    if (_active) setActive(false);
+  });
+}
+
+void KoInfo::FadeBackground(float target) {
+  if (!_background) return;
+  const float start = target > 0.5f ? 0.0f : _background->alpha();
+  _background->setAlpha(start);
+  if (!engine()) {
+    _background->setAlpha(target);
+    return;
+  }
+  platform::Image* image = _background;
+  _alphaId = engine()->tweens()
+                 .Value(&node(), start, target, kBackgroundSeconds, [image](float a) { image->setAlpha(a); })
+                 .SetUnscaledTime();
+}
+
+void KoInfo::FadeBoard(float target) {
+  auto* group = board ? board->GetComponent<platform::CanvasGroup>() : nullptr;
+  if (!group) return;
+  group->setAlpha(target > 0.5f ? 0.0f : 1.0f);
+  if (!engine()) {
+    group->setAlpha(target);
+    return;
+  }
+  _alphaBoardId = engine()->tweens().Alpha(*board, target, kBoardFadeSeconds).SetUnscaledTime();
+}
+
+platform::Node& BuildInfoTree(platform::Node& root, KoInfo& info) {
+  root.StretchToParent();
+  root.AddComponent<platform::Image>().setColor(platform::Color{0, 0, 0, 0});
+  root.AddComponent<platform::CanvasGroup>();
+
+  platform::Node& board = root.AddChild("Board");
+  board.setSizeDelta({1100, 620});
+  board.AddComponent<platform::Image>("art/ui/paytable_board.svg");
+  board.AddComponent<platform::CanvasGroup>();
+  info.board = &board;
+
+  platform::Node& close = board.AddChild("Close");
+  close.setAnchors({1, 1}, {1, 1});
+  close.setSizeDelta({80, 80});
+  close.setAnchoredPosition({-20, -20});
+  close.AddComponent<platform::Image>("art/ui/button_close.svg");
+  KoInfo* owner = &info;
+  close.AddComponent<platform::Button>().onClick.Subscribe([owner] { owner->OnClose(); });
+  return close;
+}
+
+}  // namespace reelhall

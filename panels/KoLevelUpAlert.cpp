@@ -1,0 +1,122 @@
+#include "panels/KoLevelUpAlert.h"
+
+#include <cmath>
+#include <string>
+
+#include "panels/KoBankCoinPanel.h"
+#include "platform/Engine.h"
+#include "platform/Image.h"
+#include "sound/KoSoundManager.h"
+#include "state/KoBetLadder.h"
+
+namespace reelhall {
+
+StarData::StarData(const platform::Node& star)
+    : position(star.anchoredPosition()), rotation(star.localRotation()) {
+  if (const auto* image = star.GetComponent<platform::Image>()) color = image->color();
+}
+
+void KoLevelUpAlert::SetUp() {
+  _stars = title ? title->Find("Stars") : nullptr;
+  _levelUpText = title ? title->Find("LevelUp Text") : nullptr;
+  KoAlertRewardAnim::SetUp();
+}
+
+std::string_view KoLevelUpAlert::CoinReason() const { return KoCoinReason::LevelUp; }
+
+int64_t KoLevelUpAlert::Reward() const { return KoBetLadder::LevelUpReward(_level); }
+
+void KoLevelUpAlert::Appear(int32_t newLevel, Action callback) {
+  _level = newLevel;
+  if (level) level->setText(std::to_string(newLevel));
+  if (_stars) _starPos = DefineStarInit(*_stars);
+  _reward = Reward();
+  KoAlert::Appear(true, std::move(callback));
+  if (KoSoundManager* sounds = KoSoundManager::instance()) sounds->Play("levelup");
+}
+
+std::map<int, StarData> KoLevelUpAlert::DefineStarInit(platform::Node& stars) {
+  std::map<int, StarData> table;
+  for (size_t i = 0; i < stars.childCount(); ++i) {
+    platform::Node& star = stars.GetChild(i);
+    table[int(i)] = StarData(star);
+    SetStar(star, table[0], false);
+  }
+  return table;
+}
+
+void KoLevelUpAlert::SetStar(platform::Node& r, const StarData& data, bool animate) {
+  auto* image = r.GetComponent<platform::Image>();
+  platform::Engine* live = engine();
+  if (!animate || !live) {
+    r.setAnchoredPosition(data.position);
+    r.setLocalRotation(data.rotation);
+    if (image) image->setColor(animate ? data.color : platform::Color{data.color.r, data.color.g, data.color.b, 0});
+    return;
+  }
+  live->tweens().MoveAnchored(r, data.position, kStarMoveSeconds).SetEase(platform::Ease::OutBack);
+  live->tweens().Rotate(r, data.rotation, kStarMoveSeconds).SetEase(platform::Ease::OutBack);
+  if (image) live->tweens().ColorTo(r, data.color, kStarColorSeconds);
+}
+
+void KoLevelUpAlert::StarAction(platform::Node& stars) {
+  if (_starPos.empty()) return;
+  for (size_t i = 0; i < stars.childCount(); ++i) {
+    const auto pose = _starPos.find(int(i));
+    if (pose == _starPos.end()) continue;
+    SetStar(stars.GetChild(i), _starPos[0], false);
+    SetStar(stars.GetChild(i), pose->second, true);
+  }
+}
+
+void KoLevelUpAlert::ScaleActionCompleted(bool showBoard) {
+  KoAlertRewardAnim::ScaleActionCompleted(showBoard);
+  if (_stars) StarAction(*_stars);
+}
+
+KoLevelUpAlert& KoLevelUpAlert::Build(platform::Node& parent, KoBankCoinPanel* coins) {
+  auto root = std::make_unique<platform::Node>("LevelUpAlert");
+  const KoAlertParts parts = BuildAlertTree(*root, "art/ui/ribbon_title.svg");
+
+  // A ring of stars around the title, authored where they rest; they burst out of star 0.
+  platform::Node& stars = parts.title->AddChild("Stars");
+  stars.StretchToParent();
+  constexpr int kStars = 6;
+  for (int i = 0; i < kStars; ++i) {
+    platform::Node& star = stars.AddChild("Star" + std::to_string(i));
+    const float angle = 90.0f + 360.0f * float(i) / kStars;
+    star.setSizeDelta({64, 64});
+    star.setAnchoredPosition({360 * std::cos(angle * platform::kDegreesToRadians),
+                              110 * std::sin(angle * platform::kDegreesToRadians)});
+    star.setLocalRotation(float(i) * 25.0f);
+    star.AddComponent<platform::Image>("art/ui/particle_star.svg");
+  }
+  platform::Node& caption = parts.title->AddChild("LevelUp Text");
+  caption.setSizeDelta({500, 60});
+  caption.setAnchoredPosition({0, 0});
+  auto& captionText = caption.AddComponent<platform::Text>("LEVEL UP!");
+  captionText.setFontSize(48);
+  captionText.setBold(true);
+  captionText.setColor(platform::Color::FromHex(0xFFF4D6));
+  captionText.setOutline(platform::Color::FromHex(0x4A2E1A), 3);
+
+  KoLevelUpAlert& alert = root->AddComponent<KoLevelUpAlert>();
+  alert.Wire(parts, coins);
+
+  platform::Node& levelStar = parts.board->GetChild(0).AddChild("LevelStar");
+  levelStar.setSizeDelta({140, 140});
+  levelStar.setAnchoredPosition({0, 170});
+  levelStar.AddComponent<platform::Image>("art/ui/level_star.svg");
+  platform::Node& number = levelStar.AddChild("Level");
+  number.StretchToParent();
+  auto& levelText = number.AddComponent<platform::Text>("1");
+  levelText.setFontSize(48);
+  levelText.setBold(true);
+  levelText.setColor(platform::Color::FromHex(0x4A2E1A));
+  alert.level = &levelText;
+
+  parent.AddChild(std::move(root));
+  return alert;
+}
+
+}  // namespace reelhall
