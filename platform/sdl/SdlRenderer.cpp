@@ -43,7 +43,7 @@ const CachedTexture* SdlRenderer::SpriteTexture(const std::string& sprite, float
   RasterSizer::Size raster;  // bitmaps: their own size
   if (_files.IsVector(sprite)) {
     raster = _rasterSizes.For(sprite, native, {pixelWidth, pixelHeight});
-    key += "@" + std::to_string(raster.width) + "x" + std::to_string(raster.height);
+    key.append("@").append(std::to_string(raster.width)).append("x").append(std::to_string(raster.height));
   }
   if (const CachedTexture* cached = _textures.Find(key)) return cached;
   SurfacePtr surface = _files.Load(sprite, raster.width, raster.height);
