@@ -35,6 +35,12 @@ class KoFindMatchManager {
  public:
   using SymbolToCell = std::function<KoSymbol*(KoCell)>;
 
+  // The evaluator the machine screens share; each controller sets the grid size of its machine.
+  static KoFindMatchManager& instance() {
+    static KoFindMatchManager manager;
+    return manager;
+  }
+
   // The grid size of the active machine (5 x 3 until told otherwise).
   void SetGridSize(int columns, int rows);
   int columns() const { return _columns; }

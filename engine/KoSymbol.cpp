@@ -57,6 +57,13 @@ void KoSymbol::SetType(KoSymbolType t, bool hidden) {
   }
 }
 
+void KoSymbol::AssignType(KoSymbolType t) {
+  if (const KoSymbolData* data = _dictionaryData.Find(t)) {
+    _curr = data;
+    _type = t;
+  }
+}
+
 void KoSymbol::SetSymbolColor(platform::Color color) {
   if (_picture) _picture->SetColor(color);
 }

@@ -1,11 +1,20 @@
 #pragma once
 
+#include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/KoCell.h"
 #include "engine/KoSymbolData.h"
 #include "platform/Backend.h"
+#include "platform/Node.h"
+#include "platform/Tween.h"
+
+namespace reelhall::platform {
+class Image;
+class ParticleEffect;
+}
 
 namespace reelhall {
 
@@ -24,6 +33,20 @@ class KoSymbolPicture {
   // Sizes the node to the sprite's native size.
   virtual void SetNativeSize() = 0;
   virtual void SetColor(platform::Color color) = 0;
+  // The node and image behind the picture, for the win animations; none in simulation.
+  virtual platform::Node* node() { return nullptr; }
+  virtual platform::Image* image() { return nullptr; }
+};
+
+template <class Symbol>
+class KoPaylineOf;
+
+// What the win animations of a machine's symbols share: the effect templates by name and the
+// expanding wild's growth and stay animations.
+struct KoSymbolEffects {
+  std::map<std::string, platform::Template, std::less<>> particles;
+  KoAnimationData wildExpand;
+  KoAnimationData wildExpandStay;
 };
 
 // The data side of a symbol on a reel: the type it shows (what win evaluation reads), the cell
@@ -49,6 +72,28 @@ class KoSymbol {
   // (type SymbolNone), never another symbol's picture.
   virtual void SetType(KoSymbolType t, bool hidden);
   void SetSymbolColor(platform::Color color);
+  // Makes the cell count as `t` without touching the picture or the covering wild (an
+  // expanding wild turning its column).
+  void AssignType(KoSymbolType t);
+
+  // --- the win animations (need a picture on a live node; without one they do nothing) ---
+  using Payline = KoPaylineOf<KoSymbol*>;
+  virtual void StartAnimation(const Payline& payline, float multiplier);
+  virtual void StopAnimation();
+  virtual void AddParticle(const Payline& payline, float mult);
+  virtual void DestroyParticle();
+  // Stretches every effect's duration and particle lifetimes by `mult`.
+  static void LifeTimeParticles(const std::vector<platform::ParticleEffect*>& components, float mult);
+  // The stay animation of an expanded wild; returns its animation id.
+  platform::TweenId ExpandWildStayAnimation(float multiplier);
+  // Starts the expanding wild's growth; returns its duration in seconds.
+  float SetExpand();
+  platform::TweenId animationId() const { return _animationId; }
+  bool hasParticle() const { return _particle.alive(); }
+  platform::Node* particleNode() const { return _particle.get(); }
+  const KoSymbolEffects* effects() const { return _effects.get(); }
+  void setEffects(std::shared_ptr<const KoSymbolEffects> effects) { _effects = std::move(effects); }
+  platform::Node* node() const { return _picture ? _picture->node() : nullptr; }
 
   // The rule of the current type; the empty rule until a type with data is set.
   const KoRule& Rule() const { return _curr ? _curr->rule : KoRule::Empty(); }
@@ -75,6 +120,9 @@ class KoSymbol {
   KoSymbol* _replacement = nullptr;
   platform::Vec2 _maxTileSize;
   KoSymbolPicture* _picture;
+  std::shared_ptr<const KoSymbolEffects> _effects;
+  platform::TweenId _animationId;
+  platform::NodeRef _particle;
 };
 
 }  // namespace reelhall
