@@ -29,6 +29,11 @@ TIER_BONUS = ("#FF8A5C", "#C9341F")   # barn red
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content", "art")
 
 
+def _pct(fraction):
+    # SDL2_image's SVG reader takes unitless bounding-box coordinates as pixels; percentages work.
+    return "%g%%" % (float(fraction) * 100)
+
+
 class Svg:
     """One picture: collects gradient definitions and shapes, then writes the file."""
 
@@ -44,7 +49,7 @@ class Svg:
     def linear(self, stops, x1=0, y1=0, x2=0, y2=1):
         gid = self._id("l")
         s = "".join(f'<stop offset="{o}" stop-color="{c}"/>' for o, c in stops)
-        self.defs.append(f'<linearGradient id="{gid}" x1="{x1}" y1="{y1}" x2="{x2}" y2="{y2}">{s}</linearGradient>')
+        self.defs.append(f'<linearGradient id="{gid}" x1="{_pct(x1)}" y1="{_pct(y1)}" x2="{_pct(x2)}" y2="{_pct(y2)}">{s}</linearGradient>')
         return f"url(#{gid})"
 
     def radial(self, stops, cx=0.5, cy=0.5, r=0.5, fx=None, fy=None):
@@ -53,7 +58,7 @@ class Svg:
         s = "".join(f'<stop offset="{o}" stop-color="{c}"/>' for o, c in stops)
         fx = cx if fx is None else fx
         fy = cy if fy is None else fy
-        self.defs.append(f'<radialGradient id="{gid}" cx="{cx}" cy="{cy}" r="{r}" fx="{fx}" fy="{fy}">{s}</radialGradient>')
+        self.defs.append(f'<radialGradient id="{gid}" cx="{_pct(cx)}" cy="{_pct(cy)}" r="{_pct(r)}" fx="{_pct(fx)}" fy="{_pct(fy)}">{s}</radialGradient>')
         return f"url(#{gid})"
 
     def add(self, *elements):
