@@ -29,6 +29,8 @@ int RunCommandLine(int argc, char** argv) {
 
   const std::function<void()> runPlay = AddPlayCommand(app);
   AddProfileCommand(app);
+  AddSimulateCommand(app);
+  AddAnalyzeCommand(app);
 
   try {
     app.parse(argc, argv);

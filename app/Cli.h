@@ -12,5 +12,7 @@ int RunCommandLine(int argc, char** argv);
 // its runner, since it is the default when no subcommand is given.
 std::function<void()> AddPlayCommand(CLI::App& app);
 void AddProfileCommand(CLI::App& app);
+void AddSimulateCommand(CLI::App& app);
+void AddAnalyzeCommand(CLI::App& app);
 
 }  // namespace reelhall::app

@@ -1,0 +1,173 @@
+#include "simulation/FullCycle.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <thread>
+#include <vector>
+
+#include "engine/KoMatchFinder.h"
+#include "simulation/MonteCarlo.h"
+#include "simulation/StripWindows.h"
+
+namespace reelhall {
+namespace {
+
+// Adds up a grid's wins and counts each paying record once by type and length.
+class CountingSink {
+ public:
+  explicit CountingSink(std::array<SymbolHitStats, kSymbolTypeCount>& combos) : _combos(combos) {}
+
+  void Clear() { _total.Clear(); }
+  template <class Record>
+  void Front(const Record& record) {
+    Count(record);
+    _total.Front(record);
+  }
+  template <class Record>
+  void Back(const Record& record) {
+    Count(record);
+    _total.Back(record);
+  }
+  const KoWinTotal& total() const { return _total; }
+
+ private:
+  template <class Record>
+  void Count(const Record& record) {
+    if (record.win > 0) _combos[static_cast<size_t>(record.type)].AddToCombo(record.count() - 1);
+  }
+  std::array<SymbolHitStats, kSymbolTypeCount>& _combos;
+  KoWinTotal _total;
+};
+
+struct ItemSums {
+  double win = 0;
+  double winSquared = 0;
+};
+
+class Enumerator {
+ public:
+  Enumerator(const KoMachineDefinition& machine, const StripWindows& windows, bool freeGame)
+      : _machine(machine),
+        _windows(windows),
+        _freeGame(freeGame),
+        _unitBet(static_cast<double>(MonteCarlo::UnitBet(machine))),
+        _grid(machine.columns, machine.rows, machine.dictionary),
+        _sink(combos) {}
+
+  std::array<SymbolHitStats, kSymbolTypeCount> combos{};
+  int64_t hits = 0;
+  double largestWin = 0;
+
+  // Every combination whose leading columns (one or two) are given by `item`.
+  ItemSums RunItem(int64_t item, int leading) {
+    const int columns = _machine.columns;
+    int64_t rest = item;
+    for (int column = leading - 1; column >= 0; --column) {
+      const int stops = _windows.stops(column);
+      SetColumn(column, static_cast<int>(rest % stops));
+      rest /= stops;
+    }
+    ItemSums sums;
+    if (leading == columns) {
+      Evaluate(sums);
+      return sums;
+    }
+    // Middle columns leading .. columns-2 as an odometer; the last column innermost.
+    const int last = columns - 1;
+    std::vector<int> stop(static_cast<size_t>(columns), 0);
+    for (int column = leading; column < last; ++column) SetColumn(column, 0);
+    while (true) {
+      for (int s = 0; s < _windows.stops(last); ++s) {
+        SetColumn(last, s);
+        Evaluate(sums);
+      }
+      int column = last - 1;
+      while (column >= leading && ++stop[static_cast<size_t>(column)] == _windows.stops(column)) {
+        stop[static_cast<size_t>(column)] = 0;
+        SetColumn(column, 0);
+        --column;
+      }
+      if (column < leading) return sums;
+      SetColumn(column, stop[static_cast<size_t>(column)]);
+    }
+  }
+
+ private:
+  void SetColumn(int column, int stop) {
+    const auto window = _windows.Window(column, stop);
+    for (int row = 0; row < _machine.rows; ++row) _grid.Set({column, row}, window[static_cast<size_t>(row)]);
+  }
+
+  void Evaluate(ItemSums& sums) {
+    _sink.Clear();
+    _finder.GetPayLines(_machine.lines, _grid, _machine.wayPay, _freeGame, _sink);
+    const KoWinTotal& total = _sink.total();
+    if (!total.wins()) return;
+    ++hits;
+    const double win = total.lineBetMultiple() / _unitBet;
+    sums.win += win;
+    sums.winSquared += win * win;
+    largestWin = std::max(largestWin, win);
+  }
+
+  const KoMachineDefinition& _machine;
+  const StripWindows& _windows;
+  bool _freeGame;
+  double _unitBet;
+  KoPlainGrid _grid;
+  KoMatchFinder<KoPlainGrid> _finder;
+  CountingSink _sink;
+};
+
+}  // namespace
+
+double FullCycleFigures::standardDeviation() const { return std::sqrt(std::max(0.0, meanSquare - rtp * rtp)); }
+
+double FullCycleFigures::ComboProbability(KoSymbolType type, int length) const {
+  if (cycle <= 0 || length < 1 || length > SymbolHitStats::kLengths) return 0;
+  return static_cast<double>(combos[static_cast<size_t>(type)].GetComboValue(length - 1)) / cycle;
+}
+
+FullCycleFigures FullCycle::Run(const KoMachineDefinition& machine, bool freeGame, int threads) {
+  const StripWindows windows(machine, freeGame);
+  FullCycleFigures figures;
+  figures.cycle = windows.cycle();
+  const int leading = std::min(2, machine.columns);
+  int64_t items = 1;
+  for (int column = 0; column < leading; ++column) items *= windows.stops(column);
+
+  // Per-item sums added in item order keep the figures identical whatever the threads.
+  std::vector<ItemSums> itemSums(static_cast<size_t>(items));
+  const int workers = static_cast<int>(std::clamp<int64_t>(threads, 1, items));
+  std::vector<std::unique_ptr<Enumerator>> enumerators;
+  for (int i = 0; i < workers; ++i) enumerators.push_back(std::make_unique<Enumerator>(machine, windows, freeGame));
+  std::atomic<int64_t> next{0};
+  auto work = [&](Enumerator& enumerator) {
+    for (int64_t item = next++; item < items; item = next++)
+      itemSums[static_cast<size_t>(item)] = enumerator.RunItem(item, leading);
+  };
+  std::vector<std::thread> pool;
+  for (int i = 1; i < workers; ++i) pool.emplace_back(work, std::ref(*enumerators[static_cast<size_t>(i)]));
+  work(*enumerators[0]);
+  for (auto& thread : pool) thread.join();
+
+  double win = 0;
+  double winSquared = 0;
+  for (const ItemSums& sums : itemSums) {
+    win += sums.win;
+    winSquared += sums.winSquared;
+  }
+  for (const auto& enumerator : enumerators) {
+    figures.hits += enumerator->hits;
+    figures.largestWin = std::max(figures.largestWin, enumerator->largestWin);
+    for (size_t i = 0; i < figures.combos.size(); ++i)
+      for (size_t k = 0; k < figures.combos[i].combo.size(); ++k)
+        figures.combos[i].combo[k] += enumerator->combos[i].combo[k];
+  }
+  figures.rtp = win / figures.cycle;
+  figures.meanSquare = winSquared / figures.cycle;
+  return figures;
+}
+
+}  // namespace reelhall

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "engine/KoSymbolType.h"
+#include "engine/MachineLoader.h"
+#include "simulation/SymbolHitStats.h"
+
+namespace reelhall {
+
+// A machine's exact figures on one set of strips, over every combination of stop positions.
+// Wins are in total bets (line-bet multiples over the unit bet); the re-draw control is not
+// part of them.
+struct FullCycleFigures {
+  double cycle = 0;      // stop combinations: the product of the strip lengths
+  int64_t hits = 0;      // combinations with any win record (also a scatter record without payout)
+  double rtp = 0;        // mean win
+  double meanSquare = 0;  // mean of the squared win
+  double largestWin = 0;
+  // Paying records of each symbol type by length, each record counted once.
+  std::array<SymbolHitStats, kSymbolTypeCount> combos{};
+
+  double hitFrequency() const { return cycle > 0 ? static_cast<double>(hits) / cycle : 0; }
+  double standardDeviation() const;
+  double ComboProbability(KoSymbolType type, int length) const;
+};
+
+// Full-cycle enumeration on all given threads: reels 0 and 1 pick a work item, reels 2 .. n-2
+// turn like an odometer resetting only the columns that changed, and the last reel runs innermost.
+class FullCycle {
+ public:
+  static FullCycleFigures Run(const KoMachineDefinition& machine, bool freeGame, int threads);
+};
+
+}  // namespace reelhall

@@ -1,0 +1,178 @@
+#include "simulation/MonteCarlo.h"
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cmath>
+#include <thread>
+
+#include "engine/KoMatchFinder.h"
+#include "platform/Random.h"
+#include "simulation/StripWindows.h"
+
+namespace reelhall {
+namespace {
+
+// Independent generator seeds for the chunks of one run (splitmix64 finaliser).
+uint64_t StreamSeed(uint64_t seed, uint64_t stream) {
+  uint64_t z = seed + 0x9E3779B97F4A7C15ULL * (stream + 1);
+  z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
+  z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
+  return z ^ (z >> 31);
+}
+
+struct ChunkResult {
+  int64_t spins = 0;
+  int64_t creditsWon = 0;
+  double sumSquaredWins = 0;
+};
+
+// One thread's spinning machinery, made once and reused for every chunk it takes.
+class Spinner {
+ public:
+  Spinner(const KoMachineDefinition& machine, const StripWindows& windows, const MonteCarloSettings& settings)
+      : _machine(machine),
+        _windows(windows),
+        _settings(settings),
+        _lineBet(MonteCarlo::LineBet(machine, settings.totalBet)),
+        _grid(machine.columns, machine.rows, machine.dictionary),
+        _evaluator(SimulationTallyRecorder{&tally}) {}
+
+  SimulationTally tally;
+  WinHistogram histogram;
+
+  ChunkResult RunChunk(uint64_t stream, int64_t spins, std::atomic<int64_t>& done) {
+    platform::Random random(StreamSeed(_settings.seed, stream));
+    ChunkResult result;
+    const bool control = !_settings.freeGame;
+    const double totalBet = static_cast<double>(_settings.totalBet);
+    int64_t unreported = 0;
+    for (int64_t i = 0; i < spins; ++i) {
+      const KoWinTotal* outcome = &Spin(random);
+      // The control's draw is made for every spin, as on the machine screen.
+      if (random.Value() <= _settings.probRejectZero && control && !outcome->wins()) {
+        ++tally.zerosRejected;
+        outcome = &Spin(random);
+      }
+      const int64_t coins = outcome->Coins(_lineBet);
+      ++(outcome->wins() ? tally.hits : tally.misses);
+      tally.creditsWon += coins;
+      result.creditsWon += coins;
+      result.sumSquaredWins += static_cast<double>(coins) * static_cast<double>(coins);
+      histogram.Add(static_cast<double>(coins) / totalBet);
+      if (++unreported == 65536) {
+        done += unreported;
+        unreported = 0;
+      }
+    }
+    done += unreported;
+    result.spins = spins;
+    return result;
+  }
+
+ private:
+  const KoWinTotal& Spin(platform::Random& random) {
+    for (int column = 0; column < _machine.columns; ++column) {
+      const auto window = _windows.Window(column, static_cast<int>(random.Below(static_cast<uint32_t>(_windows.stops(column)))));
+      for (int row = 0; row < _machine.rows; ++row) _grid.Set({column, row}, window[static_cast<size_t>(row)]);
+    }
+    return _evaluator.Evaluate(_machine.lines, _grid, _machine.wayPay, _settings.freeGame);
+  }
+
+  const KoMachineDefinition& _machine;
+  const StripWindows& _windows;
+  const MonteCarloSettings& _settings;
+  double _lineBet;
+  KoPlainGrid _grid;
+  KoGridEvaluator<SimulationTallyRecorder> _evaluator;
+};
+
+}  // namespace
+
+int MonteCarlo::UnitBet(const KoMachineDefinition& machine) {
+  if (machine.unitBet > 0) return machine.unitBet;
+  return std::max(1, static_cast<int>(machine.lines.size()));
+}
+
+double MonteCarlo::LineBet(const KoMachineDefinition& machine, int64_t totalBet) {
+  return static_cast<double>(totalBet / UnitBet(machine));
+}
+
+MonteCarloResult MonteCarlo::Run(const KoMachineDefinition& machine, const MonteCarloSettings& settings) {
+  const auto started = std::chrono::steady_clock::now();
+  const StripWindows windows(machine, settings.freeGame);
+  MonteCarloResult result;
+  result.spins = std::max<int64_t>(settings.spins, 0);
+  result.totalBet = settings.totalBet;
+  result.lineBet = LineBet(machine, settings.totalBet);
+
+  // Chunks depend on the spin count only; about 500 of them keep every thread busy to the end.
+  const int64_t chunkSize = std::clamp<int64_t>((result.spins + 511) / 512, 1, int64_t{1} << 22);
+  const int64_t chunks = (result.spins + chunkSize - 1) / chunkSize;
+  std::vector<ChunkResult> chunkResults(static_cast<size_t>(chunks));
+  const int threads = static_cast<int>(std::clamp<int64_t>(settings.threads, 1, std::max<int64_t>(chunks, 1)));
+  std::vector<std::unique_ptr<Spinner>> spinners;
+  for (int i = 0; i < threads; ++i) spinners.push_back(std::make_unique<Spinner>(machine, windows, settings));
+
+  std::atomic<int64_t> nextChunk{0};
+  std::atomic<int64_t> done{0};
+  std::atomic<int> running{threads};
+  auto work = [&](Spinner& spinner) {
+    for (int64_t chunk = nextChunk++; chunk < chunks; chunk = nextChunk++) {
+      const int64_t spins = std::min(chunkSize, result.spins - chunk * chunkSize);
+      chunkResults[static_cast<size_t>(chunk)] = spinner.RunChunk(static_cast<uint64_t>(chunk), spins, done);
+    }
+    --running;
+  };
+  std::vector<std::thread> workers;
+  for (int i = 1; i < threads; ++i) workers.emplace_back(work, std::ref(*spinners[static_cast<size_t>(i)]));
+  if (settings.progress) {
+    // The calling thread reports while the others spin, then joins in.
+    workers.emplace_back(work, std::ref(*spinners[0]));
+    while (running > 0) {
+      settings.progress(done.load());
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    settings.progress(done.load());
+  } else {
+    work(*spinners[0]);
+  }
+  for (auto& worker : workers) worker.join();
+
+  for (const auto& spinner : spinners) {
+    result.tally.Merge(spinner->tally);
+    result.histogram.Merge(spinner->histogram);
+  }
+  int64_t spinsSoFar = 0;
+  int64_t wonSoFar = 0;
+  const size_t step = std::max<size_t>(1, chunkResults.size() / 256);
+  for (size_t i = 0; i < chunkResults.size(); ++i) {
+    const ChunkResult& chunk = chunkResults[i];
+    spinsSoFar += chunk.spins;
+    wonSoFar += chunk.creditsWon;
+    result.sumSquaredWins += chunk.sumSquaredWins;
+    if ((i + 1) % step == 0 || i + 1 == chunkResults.size())
+      result.convergence.push_back(
+          {spinsSoFar, static_cast<double>(wonSoFar) / (static_cast<double>(settings.totalBet) * spinsSoFar)});
+  }
+  result.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+  return result;
+}
+
+double MonteCarloResult::rtp() const {
+  return spins == 0 ? 0 : static_cast<double>(tally.creditsWon) / (static_cast<double>(totalBet) * spins);
+}
+
+double MonteCarloResult::standardDeviation() const {
+  if (spins == 0 || totalBet == 0) return 0;
+  const double bet = static_cast<double>(totalBet);
+  const double mean = static_cast<double>(tally.creditsWon) / spins / bet;
+  const double meanSquare = sumSquaredWins / spins / (bet * bet);
+  return std::sqrt(std::max(0.0, meanSquare - mean * mean));
+}
+
+double MonteCarloResult::standardError() const {
+  return spins == 0 ? 0 : standardDeviation() / std::sqrt(static_cast<double>(spins));
+}
+
+}  // namespace reelhall

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "engine/KoSymbolType.h"
+#include "engine/MachineLoader.h"
+
+namespace reelhall {
+
+// The symbols each stop position of each reel shows in the visible rows, worked out once from
+// the strips exactly as a spin's prediction finds them (so a start position here means the same
+// as on the machine screen). Mass simulation and enumeration copy windows instead of walking
+// strips.
+class StripWindows {
+ public:
+  StripWindows(const KoMachineDefinition& machine, bool freeGame);
+
+  int columns() const { return static_cast<int>(_windows.size()); }
+  int rows() const { return _rows; }
+  int stops(int column) const { return _stops[static_cast<size_t>(column)]; }
+  // Rows 0 .. rows-1 shown when `column` starts at `stop`.
+  std::span<const KoSymbolType> Window(int column, int stop) const {
+    return {_windows[static_cast<size_t>(column)].data() + static_cast<size_t>(stop) * _rows,
+            static_cast<size_t>(_rows)};
+  }
+  // The number of stop combinations: the product of the strip lengths.
+  double cycle() const;
+
+ private:
+  int _rows;
+  std::vector<int> _stops;
+  std::vector<std::vector<KoSymbolType>> _windows;
+};
+
+}  // namespace reelhall
