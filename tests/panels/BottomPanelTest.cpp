@@ -1,0 +1,200 @@
+#include <gtest/gtest.h>
+
+#include "panels/PanelFixture.h"
+
+namespace reelhall {
+namespace {
+
+using testing::PanelFixture;
+
+class BottomPanelTest : public PanelFixture {};
+
+TEST_F(BottomPanelTest, TheBetStepsAlongTheLadderWithinMaxStep) {
+  profile->setLevel(10);  // opens steps 0 to 3
+  BuildScreen();
+  struct Move {
+    int change;  // +1, -1, or 0 for max bet
+    int step;
+    int64_t bet;
+  };
+  for (const Move& m : {Move{-1, 0, 1000}, Move{+1, 1, 2000}, Move{+1, 2, 3000}, Move{0, 3, 5000},
+                        Move{+1, 3, 5000}, Move{-1, 2, 3000}}) {
+    m.change == 0 ? bottom->OnBetMax() : bottom->OnChangeMultipiler(m.change);
+    EXPECT_EQ(bottom->step(), m.step);
+    EXPECT_EQ(bottom->totalBet(), m.bet);
+  }
+  harness.advance(0.3);
+  EXPECT_EQ(bottom->betLabel->text(), "3000");
+}
+
+TEST_F(BottomPanelTest, TheBetLabelIsLeftAloneWhenTheBetDoesNotChange) {
+  BuildScreen();
+  harness.advance(0.3);
+  bottom->betLabel->setText("marker");
+  bottom->OnChangeMultipiler(-1);  // already at step 0
+  harness.advance(0.3);
+  EXPECT_EQ(bottom->betLabel->text(), "marker");
+}
+
+TEST_F(BottomPanelTest, TheStepGivesTheControllerItsEntryRTP) {
+  BuildScreen();
+  auto& reels = harness.scene().AddChild("Reels").AddComponent<KoReels>();
+  bottom->reels = &reels;
+  bottom->OnChangeMultipiler(+1);
+  EXPECT_FLOAT_EQ(reels.entryRTP, 0.915f);
+  bottom->OnChangeMultipiler(-1);
+  EXPECT_FLOAT_EQ(reels.entryRTP, 0.900f);
+}
+
+TEST_F(BottomPanelTest, AMissingControllerIsReportedAndThePanelStillWorks) {
+  BuildScreen();
+  EXPECT_NE(std::find(errors.begin(), errors.end(), "'reels' Object is not set in Bottom Panel"), errors.end());
+  bottom->OnChangeMultipiler(+1);
+  EXPECT_EQ(bottom->totalBet(), 2000);
+}
+
+TEST_F(BottomPanelTest, ASpinIsAffordableExactlyWhenTheBalanceCoversTheBet) {
+  BuildScreen();
+  coins().setBank(1000);
+  EXPECT_TRUE(bottom->CanSpin());
+  coins().setBank(999);
+  EXPECT_FALSE(bottom->CanSpin());
+}
+
+TEST_F(BottomPanelTest, AWinCreditsTheBalanceOnce) {
+  BuildScreen();
+  const int64_t before = profile->coins();
+  bottom->setWin(2500);
+  ASSERT_EQ(ledger.size(), 1u);
+  EXPECT_EQ(ledger[0].amount, 2500);
+  EXPECT_EQ(ledger[0].reason, KoCoinReason::Win);
+  EXPECT_EQ(profile->coins(), before + 2500);
+  EXPECT_EQ(bottom->winLabel->text(), "2500");
+
+  bottom->setWin(0);
+  bottom->WinAmount(-300);
+  EXPECT_EQ(ledger.size(), 1u);
+  EXPECT_EQ(profile->coins(), before + 2500);
+  EXPECT_EQ(bottom->winLabel->text(), "0");
+}
+
+TEST_F(BottomPanelTest, EveryBalanceChangeReachesTheLedgerAndTheProfile) {
+  BuildScreen();
+  const int64_t start = profile->coins();
+  coins().Add(-bottom->totalBet(), false, KoCoinReason::Bet);
+  bottom->setWin(1800);
+  coins().Add(700, true, KoCoinReason::Reward);
+  KoBankCoinPanel::PurchaseSucceededEvent.Invoke(50000);
+  harness.advance(1.5);
+  EXPECT_EQ(profile->coins(), start + LedgerSum());
+  EXPECT_EQ(coins().bank(), profile->coins());
+  EXPECT_EQ(ledger.back().reason, KoCoinReason::Purchase);
+  EXPECT_EQ(coins().text->text(), KoUtilities::FormatNumber(float(profile->coins())));
+}
+
+TEST_F(BottomPanelTest, SetEnableSwitchesEveryButtonButTheGamble) {
+  BuildScreen();
+  platform::Node& gamble = bottom->node().AddChild("Gamble");
+  gamble.setTag(KoZLBottomPanel::kGambleTag);
+  // Collected when the panel is created, like every button of the screen.
+  auto& gambleButton = gamble.AddComponent<platform::Button>();
+  auto panelNode = std::make_unique<platform::Node>("Second");
+  panelNode->AddComponent<platform::Button>();
+  auto* lit = &panelNode->AddChild("Gamble").AddComponent<platform::Button>();
+  lit->node().setTag(KoZLBottomPanel::kGambleTag);
+  auto& panel = panelNode->AddComponent<KoBottomPanel>();
+  harness.scene().AddChild(std::move(panelNode));
+
+  panel.SetEnable(true);
+  panel.SetEnable(false);
+  for (platform::Button* b : panel.buttons()) EXPECT_EQ(b->interactable(), b == lit);
+  panel.SetEnable(true);
+  for (platform::Button* b : panel.buttons()) EXPECT_TRUE(b->interactable());
+  EXPECT_TRUE(gambleButton.interactable());
+
+  bottom->setEnableSpin(false);
+  EXPECT_FALSE(bottom->spinButton->interactable());
+}
+
+TEST_F(BottomPanelTest, TheBetButtonsOfTheDefaultPanelStepTheBet) {
+  profile->setLevel(5);
+  BuildScreen();
+  harness.click(*bottom->node().Find("BetPlus"));
+  EXPECT_EQ(bottom->totalBet(), 2000);
+  harness.click(*bottom->node().Find("MaxBet"));
+  EXPECT_EQ(bottom->totalBet(), 3000);
+  harness.click(*bottom->node().Find("BetMinus"));
+  EXPECT_EQ(bottom->totalBet(), 2000);
+}
+
+// Each remembering panel keeps its own profile field.
+struct Memory {
+  const char* name;
+  int32_t (KoGameSettings::*get)() const;
+  void (KoGameSettings::*set)(int32_t);
+};
+
+template <class Panel>
+class RememberingPanelTest : public PanelFixture {};
+
+using RememberingPanels = ::testing::Types<KoLFBottomPanel, KoCSBottomPanel, KoZLBottomPanel>;
+TYPED_TEST_SUITE(RememberingPanelTest, RememberingPanels);
+
+Memory MemoryOf(const KoLFBottomPanel*) {
+  return {"viredOradBetStep", &KoGameSettings::viredOradBetStep, &KoGameSettings::setViredOradBetStep};
+}
+Memory MemoryOf(const KoCSBottomPanel*) {
+  return {"classicSevenBetStep", &KoGameSettings::classicSevenBetStep, &KoGameSettings::setClassicSevenBetStep};
+}
+Memory MemoryOf(const KoZLBottomPanel*) {
+  return {"dirediruvoBetStep", &KoGameSettings::dirediruvoBetStep, &KoGameSettings::setDirediruvoBetStep};
+}
+
+TYPED_TEST(RememberingPanelTest, StartsAtTheRememberedStepCappedByMaxStepAndSavesNewSteps) {
+  const Memory memory = MemoryOf(static_cast<const TypeParam*>(nullptr));
+  SCOPED_TRACE(memory.name);
+  this->profile->setLevel(10);  // maxStep 3
+  (this->profile.get()->*memory.set)(7);
+  this->template BuildScreen<TypeParam>();
+  EXPECT_EQ(this->bottom->step(), 3);
+  EXPECT_EQ(this->bottom->totalBet(), 5000);
+
+  this->bottom->OnChangeMultipiler(-1);
+  EXPECT_EQ((this->OnDisk().*(&KoGameData::maxStep)), 3);
+  EXPECT_EQ((this->profile.get()->*memory.get)(), 2);
+  KoGameSettings reader(SaveStorage::Disk());
+  reader.Load();
+  EXPECT_EQ((reader.*memory.get)(), 2) << "the step is in the save file";
+}
+
+TYPED_TEST(RememberingPanelTest, ACorruptRememberedStepFallsBackToTheFirstStep) {
+  const Memory memory = MemoryOf(static_cast<const TypeParam*>(nullptr));
+  (this->profile.get()->*memory.set)(-4);
+  this->template BuildScreen<TypeParam>();
+  EXPECT_EQ(this->bottom->step(), 0);
+  EXPECT_EQ(this->bottom->totalBet(), 1000);
+}
+
+TEST_F(BottomPanelTest, TheBasePanelStartsAtTheFirstStepEveryVisit) {
+  profile->setViredOradBetStep(1);
+  profile->setClassicSevenBetStep(1);
+  profile->setDirediruvoBetStep(1);
+  BuildScreen();
+  EXPECT_EQ(bottom->step(), 0);
+  EXPECT_EQ(bottom->totalBet(), 1000);
+}
+
+TEST_F(BottomPanelTest, TheZombiePanelLeavesAWinToItsGambleButton) {
+  BuildScreen<KoZLBottomPanel>();
+  auto* zombie = static_cast<KoZLBottomPanel*>(bottom);
+  auto& gamble = bottom->node().AddChild("Gamble").AddComponent<platform::Button>();
+  zombie->gambleButton = &gamble;
+  bottom->setWin(900);
+  EXPECT_TRUE(gamble.interactable());
+  EXPECT_TRUE(ledger.empty());
+  bottom->setWin(0);
+  EXPECT_FALSE(gamble.interactable());
+}
+
+}  // namespace
+}  // namespace reelhall
