@@ -1,15 +1,47 @@
-#include <iostream>
+#include <stdexcept>
 
 #include "app/Cli.h"
-#include "app/Version.h"
+#include "app/GameShell.h"
+#include "app/PlayLoop.h"
+#include "app/Screenshots.h"
+#include "platform/sdl/SdlBackend.h"
 
 namespace reelhall::app {
+namespace {
+
+void Play(const PlayOptions& options) {
+  platform::SdlOptions window;
+  window.contentRoot = options.contentRoot;
+  window.softwareRenderer = options.software;
+  window.fullscreen = options.fullscreen;
+  std::unique_ptr<platform::Backend> backend = platform::MakeSdlBackend(window);
+  if (!backend) throw std::runtime_error("cannot open the game window (the log above says why)");
+
+  GameShell shell(std::move(backend), options.contentRoot);
+  ScreenshotKey screenshotKey(shell.engine());
+  PlayLoop loop(shell, options);
+  loop.Run();
+  if (loop.screenshotFailed()) throw std::runtime_error("the screenshot could not be saved");
+}
+
+}  // namespace
 
 std::function<void()> AddPlayCommand(CLI::App& app) {
   CLI::App* play = app.add_subcommand("play", "Play the game in a window (the default)");
-  auto run = [] {
-    std::cout << "Reelhall " << kVersion << ": the game window is not built yet. See 'reelhall --help'.\n";
-  };
+  // Shared with the runner, which outlives this function and runs after parsing.
+  auto options = std::make_shared<PlayOptions>();
+  play->add_option("--content", options->contentRoot, "Content folder with machines/ and art/ (default: the source tree's)")
+      ->check(CLI::ExistingDirectory);
+  play->add_flag("--software", options->software, "Draw with the software renderer");
+  play->add_flag("--fullscreen", options->fullscreen, "Start in fullscreen (F11 toggles it)");
+  play->add_option("--screenshot", options->screenshot, "Save a PNG of the screen to FILE, then exit");
+  play->add_option("--after", options->screenshotAfter, "Seconds of play before the --screenshot (default 2)")
+      ->check(CLI::NonNegativeNumber);
+  play->add_option("--spin-after", options->spinAfter, "Press Space once after SECONDS (a spin)")
+      ->check(CLI::NonNegativeNumber);
+  play->add_option("--frames", options->frames, "Exit after N frames")->check(CLI::PositiveNumber);
+  play->add_option("--seconds", options->seconds, "Exit after SECONDS of play")->check(CLI::NonNegativeNumber);
+  auto run = [options] { Play(*options); };
   play->callback(run);
   return run;
 }

@@ -1,0 +1,28 @@
+#include "app/GameShell.h"
+
+#include "platform/Log.h"
+#include "scenes/GameScenes.h"
+#include "sound/KoSoundManager.h"
+
+namespace reelhall::app {
+
+GameShell::GameShell(std::unique_ptr<platform::Backend> backend, const std::filesystem::path& contentRoot)
+    : _engine(std::make_unique<platform::Engine>(std::move(backend))) {
+  _engine->time().setTargetFrameRate(60);
+  // A volume saved with the profile becomes the game's master volume as soon as it is read.
+  _profile.GlobalVolumeEvent.Subscribe([this](float volume) { _engine->audio().setMasterVolume(volume); }, this);
+  if (!_profile.Awake()) platform::Log::Error("A player profile is already open; this game uses that one");
+  if (!_timers.Awake()) platform::Log::Error("A timer registry is already running; this game uses that one");
+  _engine->AddUpdater([this] { _timers.Update(); }, this);
+
+  KoSoundManager::RegisterSynthesizedClips(_engine->audio());
+  RegisterGameScenes(_engine->scenes(), contentRoot);
+  _engine->scenes().LoadNow(kFirstScene);
+}
+
+GameShell::~GameShell() {
+  _profile.GlobalVolumeEvent.UnsubscribeOwner(this);
+  _engine.reset();
+}
+
+}  // namespace reelhall::app

@@ -1,0 +1,57 @@
+#include "app/PlayLoop.h"
+
+#include "platform/Log.h"
+
+namespace reelhall::app {
+
+std::filesystem::path PlayOptions::BuiltInContentRoot() { return REELHALL_BUILD_CONTENT_DIR; }
+
+PlayLoop::PlayLoop(GameShell& shell, PlayOptions options) : _shell(shell), _options(std::move(options)) {}
+
+void PlayLoop::PressSpace(bool down) {
+  platform::InputEvent event;
+  event.kind = down ? platform::InputEvent::Kind::KeyDown : platform::InputEvent::Kind::KeyUp;
+  event.key = platform::Key::Space;
+  _shell.engine().input().Dispatch(event);
+}
+
+bool PlayLoop::Step(double seconds) {
+  platform::Engine& engine = _shell.engine();
+  engine.RunFrame(seconds);
+  const double now = engine.time().unscaledTime();
+
+  // The release comes a frame after the press, as from a real key.
+  if (_spacePressed && !_spaceReleased) {
+    PressSpace(false);
+    _spaceReleased = true;
+  }
+  if (_options.spinAfter && !_spacePressed && now >= *_options.spinAfter) {
+    PressSpace(true);
+    _spacePressed = true;
+  }
+  if (_options.screenshot && now >= _options.screenshotAfter) {
+    if (engine.backend().SaveScreenshot(*_options.screenshot)) {
+      platform::Log::Info("Screenshot saved to " + _options.screenshot->string());
+    } else {
+      platform::Log::Error("Could not save the screenshot to " + _options.screenshot->string());
+      _screenshotFailed = true;
+    }
+    return false;
+  }
+  if (_options.frames && engine.time().frameCount() >= *_options.frames) return false;
+  if (_options.seconds && now >= *_options.seconds) return false;
+  return !engine.quitRequested();
+}
+
+void PlayLoop::Run() {
+  platform::Backend& backend = _shell.engine().backend();
+  double last = backend.Seconds();
+  for (;;) {
+    const double now = backend.Seconds();
+    if (!Step(now - last)) return;
+    last = now;
+    backend.WaitUntil(now + 1.0 / _shell.engine().time().targetFrameRate());
+  }
+}
+
+}  // namespace reelhall::app

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <filesystem>
+
+#include "platform/Node.h"
+
+namespace reelhall {
+
+// The farm machine's scene: the farm background, the machine screen built from the machine's
+// content file and the keyboard controls. Content that cannot be used is logged and the scene
+// shows a message screen instead of the machine.
+class ViredOradScene {
+ public:
+  static constexpr const char* kName = "ViredOrad";
+  static constexpr const char* kMachineFile = "machines/ViredOrad.json";
+  static constexpr const char* kBackground = "art/farm/background.svg";
+
+  explicit ViredOradScene(std::filesystem::path contentRoot) : _contentRoot(std::move(contentRoot)) {}
+
+  void Build(platform::Node& root) const;
+
+ private:
+  std::filesystem::path _contentRoot;
+};
+
+}  // namespace reelhall
