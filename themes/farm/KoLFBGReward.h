@@ -1,0 +1,16 @@
+#pragma once
+
+#include "platform/Component.h"
+#include "themes/farm/KoLFBGRewardTypes.h"
+
+namespace reelhall {
+
+// One prize slot of the mill; its type is laid out with the wheel.
+class KoLFBGReward : public platform::Component {
+ public:
+  explicit KoLFBGReward(KoLFBGRewardTypes type = KoLFBGRewardTypes::Coins_500) : type(type) {}
+
+  KoLFBGRewardTypes type;
+};
+
+}  // namespace reelhall

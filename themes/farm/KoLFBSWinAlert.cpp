@@ -1,0 +1,41 @@
+#include "themes/farm/KoLFBSWinAlert.h"
+
+#include "engine/KoReels.h"
+#include "themes/farm/KoLFBGAlertBoard.h"
+#include "themes/farm/KoLFBonusGame.h"
+
+namespace reelhall {
+
+void KoLFBSWinAlert::Appear(bool showBoard, Action callback) {
+  if (bonusGame) _reward = bonusGame->coins();
+  if (boardScript && bonusGame) boardScript->setFreeSpins(bonusGame->freeSpins());
+  KoAlertRewardAnim::Appear(showBoard, std::move(callback));
+}
+
+void KoLFBSWinAlert::OnCollect() {
+  // The buttons still take presses while the pop-up fades out; only the first collect pays.
+  if (!_active || _closing) return;
+  // Only the bonus coins: the farm bottom panel already credited the win of the spin that
+  // started the bonus when that win was written, so adding it here would pay it twice.
+  AddCoins();
+  // The machine's free-game start copies the multiplier and free spins from the bonus now,
+  // before Reset clears them.
+  if (reels) reels->setFreeGame(true);
+  Disappear([this] { Reset(); });
+}
+
+void KoLFBSWinAlert::Reset() {
+  if (boardScript) {
+    boardScript->setMultiplier(0);
+    boardScript->setFreeSpins(0);
+    boardScript->setExpandWild(false);
+  }
+  if (!bonusGame) return;
+  bonusGame->setCoins(0);
+  bonusGame->setMulitplier(0);
+  bonusGame->setFreeSpins(0);
+  bonusGame->setExpandWild(false);
+  bonusGame->setMillArrows(0);
+}
+
+}  // namespace reelhall

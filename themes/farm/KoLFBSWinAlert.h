@@ -1,0 +1,25 @@
+#pragma once
+
+#include "panels/KoAlertRewardAnim.h"
+
+namespace reelhall {
+
+class KoLFBGAlertBoard;
+class KoLFBonusGame;
+class KoReels;
+
+// The closing pop-up of the mill bonus: it shows the coins and free spins won; collect credits
+// the coins and starts the free games with the multiplier the mill gave.
+class KoLFBSWinAlert : public KoAlertRewardAnim {
+ public:
+  KoLFBonusGame* bonusGame = nullptr;
+  KoLFBGAlertBoard* boardScript = nullptr;
+  KoReels* reels = nullptr;
+
+  void Appear(bool showBoard, Action callback) override;
+  void OnCollect() override;
+  // Clears the board and the bonus tallies for the next bonus.
+  void Reset();
+};
+
+}  // namespace reelhall

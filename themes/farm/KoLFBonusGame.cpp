@@ -1,0 +1,168 @@
+#include "themes/farm/KoLFBonusGame.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/KoReels.h"
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "themes/farm/KoLFBGMill.h"
+#include "themes/farm/KoLFBGReward.h"
+#include "themes/farm/KoLFBSWinAlert.h"
+
+namespace reelhall {
+
+void KoLFBonusGame::Awake() {
+  _canvas = node().GetComponent<platform::CanvasGroup>();
+  CanvasStatus(_active);
+}
+
+void KoLFBonusGame::OnDestroy() {
+  if (mill && _rotationToken) mill->RotatetionEnded.Unsubscribe(_rotationToken);
+  _rotationToken = {};
+}
+
+void KoLFBonusGame::setCoins(int64_t value) {
+  _coins = value;
+  if (coinLabel) coinLabel->setText(std::to_string(value));
+  if (coinEnable) coinEnable->SetActive(value > 0);
+}
+
+void KoLFBonusGame::setMulitplier(int value) {
+  _mulitplier = value;
+  if (multiplierLabel) multiplierLabel->setText("X" + std::to_string(value));
+  if (multilierEnable) multilierEnable->SetActive(value > 0);
+}
+
+void KoLFBonusGame::setFreeSpins(int value) {
+  _freeSpins = value;
+  if (freeSpinsLabel) freeSpinsLabel->setText(std::to_string(value));
+  if (freeSpinsEnable) freeSpinsEnable->SetActive(value > 0);
+}
+
+void KoLFBonusGame::setMillSpins(int value) {
+  if (value == _millSpins) return;
+  _millSpins = value;
+  if (millSpinLabel) millSpinLabel->setText("Mill \nSpins: " + std::to_string(value));
+}
+
+void KoLFBonusGame::setMillArrows(int value) {
+  _millArrows = std::min(value, kMaxMillArrows);
+  if (millArrowsLabel) millArrowsLabel->setText("Mill \nArrows: " + std::to_string(_millArrows + 1));
+  if (mill) mill->setMillCount(std::max(_millArrows, 0));
+}
+
+void KoLFBonusGame::setExpandWild(bool value) {
+  _expandWild = value;
+  if (expandWildNode) expandWildNode->SetActive(value);
+}
+
+void KoLFBonusGame::setActive(bool value) {
+  if (value == _active) return;
+  _active = value;
+  CanvasStatus(value);
+  // Prizes are heard only while the layer is up.
+  if (!mill) return;
+  if (value && !_rotationToken) {
+    _rotationToken = mill->RotatetionEnded.Subscribe(
+        [this](const std::vector<KoLFBGReward*>& list) { RotationEnded(list); }, this);
+  } else if (!value && _rotationToken) {
+    mill->RotatetionEnded.Unsubscribe(_rotationToken);
+    _rotationToken = {};
+  }
+}
+
+void KoLFBonusGame::CanvasStatus(bool value) {
+  if (!_canvas) return;
+  _canvas->setBlocksRaycasts(value);
+  _canvas->setInteractable(value);
+}
+
+void KoLFBonusGame::Take(KoLFBonusGameSettings settings) {
+  // Only the field: the multiplier shows once a prize raises it.
+  _mulitplier = 1;
+  setMillSpins(settings.spins);
+  setMillArrows(settings.arrows);
+  setFreeSpins(settings.freeSpins);
+}
+
+void KoLFBonusGame::Appear(KoLFBonusGameSettings settings) {
+  Take(settings);
+  if (!_active) setActive(true);
+  Fade(1, nullptr);
+}
+
+void KoLFBonusGame::FreeSpinOnly(KoLFBonusGameSettings settings) {
+  Take(settings);
+  if (alert) alert->Appear(true, nullptr);
+}
+
+void KoLFBonusGame::Disappear(Action callback) {
+  Fade(0, [this, callback = std::move(callback)] {
+    if (_active) setActive(false);
+    if (callback) callback();
+  });
+}
+
+void KoLFBonusGame::Fade(float alpha, Action done) {
+  platform::Engine* live = engine();
+  if (!_canvas || !live) {
+    if (_canvas) _canvas->setAlpha(alpha);
+    if (done) done();
+    return;
+  }
+  live->tweens().Cancel(_fade);
+  _fade = live->tweens().Alpha(node(), alpha, kFadeSeconds).OnComplete([done = std::move(done)] {
+    if (done) done();
+  });
+}
+
+void KoLFBonusGame::RotationStart() {
+  if (_running || _millSpins < 1) return;
+  _running = true;
+  setMillSpins(_millSpins - 1);
+  if (!mill) {
+    platform::Log::Error("The mill bonus has no mill; the spin collects nothing");
+    RotationEnded({});
+    return;
+  }
+  mill->Roate();
+}
+
+void KoLFBonusGame::RotationEnded(const std::vector<KoLFBGReward*>& list) {
+  for (const KoLFBGReward* prize : list)
+    if (prize) RewardForType(prize->type);
+  _running = false;
+  IsGameOver();
+}
+
+void KoLFBonusGame::RewardForType(KoLFBGRewardTypes reward) {
+  const KoLFBGRewardEffect e = EffectOf(reward);
+  if (e.coins) setCoins(_coins + e.coins);
+  if (e.freeSpins) setFreeSpins(_freeSpins + e.freeSpins);
+  if (e.multiplier) setMulitplier(_mulitplier + e.multiplier);
+  if (e.millSpins) setMillSpins(_millSpins + e.millSpins);
+  if (e.millArrows) setMillArrows(_millArrows + e.millArrows);
+  if (e.expandWild) {
+    setExpandWild(true);
+    if (KoReels* reels = KoReels::instance()) reels->setExpandWildSwitch(true);
+  }
+}
+
+void KoLFBonusGame::IsGameOver() {
+  if (_millSpins > 0) return;
+  platform::Engine* live = engine();
+  const auto close = [this] {
+    _gameOver = {};
+    Disappear(nullptr);
+    if (alert) alert->Appear(true, nullptr);
+  };
+  if (!live) {
+    close();
+    return;
+  }
+  live->sequences().Cancel(_gameOver);
+  _gameOver = live->sequences().DelayedCall(&node(), kAlertDelaySeconds, close);
+}
+
+}  // namespace reelhall

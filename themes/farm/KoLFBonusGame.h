@@ -1,0 +1,97 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "platform/CanvasGroup.h"
+#include "platform/Component.h"
+#include "platform/Event.h"
+#include "platform/Node.h"
+#include "platform/Sequence.h"
+#include "platform/Text.h"
+#include "platform/Tween.h"
+#include "themes/farm/KoLFBGRewardTypes.h"
+#include "themes/farm/KoLFBonusGameSettings.h"
+
+namespace reelhall {
+
+class KoLFBGMill;
+class KoLFBGReward;
+class KoLFBSWinAlert;
+
+// The mill bonus layer and its tallies: each press turns the mill, every prize the arrows
+// collect adds to the coins, free spins, free-game multiplier, mill spins or arrows, or turns on
+// expanding wilds for the free games. When the mill spins are used up the win pop-up shows what
+// was won.
+class KoLFBonusGame : public platform::Component {
+ public:
+  using Action = std::function<void()>;
+  static constexpr float kFadeSeconds = 0.4f;
+  static constexpr float kAlertDelaySeconds = 1.0f;
+  static constexpr int kMaxMillArrows = 3;
+
+  KoLFBGMill* mill = nullptr;
+  platform::Node* tutorial = nullptr;
+  platform::Text* coinLabel = nullptr;
+  platform::Node* coinEnable = nullptr;
+  KoLFBSWinAlert* alert = nullptr;
+  platform::Text* multiplierLabel = nullptr;
+  platform::Node* multilierEnable = nullptr;
+  platform::Text* freeSpinsLabel = nullptr;
+  platform::Node* freeSpinsEnable = nullptr;
+  platform::Text* millSpinLabel = nullptr;
+  platform::Text* millArrowsLabel = nullptr;
+  platform::Node* expandWildNode = nullptr;
+
+  int64_t coins() const { return _coins; }
+  void setCoins(int64_t value);
+  int mulitplier() const { return _mulitplier; }
+  void setMulitplier(int value);
+  int freeSpins() const { return _freeSpins; }
+  void setFreeSpins(int value);
+  int millSpins() const { return _millSpins; }
+  void setMillSpins(int value);
+  int millArrows() const { return _millArrows; }
+  void setMillArrows(int value);
+  bool expandWild() const { return _expandWild; }
+  void setExpandWild(bool value);
+  bool active() const { return _active; }
+  void setActive(bool value);
+  bool running() const { return _running; }
+
+  // From the start pop-up: the mill with the scatter's spins, arrows and free spins.
+  void Appear(KoLFBonusGameSettings settings);
+  // A free-spin scatter: the same tallies, straight to the win pop-up without the mill.
+  void FreeSpinOnly(KoLFBonusGameSettings settings);
+  void Disappear(Action callback);
+  void RotationStart();
+  void OnSpin() { RotationStart(); }
+  void RotationEnded(const std::vector<KoLFBGReward*>& list);
+  void RewardForType(KoLFBGRewardTypes reward);
+  void IsGameOver();
+  void CanvasStatus(bool value);
+
+ protected:
+  void Awake() override;
+  void OnDestroy() override;
+
+ private:
+  void Take(KoLFBonusGameSettings settings);
+  void Fade(float alpha, Action done);
+
+  bool _running = false;
+  platform::CanvasGroup* _canvas = nullptr;
+  int64_t _coins = 0;
+  int _mulitplier = 0;
+  int _freeSpins = 0;
+  int _millSpins = 0;
+  int _millArrows = 0;
+  bool _expandWild = false;
+  bool _active = false;
+  platform::EventToken _rotationToken;
+  platform::TweenId _fade;
+  platform::SequenceId _gameOver;
+};
+
+}  // namespace reelhall

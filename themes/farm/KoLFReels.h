@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/KoReels.h"
+#include "engine/KoSymbolType.h"
+#include "themes/farm/KoLFBonusGameSettings.h"
+
+namespace reelhall {
+
+class KoLFBGStartAlert;
+
+// The farm machine's controller: a bonus scatter opens the mill bonus with mill spins and free
+// spins, a free-spin scatter goes straight to the free games, and free-spin scatters during free
+// games add spins.
+class KoLFReels : public KoReels {
+ public:
+  static constexpr const char* kMoreSpinsMessage = "MORE SPINS!";
+  static constexpr float kMoreSpinsSeconds = 2.5f;
+
+  // The mill bonus start pop-up (it knows the bonus game).
+  KoLFBGStartAlert* alert = nullptr;
+
+  // The mill settings a scatter of `count` symbols gives; during free games a free-spin scatter
+  // instead adds its spins to the running free game (and gives no settings).
+  KoLFBonusGameSettings SettingsForScatter(int count, KoSymbolType symbolType);
+
+  void ScatterEvent(int scatterCount, KoSymbolType symbolType) override;
+  void UpdateFreeGamePanel(bool value) override;
+};
+
+}  // namespace reelhall

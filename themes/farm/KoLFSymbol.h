@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/KoSymbol.h"
+
+namespace reelhall {
+
+// The farm machines' symbol: the standard symbol, named for the screens that make it.
+class KoLFSymbol : public KoSymbol {
+ public:
+  using KoSymbol::KoSymbol;
+};
+
+}  // namespace reelhall
