@@ -1,0 +1,227 @@
+#include "engine/KoMachineScreen.h"
+
+#include "engine/KoExpandWild.h"
+#include "engine/KoReel.h"
+#include "engine/KoReelAutoSpin.h"
+#include "engine/KoReels.h"
+#include "engine/KoReelsAnimation.h"
+#include "engine/KoSymbolNode.h"
+#include "panels/KoAlertRewardAnim.h"
+#include "panels/KoBottomPanel.h"
+#include "panels/KoFreeGamePanel.h"
+#include "panels/KoTopPanel.h"
+#include "platform/Button.h"
+#include "platform/Engine.h"
+#include "platform/Image.h"
+#include "platform/Log.h"
+#include "platform/PageView.h"
+#include "platform/Particles.h"
+#include "scenes/KoGameManager.h"
+#include "sound/KoSoundManager.h"
+
+namespace reelhall {
+namespace {
+
+using nlohmann::json;
+
+// The screen part is optional layout: a field of the wrong kind is logged and the default used.
+class ScreenSettings {
+ public:
+  ScreenSettings(const json& screen, std::string machine) : _screen(screen), _machine(std::move(machine)) {}
+
+  const json* Object(const char* key) const {
+    const auto it = _screen.find(key);
+    if (it == _screen.end()) return nullptr;
+    if (it->is_object()) return &*it;
+    Fault(key, "an object");
+    return nullptr;
+  }
+  float Number(const json* holder, const char* key, float fallback) const {
+    if (!holder) return fallback;
+    const auto it = holder->find(key);
+    if (it == holder->end()) return fallback;
+    if (it->is_number()) return it->get<float>();
+    Fault(key, "a number");
+    return fallback;
+  }
+  std::string Text(const json* holder, const char* key) const {
+    if (!holder) return {};
+    const auto it = holder->find(key);
+    if (it == holder->end()) return {};
+    if (it->is_string()) return it->get<std::string>();
+    Fault(key, "a text");
+    return {};
+  }
+  KoAnimationData Animation(const char* key) const {
+    KoAnimationData data;
+    const json* anim = Object(key);
+    if (!anim) return data;
+    data.duration = Number(anim, "duration", 0);
+    data.delay = Number(anim, "delay", 0);
+    if (const auto frames = anim->find("frames"); frames != anim->end() && frames->is_array()) {
+      for (const json& frame : *frames)
+        if (frame.is_string()) data.frames.push_back(frame.get<std::string>());
+    }
+    return data;
+  }
+  const json& root() const { return _screen; }
+
+ private:
+  void Fault(const char* key, const char* kind) const {
+    platform::Log::Error("Machine " + _machine + ": screen." + key + " is not " + kind + "; the default is used");
+  }
+  const json& _screen;
+  std::string _machine;
+};
+
+std::shared_ptr<KoSymbolEffects> MakeEffects(const KoMachineDefinition& machine, const ScreenSettings& screen) {
+  auto effects = std::make_shared<KoSymbolEffects>();
+  effects->wildExpand = screen.Animation("wildExpand");
+  effects->wildExpandStay = screen.Animation("wildExpandStay");
+  // Every effect a symbol names is the game's win sparkle; machines differ only in its sprite.
+  for (const KoSymbolData& data : *machine.symbols) {
+    if (data.particle.empty() || effects->particles.contains(data.particle)) continue;
+    const std::string sprite = data.particle;
+    effects->particles.emplace(data.particle, platform::Template(data.particle, [sprite](platform::Node& n) {
+                                 auto& effect = n.AddComponent<platform::ParticleEffect>();
+                                 effect.setSprite(sprite);
+                                 effect.setDuration(1);
+                                 effect.setBurst(12);
+                                 effect.setEmissionRate(0);
+                                 effect.setPlayOnAwake(false);
+                               }));
+  }
+  return effects;
+}
+
+}  // namespace
+
+namespace detail {
+
+KoReels& AddControllerParts(platform::Node& reelsNode, KoReels& reels) {
+  reelsNode.AddComponent<KoReelAutoSpin>();
+  reelsNode.AddComponent<KoExpandWild>();
+  reelsNode.AddComponent<KoReelsAnimation>();
+  return reels;
+}
+
+KoMachineScreen FinishMachineScreen(platform::Node& parent, const KoMachineDefinition& machine,
+                                    std::unique_ptr<platform::Node> reelsNode) {
+  KoMachineScreen screen;
+  const ScreenSettings settings(machine.screen, machine.name);
+
+  if (!KoGameManager::instance()) parent.AddChild("GameManager").AddComponent<KoGameManager>();
+
+  auto rootOwned = std::make_unique<platform::Node>("Machine_" + machine.name);
+  platform::Node& root = *rootOwned;
+  root.StretchToParent();
+  screen.root = &root;
+  if (platform::Engine* engine = parent.engine()) KoSoundManager::RegisterSynthesizedClips(engine->audio());
+  screen.sound = &KoSoundManager::AddDefault(root);
+
+  // The reels area: origin at its bottom-left corner.
+  const json* area = settings.Object("reelsArea");
+  platform::Node& reelsRoot = *reelsNode;
+  reelsRoot.setAnchors({0, 0}, {0, 0});
+  reelsRoot.setPivot({0, 0});
+  reelsRoot.setAnchoredPosition({settings.Number(area, "x", 140), settings.Number(area, "y", 120)});
+  reelsRoot.setSizeDelta({settings.Number(area, "width", 1000), settings.Number(area, "height", 480)});
+
+  KoReels& reels = *reelsRoot.GetComponent<KoReels>();
+  screen.reels = &reels;
+  screen.autoSpin = reelsRoot.GetComponent<KoReelAutoSpin>();
+  reels.columns = machine.columns;
+  reels.rows = machine.rows;
+  reels.lines = machine.lines;
+  reels.unitBet = machine.unitBet;
+  reels.wayPay = machine.wayPay;
+  reels.alwaysExpandingWild = machine.alwaysExpandingWild;
+  reels.baseRTP = machine.baseRTP;
+  reels.stripsHitFreq = machine.stripsHitFreq;
+  reels.reelStrips = machine.reelStrips;
+  reels.reelStripsFS = machine.reelStripsFS;
+  reels.reels.assign(static_cast<size_t>(machine.columns), nullptr);
+  const KoMachineTimings& t = machine.timings;
+  reels.rollTimes = t.rollTimes;
+  reels.startDuration = t.startDuration;
+  reels.minSpinDuration = t.minSpinDuration;
+  reels.bounceDuration = t.bounceDuration;
+  reels.eachReelStartDelay = t.eachReelStartDelay;
+  reels.eachReelStopDelay = t.eachReelStopDelay;
+  reels.reelPauseDelay = t.reelPauseDelay;
+
+  const json* autoSpin = settings.Object("autoSpin");
+  screen.autoSpin->holdDuration = settings.Number(autoSpin, "holdDuration", 1.1f);
+  screen.autoSpin->normalSprite = settings.Text(autoSpin, "sprite");
+  if (screen.autoSpin->normalSprite.empty()) screen.autoSpin->normalSprite = "art/ui/button_autospin.svg";
+  reelsRoot.GetComponent<KoExpandWild>()->swapSpeed = settings.Number(settings.Object("expandWild"), "swapSpeed", 1000);
+
+  auto effects = MakeEffects(machine, settings);
+  KoSymbol::Data symbols = machine.symbols;
+  platform::Template symbolTemplate("Symbol", [symbols, effects](platform::Node& n) {
+    n.AddComponent<platform::Image>().setRaycastTarget(false);
+    n.AddComponent<KoSymbolNode>(symbols, effects);
+  });
+  // The reel template may be used after `machine` has gone (free-game overlays): copy what it reads.
+  reels.reel = platform::Template(
+      "Reel", [symbolTemplate, percents = machine.percents, enabled = machine.symbolEnabled,
+               name = machine.name](platform::Node& n) {
+        KoReel& r = n.AddComponent<KoReel>();
+        r.symbol = symbolTemplate;
+        r.percents = percents;
+        r.symbolEnabled = enabled;
+        r.machineName = name;
+      });
+  reelsRoot.GetComponent<KoReelsAnimation>()->_line = platform::Template("Line", [](platform::Node& n) {
+    n.StretchToParent();
+    n.AddComponent<platform::Image>().setRaycastTarget(false);
+    n.SetActive(false);
+  });
+
+  // Page 0 shows the base game, page 1 the free game's panel.
+  platform::Node& pages = root.AddChild("Pages");
+  pages.StretchToParent();
+  platform::Node& content = pages.AddChild("Content");
+  content.StretchToParent();
+  content.AddChild("BaseGame").StretchToParent();
+  platform::Node& freePage = content.AddChild("FreeGame");
+  freePage.StretchToParent();
+  auto& pageView = pages.AddComponent<platform::PageView>();
+  pageView.setContent(&content);
+  reels.scrollView = &pageView;
+
+  root.AddChild(std::move(reelsNode));
+
+  KoTopPanel& top = KoTopPanel::Build(root, nullptr);
+  KoBottomPanel& bottom = KoBottomPanel::Build(root, top.coinPanel, top.xpPanel, &reels);
+  KoFreeGamePanel& freeGame = KoFreeGamePanel::Build(freePage);
+  KoAlertRewardAnim& alert =
+      KoAlertRewardAnim::Build(root, top.coinPanel, settings.Text(settings.Object("rewardAlert"), "title"));
+  reels.basePanel = &bottom;
+  reels.topPanel = &top;
+  reels.freeGamePanel = &freeGame;
+  reels.rewardAlert = &alert;
+  screen.bottomPanel = &bottom;
+  screen.topPanel = &top;
+  screen.freeGamePanel = &freeGame;
+  screen.rewardAlert = &alert;
+
+  if (platform::Button* spin = bottom.spinButton) {
+    KoReels* controller = &reels;
+    KoReelAutoSpin* hold = screen.autoSpin;
+    spin->onClick.Subscribe([controller] { controller->Spin(); }, controller);
+    spin->onPressed.Subscribe([hold] { hold->OnSpinDown(); }, hold);
+    spin->onReleased.Subscribe([hold] { hold->OnSpinUp(); }, hold);
+  }
+
+  parent.AddChild(std::move(rootOwned));
+  return screen;
+}
+
+}  // namespace detail
+
+KoMachineScreen BuildMachineScreen(platform::Node& parent, const KoMachineDefinition& machine) {
+  return BuildMachineScreenWith<KoReels>(parent, machine);
+}
+
+}  // namespace reelhall
