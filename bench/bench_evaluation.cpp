@@ -1,5 +1,6 @@
 // Win evaluation speed on random grids of the test machines: through the plain-grid view (what
-// mass simulation uses) and through symbol nodes (what a machine screen uses).
+// mass simulation uses; with the precomputed outcomes and by the rules alone) and through symbol
+// nodes (what a machine screen uses).
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -7,6 +8,7 @@
 #include <vector>
 
 #include "engine/KoFindMatchManager.h"
+#include "engine/KoMachineOutcomes.h"
 #include "engine/KoMatchFinder.h"
 #include "engine/KoReelStrips.h"
 #include "engine/MachineLoader.h"
@@ -46,10 +48,10 @@ std::vector<KoPlainGrid> DrawGrids(const KoMachineDefinition& m, int count) {
   return grids;
 }
 
-void PlainGrid(benchmark::State& state, const char* name) {
-  const KoMachineDefinition& m = Machine(name);
+// `evaluator` either reads the grids through the machine's precomputed outcomes (what mass
+// simulation does) or follows the rules cell by cell.
+void Evaluate(benchmark::State& state, const KoMachineDefinition& m, KoGridEvaluator<>& evaluator) {
   const auto grids = DrawGrids(m, 4096);
-  KoGridEvaluator<> evaluator;
   size_t i = 0;
   int64_t hits = 0;
   for (auto _ : state) {
@@ -59,6 +61,23 @@ void PlainGrid(benchmark::State& state, const char* name) {
   }
   state.counters["evaluations/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
   state.counters["hit ratio"] = static_cast<double>(hits) / static_cast<double>(state.iterations());
+}
+
+void PlainGrid(benchmark::State& state, const char* name) {
+  const KoMachineDefinition& m = Machine(name);
+  KoGridEvaluator<> evaluator(KoMachineOutcomes::Build(m));
+  Evaluate(state, m, evaluator);
+}
+
+void PlainGridByRules(benchmark::State& state, const char* name) {
+  KoGridEvaluator<> evaluator;
+  Evaluate(state, Machine(name), evaluator);
+}
+
+// Building the outcomes is a one-off cost per machine (and per simulation run).
+void BuildOutcomes(benchmark::State& state, const char* name) {
+  const KoMachineDefinition& m = Machine(name);
+  for (auto _ : state) benchmark::DoNotOptimize(KoMachineOutcomes::Build(m));
 }
 
 void SymbolNodes(benchmark::State& state, const char* name) {
@@ -89,8 +108,12 @@ void SymbolNodes(benchmark::State& state, const char* name) {
 
 BENCHMARK_CAPTURE(PlainGrid, Lines5x3x20, "TestLines");
 BENCHMARK_CAPTURE(PlainGrid, Ways5x3x243, "TestWays");
+BENCHMARK_CAPTURE(PlainGridByRules, Lines5x3x20, "TestLines");
+BENCHMARK_CAPTURE(PlainGridByRules, Ways5x3x243, "TestWays");
 BENCHMARK_CAPTURE(SymbolNodes, Lines5x3x20, "TestLines");
 BENCHMARK_CAPTURE(SymbolNodes, Ways5x3x243, "TestWays");
+BENCHMARK_CAPTURE(BuildOutcomes, Lines5x3x20, "TestLines")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BuildOutcomes, Ways5x3x243, "TestWays")->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace reelhall

@@ -4,6 +4,7 @@
 #include <concepts>
 #include <cstdint>
 #include <span>
+#include <vector>
 
 #include "engine/KoCell.h"
 #include "engine/KoRule.h"
@@ -56,14 +57,18 @@ class KoPlainGrid {
   KoSymbolType Get(KoCell cell) const { return _types[At(cell)]; }
 
   // Cells must lie inside the grid (the machine loader checks every pay line).
-  Symbol At(KoCell cell) const { return static_cast<Symbol>(cell.column * kMaxRows + cell.row); }
+  static Symbol At(KoCell cell) { return static_cast<Symbol>(cell.column * kMaxRows + cell.row); }
   KoSymbolType Type(Symbol symbol) const { return _types[symbol]; }
   const KoRule& Rule(Symbol symbol) const { return *_rules[static_cast<int>(_types[symbol])]; }
   static KoCell CellOf(Symbol symbol) { return {symbol / kMaxRows, symbol % kMaxRows}; }
+  // The symbol list the rules come from: grids of one machine share it, whichever copy of the
+  // dictionary they were made with.
+  const std::vector<KoSymbolData>* symbolData() const { return _symbolData; }
 
  private:
   int _columns;
   int _rows;
+  const std::vector<KoSymbolData>* _symbolData;
   std::array<KoSymbolType, kMaxColumns * kMaxRows> _types{};
   std::array<const KoRule*, kSymbolTypeCount> _rules{};
 };

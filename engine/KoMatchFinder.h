@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <vector>
 
 #include "engine/KoGridView.h"
 #include "engine/KoLine.h"
+#include "engine/KoMachineOutcomes.h"
+#include "engine/KoOutcomeEvaluator.h"
 #include "engine/KoPayline.h"
 
 namespace reelhall {
@@ -48,15 +51,26 @@ class KoMatchFinder {
     if (isWayPay) {
       CheckWayPay(grid, freeGame, sink);
     } else {
-      for (const KoLine& line : lines) {
-        _line.Reset(&line);
-        for (const KoCell cell : line.line)
-          if (!_line.AddSymbol(grid, grid.At(cell))) break;
-        _line.UpdateWinAmount(freeGame, false, grid);
-        _line.UpdateToHighestPayingWin(freeGame, grid);
-        if (_line.isWin(freeGame, false, grid, _stats)) sink.Back(_line);
-      }
+      for (const KoLine& line : lines) CheckLine(line, grid, freeGame, sink);
     }
+    CheckScatterResult(grid, freeGame, sink);
+  }
+
+  // One pay line's win, handed to the back of the result.
+  template <class Sink>
+  void CheckLine(const KoLine& line, const Grid& grid, bool freeGame, Sink& sink) {
+    _line.Reset(&line);
+    for (const KoCell cell : line.line)
+      if (!_line.AddSymbol(grid, grid.At(cell))) break;
+    _line.UpdateWinAmount(freeGame, false, grid);
+    _line.UpdateToHighestPayingWin(freeGame, grid);
+    if (_line.isWin(freeGame, false, grid, _stats)) sink.Back(_line);
+  }
+
+  // The scatter wins as a full evaluation adds them to its result (recorded once more as they
+  // join it).
+  template <class Sink>
+  void CheckScatterResult(const Grid& grid, bool freeGame, Sink& sink) {
     RecordingSink<Sink> scatters{sink, _stats};
     CheckScatter(grid, freeGame, scatters);
   }
@@ -205,20 +219,29 @@ class KoWinTotal {
 };
 
 // Evaluates plain grids for mass simulation: one pass gives the win total and the hit flag.
+// Given the machine's precomputed outcomes it reads the grid through them; grids and lines they
+// were not built for, and the few grids they cannot describe, go by the rules cell by cell.
 template <class Stats = KoNoStats>
 class KoGridEvaluator {
  public:
   explicit KoGridEvaluator(Stats stats = {}) : _finder(std::move(stats)) {}
+  explicit KoGridEvaluator(std::shared_ptr<const KoMachineOutcomes> outcomes, Stats stats = {})
+      : _finder(std::move(stats)), _outcomes(std::move(outcomes)) {}
 
   const KoWinTotal& Evaluate(std::span<const KoLine> lines, const KoPlainGrid& grid, bool isWayPay, bool freeGame) {
     _total.Clear();
-    _finder.GetPayLines(lines, grid, isWayPay, freeGame, _total);
+    const bool fast = _outcomes && _outcomes->Covers(lines, grid, isWayPay) &&
+                      _fast.Evaluate(*_outcomes, lines, grid, isWayPay, freeGame, _finder, _finder.stats(), _total);
+    if (!fast) _finder.GetPayLines(lines, grid, isWayPay, freeGame, _total);
     return _total;
   }
   Stats& stats() { return _finder.stats(); }
+  const std::shared_ptr<const KoMachineOutcomes>& outcomes() const { return _outcomes; }
 
  private:
   KoMatchFinder<KoPlainGrid, Stats> _finder;
+  std::shared_ptr<const KoMachineOutcomes> _outcomes;
+  KoOutcomeEvaluator<Stats> _fast;
   KoWinTotal _total;
 };
 

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "engine/KoRecordOutcome.h"
+#include "engine/KoSymbolAlphabet.h"
+#include "engine/KoSymbolData.h"
+
+namespace reelhall {
+
+// The outcome of a pay line of one length for every combination of a machine's types: the
+// combination's code is the line's alphabet indices as digits, the first cell the lowest digit.
+// Filled by running the pay-line rules over every combination, so a line costs one lookup.
+// Only lines through distinct cells read like that (a cell passed twice counts once).
+class KoLineOutcomeTable {
+ public:
+  // Larger tables would no longer fit the caches a simulation runs in.
+  static constexpr uint32_t kMaxEntries = uint32_t{1} << 22;
+
+  // None when the table would exceed kMaxEntries or the rules gave an outcome no entry can
+  // hold; such lines stay with the rules.
+  static std::optional<KoLineOutcomeTable> Build(const KoSymbolDictionary& symbols, const KoSymbolAlphabet& alphabet,
+                                                 int length, bool freeGame);
+
+  int length() const { return _length; }
+  uint32_t size() const { return static_cast<uint32_t>(_entries.size()); }
+  // 0 is the outcome "no record, nothing heard": most lines of most grids.
+  uint16_t Entry(uint32_t code) const { return _entries[code]; }
+  const KoRecordOutcome& Outcome(uint16_t entry) const { return _outcomes[entry]; }
+
+ private:
+  int _length = 0;
+  std::vector<uint16_t> _entries;
+  std::vector<KoRecordOutcome> _outcomes;  // the distinct ones; entries point into it
+};
+
+}  // namespace reelhall

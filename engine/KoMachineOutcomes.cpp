@@ -1,0 +1,136 @@
+#include "engine/KoMachineOutcomes.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/KoOutcomeRecorder.h"
+#include "engine/MachineLoader.h"
+#include "platform/Log.h"
+
+namespace reelhall {
+namespace {
+
+bool PassesACellTwice(const KoLine& line) {
+  for (size_t i = 0; i < line.line.size(); ++i)
+    for (size_t j = 0; j < i; ++j)
+      if (line.line[i] == line.line[j]) return true;
+  return false;
+}
+
+}  // namespace
+
+KoMachineOutcomes::KoMachineOutcomes(const KoSymbolDictionary& symbols, int columns, int rows, bool isWayPay)
+    : _symbols(symbols),
+      _alphabet(symbols),
+      _columns(std::clamp(columns, 1, KoPlainGrid::kMaxColumns)),
+      _rows(std::clamp(rows, 1, KoPlainGrid::kMaxRows)),
+      _isWayPay(isWayPay) {}
+
+std::shared_ptr<const KoMachineOutcomes> KoMachineOutcomes::Build(const KoSymbolDictionary& symbols,
+                                                                  std::span<const KoLine> lines, int columns,
+                                                                  int rows, bool isWayPay) {
+  std::shared_ptr<KoMachineOutcomes> outcomes(new KoMachineOutcomes(symbols, columns, rows, isWayPay));
+  if (!isWayPay) outcomes->BuildLines(lines);
+  outcomes->BuildScatters();
+  if (isWayPay) outcomes->BuildWays();
+  if (!outcomes->_complete)
+    platform::Log::Info("Precomputed outcomes cannot hold this machine's scatter or way wins; it is evaluated cell by cell");
+  return outcomes;
+}
+
+std::shared_ptr<const KoMachineOutcomes> KoMachineOutcomes::Build(const KoMachineDefinition& machine) {
+  return Build(machine.dictionary, machine.lines, machine.columns, machine.rows, machine.wayPay);
+}
+
+void KoMachineOutcomes::BuildLines(std::span<const KoLine> lines) {
+  _lines = lines.data();
+  _lineCount = lines.size();
+  // One table per length and free-game flag, shared by the lines of that length.
+  std::array<std::vector<const KoLineOutcomeTable*>, 2> byLength;
+  std::array<std::vector<bool>, 2> tried;
+  int ruled = 0;
+  for (const KoLine& line : lines) {
+    FastLine fast;
+    const int length = line.count();
+    if (length >= 1 && length <= FastLine::kMaxLength && !PassesACellTwice(line)) {
+      for (int freeGame = 0; freeGame < 2; ++freeGame) {
+        if (byLength[freeGame].size() <= static_cast<size_t>(length)) {
+          byLength[freeGame].resize(length + 1, nullptr);
+          tried[freeGame].resize(length + 1, false);
+        }
+        if (!tried[freeGame][length]) {
+          tried[freeGame][length] = true;
+          if (auto table = KoLineOutcomeTable::Build(_symbols, _alphabet, length, freeGame != 0)) {
+            _lineTables.push_back(std::make_unique<KoLineOutcomeTable>(std::move(*table)));
+            byLength[freeGame][length] = _lineTables.back().get();
+          }
+        }
+        fast.tables[freeGame] = byLength[freeGame][length];
+      }
+      fast.length = length;
+      for (int i = 0; i < length; ++i) fast.cells[i] = KoPlainGrid::At(line[i]);
+    }
+    if (!fast.tables[0] || !fast.tables[1]) {
+      fast.tables = {};
+      ++ruled;
+    }
+    _fastLines.push_back(fast);
+  }
+  if (ruled > 0)
+    platform::Log::Info("Precomputed line outcomes cover " + std::to_string(_lineCount - ruled) + " of " +
+                        std::to_string(_lineCount) + " lines; the others are evaluated cell by cell");
+}
+
+void KoMachineOutcomes::BuildScatters() {
+  const int cells = _columns * _rows;
+  _scatters.assign(2 * _alphabet.size() * (cells + 1), KoRecordOutcome{});
+  KoPlainGrid grid(_columns, _rows, _symbols);
+  KoOutcomeRecorder recorder;
+  for (int freeGame = 0; freeGame < 2; ++freeGame) {
+    for (int index = 0; index < _alphabet.size(); ++index) {
+      if (!(_alphabet.scatters() >> index & 1)) continue;
+      // `count` scatters of the type on an otherwise empty grid; other scatter types never
+      // change a type's record.
+      for (int count = 1; count <= cells; ++count) {
+        for (int cell = 0; cell < cells; ++cell)
+          grid.Set({cell % _columns, cell / _columns}, cell < count ? _alphabet.TypeAt(index) : KoSymbolType::SymbolNone);
+        const auto outcome = recorder.Record([&](KoOutcomeRecorder::Finder& finder, KoOutcomeRecorder& sink) {
+          finder.CheckScatterResult(grid, freeGame != 0, sink);
+        });
+        if (!outcome) {
+          _complete = false;
+          continue;
+        }
+        _scatters[((freeGame ? _alphabet.size() : 0) + index) * (cells + 1) + count] = *outcome;
+      }
+    }
+  }
+}
+
+void KoMachineOutcomes::BuildWays() {
+  _ways.assign(2 * _alphabet.size() * (_columns + 1), KoRecordOutcome{});
+  KoPlainGrid grid(_columns, _rows, _symbols);
+  KoOutcomeRecorder recorder;
+  for (int freeGame = 0; freeGame < 2; ++freeGame) {
+    for (int index = 1; index < _alphabet.size(); ++index) {
+      if (_alphabet.scatters() >> index & 1) continue;  // scatters start no way
+      // One cell of the type in each of the first `count` columns: a way of that length whose
+      // product of cells is 1.
+      for (int count = 1; count <= _columns; ++count) {
+        for (int column = 0; column < _columns; ++column)
+          for (int row = 0; row < _rows; ++row)
+            grid.Set({column, row}, row == 0 && column < count ? _alphabet.TypeAt(index) : KoSymbolType::SymbolNone);
+        const auto outcome = recorder.Record([&](KoOutcomeRecorder::Finder& finder, KoOutcomeRecorder& sink) {
+          finder.CheckWayPay(grid, freeGame != 0, sink);
+        });
+        if (!outcome) {
+          _complete = false;
+          continue;
+        }
+        _ways[((freeGame ? _alphabet.size() : 0) + index) * (_columns + 1) + count] = *outcome;
+      }
+    }
+  }
+}
+
+}  // namespace reelhall
