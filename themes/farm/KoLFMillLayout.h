@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "themes/farm/KoLFBGRewardTypes.h"
+
+namespace reelhall {
+
+// The authored wheel of a mill bonus: its prize slots clockwise from the top and how many
+// arrows stand round it (arrow i points three slots further along than arrow i - 1).
+struct KoLFMillLayout {
+  static constexpr int kMaxArrows = 4;
+
+  std::vector<KoLFBGRewardTypes> slots;
+  int arrows = kMaxArrows;
+
+  // The farm wheel: every prize once, twelve slots.
+  static KoLFMillLayout Default();
+  // Reads the "mill" object of a machine's screen part. A missing object gives the default
+  // wheel; a broken one is logged, fault by fault, and also gives the default wheel.
+  static KoLFMillLayout FromScreen(const nlohmann::json& screen, const std::string& machineName);
+};
+
+}  // namespace reelhall
