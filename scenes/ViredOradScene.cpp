@@ -1,35 +1,75 @@
 #include "scenes/ViredOradScene.h"
 
+#include <string>
+
+#include "engine/KoMachineScreen.h"
+#include "engine/KoReels.h"
 #include "engine/MachineLoader.h"
 #include "platform/Image.h"
 #include "platform/Log.h"
-#include "platform/Text.h"
 #include "scenes/KoMachineKeyboard.h"
 #include "scenes/MessageScreen.h"
 
 namespace reelhall {
+namespace {
+
+// The farm screen's layout in design units. The reels window is 5 x 3 cells of 160, centred
+// between the top bar (90 high) and the bottom bar (130 high); the wooden frame around it is
+// 30 wider on every side and tucks under both bars.
+constexpr float kReelsWidth = 800, kReelsHeight = 480;
+constexpr float kReelsX = 130;
+constexpr float kReelsY = 140;
+constexpr float kFrameBorder = 30;
+
+platform::Node& AddPicture(platform::Node& parent, const char* name, const char* sprite, float x, float y, float width,
+                           float height) {
+  platform::Node& node = parent.AddChild(name);
+  node.setAnchors({0, 0}, {0, 0});
+  node.setPivot({0, 0});
+  node.setAnchoredPosition({x, y});
+  node.setSizeDelta({width, height});
+  node.AddComponent<platform::Image>(sprite).setRaycastTarget(false);
+  return node;
+}
+
+// The content's own layout wins; what it leaves out is the farm screen's.
+void FillFarmLayout(nlohmann::json& screen) {
+  if (!screen.contains("reelsArea")) {
+    screen["reelsArea"] = {{"x", kReelsX}, {"y", kReelsY}, {"width", kReelsWidth}, {"height", kReelsHeight}};
+  }
+}
+
+// The plate behind the reels and the frame over their edges, in the machine's drawing order
+// right around the reels (under the panels and pop-ups).
+void FrameTheReels(const KoMachineScreen& screen) {
+  platform::Node& reels = screen.reels->node();
+  const float x = reels.anchoredPosition().x, y = reels.anchoredPosition().y;
+  const float w = reels.sizeDelta().x, h = reels.sizeDelta().y;
+  platform::Node& back = AddPicture(*screen.root, "ReelsBack", ViredOradScene::kReelsBack, x, y, w, h);
+  back.SetSiblingIndex(reels.GetSiblingIndex());
+  platform::Node& frame = AddPicture(*screen.root, "ReelsFrame", ViredOradScene::kReelsFrame, x - kFrameBorder,
+                                     y - kFrameBorder, w + 2 * kFrameBorder, h + 2 * kFrameBorder);
+  frame.SetSiblingIndex(reels.GetSiblingIndex() + 1);
+}
+
+}  // namespace
 
 void ViredOradScene::Build(platform::Node& root) const {
   const std::filesystem::path file = _contentRoot / kMachineFile;
-  const KoMachineLoadResult loaded = MachineLoader::FromFile(file);
+  KoMachineLoadResult loaded = MachineLoader::FromFile(file);
   if (!loaded.machine) {
-    platform::Log::Error("The farm machine cannot open: " + file.string() + " is not usable (" +
-                         std::to_string(loaded.errors.size()) + " faults); showing a message screen instead");
+    platform::Log::Error("The farm machine cannot open: " + file.string() + " has " +
+                         std::to_string(loaded.errors.size()) + " fault(s); showing a message screen instead");
     BuildMessageScreen(root, "The farm machine cannot open",
                        "Its content file is missing or broken; the log names every fault.");
     return;
   }
+  KoMachineDefinition& machine = *loaded.machine;
+  FillFarmLayout(machine.screen);
 
-  platform::Node& background = root.AddChild("Background");
-  background.StretchToParent();
-  background.AddComponent<platform::Image>(kBackground).setRaycastTarget(false);
-
-  platform::Node& loading = root.AddChild("Loading");
-  loading.setSizeDelta({600, 60});
-  auto& text = loading.AddComponent<platform::Text>("Loading");
-  text.setFontSize(40);
-  text.setBold(true);
-
+  AddPicture(root, "Background", kBackground, 0, 0, 1280, 720);
+  const KoMachineScreen screen = BuildMachineScreen(root, machine);
+  FrameTheReels(screen);
   root.AddChild("Keyboard").AddComponent<KoMachineKeyboard>();
 }
 

@@ -14,6 +14,8 @@ class ViredOradScene {
   static constexpr const char* kName = "ViredOrad";
   static constexpr const char* kMachineFile = "machines/ViredOrad.json";
   static constexpr const char* kBackground = "art/farm/background.svg";
+  static constexpr const char* kReelsBack = "art/farm/reels_back.svg";
+  static constexpr const char* kReelsFrame = "art/farm/reels_frame.svg";
 
   explicit ViredOradScene(std::filesystem::path contentRoot) : _contentRoot(std::move(contentRoot)) {}
 

@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "SceneTestSupport.h"
+#include "platform/Image.h"
+#include "platform/Log.h"
+
+namespace reelhall::testing {
+namespace {
+
+struct BrokenContent {
+  const char* name;
+  const char* text;  // nullptr: no file at all
+};
+
+class BrokenFarmContent : public ::testing::TestWithParam<BrokenContent> {};
+
+TEST_P(BrokenFarmContent, ShowsTheMessageScreenAndLogsWhy) {
+  SceneFixture fixture;
+  if (GetParam().text) fixture.WriteMachine(GetParam().text);
+  std::vector<std::string> errors;
+  {
+    platform::ScopedLogSink sink([&](platform::LogLevel level, std::string_view line) {
+      if (level == platform::LogLevel::Error) errors.emplace_back(line);
+    });
+    fixture.Open();
+  }
+  platform::Node& root = fixture.harness.scene();
+  EXPECT_NE(root.FindInDescendants("MessageScreen"), nullptr);
+  EXPECT_EQ(KoReels::instance(), nullptr) << "no machine runs on broken content";
+  ASSERT_FALSE(errors.empty());
+  EXPECT_NE(errors.back().find("The farm machine cannot open"), std::string::npos) << errors.back();
+  fixture.harness.pressKey(platform::Key::Space);  // keys on the message screen do nothing
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, BrokenFarmContent,
+    ::testing::Values(BrokenContent{"MissingFile", nullptr}, BrokenContent{"NotJson", "{ \"name\": "},
+                      BrokenContent{"EmptyObject", "{}"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ViredOradScene, FramesTheReelsBetweenTheBackgroundAndThePanels) {
+  SceneFixture fixture;
+  fixture.UseTestMachine();
+  fixture.Open();
+  platform::Node& root = fixture.harness.scene();
+  platform::Node* background = root.FindInDescendants("Background");
+  ASSERT_NE(background, nullptr);
+  EXPECT_EQ(background->GetComponent<platform::Image>()->sprite(), ViredOradScene::kBackground);
+  EXPECT_EQ(background->worldRect().size.x, 1280);
+
+  platform::Node& reels = fixture.reels().node();
+  platform::Node* machine = reels.parent();
+  platform::Node* back = machine->Find("ReelsBack");
+  platform::Node* frame = machine->Find("ReelsFrame");
+  ASSERT_NE(back, nullptr);
+  ASSERT_NE(frame, nullptr);
+  EXPECT_EQ(back->GetSiblingIndex() + 1, reels.GetSiblingIndex());
+  EXPECT_EQ(frame->GetSiblingIndex(), reels.GetSiblingIndex() + 1);
+  EXPECT_LT(frame->GetSiblingIndex(), fixture.panel().node().GetSiblingIndex()) << "panels stay above the frame";
+  EXPECT_LT(background->GetSiblingIndex(), machine->GetSiblingIndex());
+
+  // Five reels of 160 x 160 cells, clear of the top bar (90 high) and the bottom bar (130 high).
+  const platform::Rect window = reels.worldRect();
+  EXPECT_EQ(window.size.x, 800);
+  EXPECT_EQ(window.size.y, 480);
+  EXPECT_GE(window.min.y, 130);
+  EXPECT_LE(window.max().y, 720 - 90);
+  EXPECT_EQ(frame->worldRect().size.x, 860);
+}
+
+TEST(ViredOradScene, TheContentsOwnReelsAreaWins) {
+  SceneFixture fixture;
+  fixture.UseTestMachine();
+  std::ifstream in(fixture.machineFile());
+  nlohmann::json machine = nlohmann::json::parse(in);
+  machine["screen"]["reelsArea"] = {{"x", 200}, {"y", 150}, {"width", 750}, {"height", 450}};
+  fixture.WriteMachine(machine.dump());
+  fixture.Open();
+  const platform::Rect window = fixture.reels().node().worldRect();
+  EXPECT_EQ(window.min.x, 200);
+  EXPECT_EQ(window.size.x, 750);
+  EXPECT_EQ(fixture.reels().node().parent()->Find("ReelsFrame")->worldRect().size.x, 810);
+}
+
+}  // namespace
+}  // namespace reelhall::testing
