@@ -3,6 +3,8 @@
 #include <chrono>
 #include <memory>
 
+#include "engine/KoReels.h"
+#include "panels/KoBottomPanel.h"
 #include "platform/DataFolder.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
@@ -11,6 +13,24 @@
 #include "platform/Sequence.h"
 
 namespace reelhall {
+namespace {
+
+// The machine controller as the run loop uses it.
+class ReelsMachine : public KoSimulatedMachine {
+ public:
+  explicit ReelsMachine(KoReels& reels) : _reels(reels) {}
+  void RandomeReels() override { _reels.RandomeReels(); }
+  bool CheckIfWillWin() override { return _reels.CheckIfWillWin(); }
+  float targetRTP() const override { return _reels.targetRTP(); }
+  float probRejectZero() const override { return _reels.probRejectZero(); }
+  bool freeGame() const override { return _reels.freeGame(); }
+  int64_t totalBet() const override { return _reels.basePanel ? _reels.basePanel->totalBet() : 0; }
+
+ private:
+  KoReels& _reels;
+};
+
+}  // namespace
 
 void SimulationStats::Awake() {
   if (_instance && _instance != this) {
@@ -18,11 +38,30 @@ void SimulationStats::Awake() {
     return;
   }
   _instance = this;
+  KoSimulationSwitch::instance = this;
+}
+
+void SimulationStats::Start() {
+  if (_instance != this) return;
+  KoReels* reels = node().GetComponent<KoReels>();
+  if (!reels) return;
+  _reelCount = reels->columns;
+  if (_freespinMode) reels->setFreeGame(true);
 }
 
 // A destroyed screen's statistics must not stay reachable: the next screen's take over.
 void SimulationStats::OnDestroy() {
+  if (_recording) KoFindMatchManager::instance().setRecorder(nullptr);
   if (_instance == this) _instance = nullptr;
+  if (KoSimulationSwitch::instance == this) KoSimulationSwitch::instance = nullptr;
+}
+
+void SimulationStats::Simulation(KoReels& reels) {
+  if (_running) return;
+  _reels = std::make_unique<ReelsMachine>(reels);
+  KoFindMatchManager::instance().setRecorder(this);
+  _recording = true;
+  Simulation(*_reels);
 }
 
 std::filesystem::path SimulationStats::OutputFile() {
@@ -66,6 +105,10 @@ void SimulationStats::Simulation(KoSimulatedMachine& machine) {
     const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - started);
     platform::Log::Info("Simulation Time: " + std::to_string(seconds.count()) + " Seconds");
     _running = false;
+    if (_recording) {
+      KoFindMatchManager::instance().setRecorder(nullptr);
+      _recording = false;
+    }
     ExportToCSV(machine);
   };
   platform::Engine* running = engine();

@@ -2,8 +2,10 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 
 #include "engine/KoFindMatchManager.h"
+#include "engine/KoSimulationSwitch.h"
 #include "platform/Component.h"
 #include "simulation/SimulationCsv.h"
 #include "simulation/SimulationTally.h"
@@ -31,12 +33,12 @@ class KoSimulatedMachine {
 // `simulate` is on, a spin press plays `simulations` spins without display (Start below) and
 // exports the counters to "SimulationOutput.csv" in the data folder. The counters are never
 // reset: a second run's export includes the first run's counts.
-class SimulationStats : public platform::Component, public KoComboRecorder {
+class SimulationStats : public platform::Component, public KoSimulationSwitch, public KoComboRecorder {
  public:
   // The live statistics; none when no machine screen has them.
   static SimulationStats* instance() { return _instance; }
 
-  bool simulate() const { return _simulate; }
+  bool simulate() const override { return _simulate; }
   void setSimulate(bool value) { _simulate = value; }
   // Configured with the machine screen; nothing reads it.
   bool accumulate() const { return _accumulate; }
@@ -54,7 +56,7 @@ class SimulationStats : public platform::Component, public KoComboRecorder {
   int64_t misses() const { return _tally.misses; }
   int64_t zerosRejected() const { return _tally.zerosRejected; }
   int64_t creditsWon() const { return _tally.creditsWon; }
-  void AddCreditsWon(int64_t coins) { _tally.creditsWon += coins; }
+  void AddCreditsWon(int64_t coins) override { _tally.creditsWon += coins; }
   const SimulationTally& tally() const { return _tally; }
   SimulationTally& tally() { return _tally; }
 
@@ -65,6 +67,9 @@ class SimulationStats : public platform::Component, public KoComboRecorder {
   // then the export. Spins with a losing first outcome are drawn again with the machine's
   // probRejectZero, never in a free game.
   void Simulation(KoSimulatedMachine& machine);
+  // The run of the machine controller beside the statistics; while it lasts the evaluator
+  // records its paying combinations here.
+  void Simulation(KoReels& reels) override;
   bool running() const { return _running; }
 
   // Writes "SimulationOutput.csv" to the data folder (replacing it), then half a second later
@@ -75,6 +80,9 @@ class SimulationStats : public platform::Component, public KoComboRecorder {
 
  protected:
   void Awake() override;
+  // Takes the reel count from the controller on the same node and, in free-spin mode, puts the
+  // machine into its free-game state.
+  void Start() override;
   void OnDestroy() override;
 
  private:
@@ -89,6 +97,8 @@ class SimulationStats : public platform::Component, public KoComboRecorder {
   int64_t _simulations = 100;
   int _reelCount = 5;
   SimulationTally _tally;
+  std::unique_ptr<KoSimulatedMachine> _reels;  // the controller as the run loop sees it
+  bool _recording = false;
   bool _running = false;
   int64_t _eachTest = 0;
 };

@@ -19,6 +19,7 @@ struct SymbolHitStats {
     ++combo[static_cast<size_t>(std::min(comboIndex, kLengths - 1))];
   }
   int64_t GetComboValue(int comboIndex) const { return combo[static_cast<size_t>(comboIndex)]; }
+  friend bool operator==(const SymbolHitStats&, const SymbolHitStats&) = default;
 };
 
 }  // namespace reelhall

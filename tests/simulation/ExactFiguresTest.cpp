@@ -1,0 +1,137 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/KoReelStrips.h"
+#include "simulation/FullCycle.h"
+#include "simulation/RedrawTable.h"
+#include "simulation/ReelCounting.h"
+#include "simulation/StripWindows.h"
+#include "tests/simulation/SimulationTestSupport.h"
+
+namespace reelhall {
+namespace {
+
+using testing::LoadMachine;
+using testing::TinyMachine;
+
+TEST(FullCycleTest, TinyMachineGivesTheFiguresWorkedOutByHand) {
+  const FullCycleFigures figures = FullCycle::Run(TinyMachine(), false, 3);
+  EXPECT_EQ(figures.cycle, 24);
+  EXPECT_EQ(figures.hits, 5);
+  EXPECT_DOUBLE_EQ(figures.rtp, 28.0 / 24);
+  EXPECT_DOUBLE_EQ(figures.hitFrequency(), 5.0 / 24);
+  EXPECT_DOUBLE_EQ(figures.meanSquare, (100 + 100 + 16 + 4 + 4) / 24.0);
+  EXPECT_NEAR(figures.standardDeviation(), std::sqrt(224.0 / 24 - (28.0 / 24) * (28.0 / 24)), 1e-12);
+  EXPECT_DOUBLE_EQ(figures.largestWin, 10);
+  EXPECT_DOUBLE_EQ(figures.ComboProbability(KoSymbolType::Symbol_1, 3), 2.0 / 24);
+  EXPECT_DOUBLE_EQ(figures.ComboProbability(KoSymbolType::Symbol_2, 3), 1.0 / 24);
+  EXPECT_DOUBLE_EQ(figures.ComboProbability(KoSymbolType::SymbolScatter_1, 2), 2.0 / 24);
+  EXPECT_DOUBLE_EQ(figures.ComboProbability(KoSymbolType::Symbol_1, 2), 0);
+}
+
+TEST(FullCycleTest, WinsAreInTotalBets) {
+  KoMachineDefinition machine = TinyMachine();
+  machine.unitBet = 4;
+  EXPECT_DOUBLE_EQ(FullCycle::Run(machine, false, 1).rtp, 28.0 / 24 / 4);
+}
+
+TEST(FullCycleTest, FiguresDoNotDependOnTheThreads) {
+  const KoMachineDefinition machine = LoadMachine("TestWays");
+  const FullCycleFigures one = FullCycle::Run(machine, false, 1);
+  const FullCycleFigures many = FullCycle::Run(machine, false, 7);
+  EXPECT_EQ(one.rtp, many.rtp);
+  EXPECT_EQ(one.meanSquare, many.meanSquare);
+  EXPECT_EQ(one.hits, many.hits);
+  EXPECT_EQ(one.combos, many.combos);
+}
+
+TEST(FullCycleTest, FreeGameStripsAreEnumeratedOnRequest) {
+  // TestLines' last free-game strip holds one more position and a second scatter.
+  const KoMachineDefinition machine = LoadMachine("TestLines");
+  const FullCycleFigures base = FullCycle::Run(machine, false, 4);
+  const FullCycleFigures free = FullCycle::Run(machine, true, 4);
+  EXPECT_DOUBLE_EQ(free.cycle, base.cycle / 28 * 29);
+  EXPECT_NE(free.rtp, base.rtp);
+}
+
+// Per-reel counting is exact on these machines: it must agree with the enumeration.
+class ReelCountingAgreesTest : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(ReelCountingAgreesTest, WithTheFullCycle) {
+  const KoMachineDefinition machine = LoadMachine(GetParam());
+  for (const bool freeGame : {false, true}) {
+    const ReelCountingFigures counted = ReelCounting::Run(machine, freeGame);
+    ASSERT_TRUE(counted.exact) << counted.reason;
+    EXPECT_NEAR(counted.rtp, FullCycle::Run(machine, freeGame, 8).rtp, 1e-12) << "free game " << freeGame;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Machines, ReelCountingAgreesTest,
+                         ::testing::Values("TestLines", "TestWays", "ViredOrad", "VivaRodiZedi"));
+
+TEST(ReelCountingTest, TinyMachineByHand) {
+  const ReelCountingFigures counted = ReelCounting::Run(TinyMachine(), false);
+  ASSERT_TRUE(counted.exact);
+  EXPECT_NEAR(counted.rtp, 28.0 / 24, 1e-12);
+}
+
+TEST(ReelCountingTest, SaysWhenItIsNotExact) {
+  KoMachineDefinition crooked = TinyMachine();
+  crooked.lines[0].line = {{0, 0}, {2, 0}, {1, 0}};  // not left to right
+  EXPECT_FALSE(ReelCounting::Run(crooked, false).exact);
+  EXPECT_FALSE(ReelCounting::Run(crooked, false).reason.empty());
+
+  KoMachineDefinition ways = LoadMachine("TestWays");
+  ways.reelStrips[0] = "20 " + ways.reelStrips[0];  // a wild on the first reel
+  ways.reelStripsFS[0] = ways.reelStrips[0];
+  EXPECT_FALSE(ReelCounting::Run(ways, false).exact);
+}
+
+TEST(StripWindowsTest, AStopShowsWhatThePredictionOfThatStartPositionShows) {
+  const KoMachineDefinition machine = LoadMachine("TestLines");
+  const StripWindows windows(machine, false);
+  for (int column = 0; column < machine.columns; ++column) {
+    KoReelStrips reel;
+    reel.setColumn(column);
+    reel.setRollTimes(machine.timings.rollTimes);
+    reel.SetReelStrips(machine.reelStrips[column], machine.reelStripsFS[column]);
+    platform::Random random(3);
+    ASSERT_TRUE(reel.ParseStrips(machine.name, random));
+    for (const int stop : {0, 5, windows.stops(column) - 1}) {
+      reel.setCurSymbolNode(stop);
+      const std::vector<int> ids = reel.GetSymbolIDsAtEnd(machine.timings.minSpinDuration, machine.timings.eachReelStopDelay);
+      for (int row = 0; row < machine.rows; ++row)
+        EXPECT_EQ(static_cast<int>(windows.Window(column, stop)[row]), ids[row]) << column << "/" << stop << "/" << row;
+    }
+  }
+}
+
+TEST(RedrawTableTest, ProbabilitiesAndReturnsOfTheControl) {
+  const auto table = RedrawTable::Build(0.9f, 0.3f, 0.9, 0.3);
+  ASSERT_EQ(table.size(), 40u);
+  const RedrawStep& step8 = table[8];  // target 0.95
+  EXPECT_FLOAT_EQ(step8.targetRTP, 0.95f);
+  EXPECT_NEAR(step8.probRejectZero, 0.0793651, 1e-6);
+  EXPECT_NEAR(step8.effectiveRTP, 0.95, 1e-6);
+  const RedrawStep& boosted8 = table[20 + 8];  // target 1.0
+  EXPECT_TRUE(boosted8.boosted);
+  EXPECT_NEAR(boosted8.probRejectZero, 0.1587302, 1e-6);
+  EXPECT_NEAR(boosted8.effectiveRTP, 1.0, 1e-6);
+  EXPECT_FALSE(table[0].belowStrips);  // target equal to the strips: p = 0
+  EXPECT_FLOAT_EQ(table[0].probRejectZero, 0);
+}
+
+TEST(RedrawTableTest, MarksTargetsTheControlCannotReach) {
+  const auto low = RedrawTable::Build(0.95f, 0.3f, 0.95, 0.3);
+  EXPECT_TRUE(low[0].belowStrips);  // 0.900 under the strips' 0.95: nothing re-drawn
+  EXPECT_DOUBLE_EQ(low[0].effectiveRTP, 0.95);
+  const auto weak = RedrawTable::Build(0.5f, 0.3f, 0.5, 0.3);
+  const RedrawStep& top = weak.back();  // 1.014 boosted
+  EXPECT_TRUE(top.beyondReach);
+  EXPECT_DOUBLE_EQ(top.effectiveRTP, RedrawTable::Reach(0.5, 0.3));
+  EXPECT_DOUBLE_EQ(RedrawTable::Reach(0.5, 0.3), 0.85);
+}
+
+}  // namespace
+}  // namespace reelhall

@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "simulation/FullCycle.h"
+#include "simulation/MonteCarlo.h"
+#include "tests/simulation/SimulationTestSupport.h"
+
+namespace reelhall {
+namespace {
+
+using testing::LoadMachine;
+using testing::TinyMachine;
+
+MonteCarloSettings Settings(int64_t spins, int threads, uint64_t seed, float probRejectZero = -1) {
+  MonteCarloSettings settings;
+  settings.spins = spins;
+  settings.threads = threads;
+  settings.seed = seed;
+  settings.probRejectZero = probRejectZero;
+  settings.totalBet = 1000;
+  return settings;
+}
+
+TEST(MonteCarloTest, EverySpinIsAHitOrAMiss) {
+  const MonteCarloResult result = MonteCarlo::Run(LoadMachine("TestLines"), Settings(100'003, 4, 1, 0.5f));
+  EXPECT_EQ(result.spins, 100'003);
+  EXPECT_EQ(result.tally.hits + result.tally.misses, 100'003);
+  EXPECT_GT(result.tally.zerosRejected, 0);
+  EXPECT_LE(result.tally.zerosRejected, result.tally.misses + result.tally.hits);
+  int64_t binned = 0;
+  for (int64_t count : result.histogram.counts) binned += count;
+  EXPECT_EQ(binned, 100'003);
+  // Every record of TestLines pays, so exactly the misses win nothing.
+  EXPECT_EQ(result.histogram.counts[0], result.tally.misses);
+  ASSERT_FALSE(result.convergence.empty());
+  EXPECT_EQ(result.convergence.back().spins, 100'003);
+  EXPECT_DOUBLE_EQ(result.convergence.back().rtp, result.rtp());
+}
+
+TEST(MonteCarloTest, TheSameSeedGivesTheSameRunWhateverTheThreads) {
+  const KoMachineDefinition machine = LoadMachine("TestWays");
+  const MonteCarloResult a = MonteCarlo::Run(machine, Settings(200'000, 3, 42, 0.3f));
+  const MonteCarloResult b = MonteCarlo::Run(machine, Settings(200'000, 3, 42, 0.3f));
+  const MonteCarloResult c = MonteCarlo::Run(machine, Settings(200'000, 8, 42, 0.3f));
+  for (const MonteCarloResult* other : {&b, &c}) {
+    EXPECT_EQ(a.tally.hits, other->tally.hits);
+    EXPECT_EQ(a.tally.creditsWon, other->tally.creditsWon);
+    EXPECT_EQ(a.tally.zerosRejected, other->tally.zerosRejected);
+    EXPECT_EQ(a.tally.comboCounts, other->tally.comboCounts);
+    EXPECT_EQ(a.sumSquaredWins, other->sumSquaredWins);
+    EXPECT_EQ(a.histogram.counts, other->histogram.counts);
+  }
+  const MonteCarloResult d = MonteCarlo::Run(machine, Settings(200'000, 3, 43, 0.3f));
+  EXPECT_NE(a.tally.creditsWon, d.tally.creditsWon);
+}
+
+TEST(MonteCarloTest, NothingIsReDrawnBelowZeroOrInFreeGames) {
+  const KoMachineDefinition machine = LoadMachine("TestLines");
+  EXPECT_EQ(MonteCarlo::Run(machine, Settings(20'000, 2, 5, -0.1f)).tally.zerosRejected, 0);
+  MonteCarloSettings free = Settings(20'000, 2, 5, 5.0f);
+  free.freeGame = true;
+  EXPECT_EQ(MonteCarlo::Run(machine, free).tally.zerosRejected, 0);
+  // Above 1 every losing first outcome is drawn again.
+  const MonteCarloResult all = MonteCarlo::Run(machine, Settings(20'000, 2, 5, 5.0f));
+  EXPECT_GT(all.tally.zerosRejected, all.tally.misses);
+}
+
+TEST(MonteCarloTest, LineBetDropsTheFraction) {
+  KoMachineDefinition machine = TinyMachine();
+  machine.unitBet = 20;
+  EXPECT_EQ(MonteCarlo::LineBet(machine, 250), 12);
+  machine.unitBet = 0;  // one pay line
+  EXPECT_EQ(MonteCarlo::LineBet(machine, 250), 250);
+}
+
+// The simulated return must lie within the 99 % interval around the exact one, with and without
+// the re-draw control (which gives rtp x (1 + (1 - hit frequency) x p) with the second moment
+// scaled alike, since a re-drawn spin is a fresh one).
+struct IntervalCase {
+  const char* machine;
+  float probRejectZero;
+};
+
+class SimulatedRtpTest : public ::testing::TestWithParam<IntervalCase> {};
+
+TEST_P(SimulatedRtpTest, LiesInsideThe99PercentIntervalOfTheExactRtp) {
+  const KoMachineDefinition machine = LoadMachine(GetParam().machine);
+  const FullCycleFigures exact = FullCycle::Run(machine, false, 8);
+  const double p = std::clamp(static_cast<double>(GetParam().probRejectZero), 0.0, 1.0);
+  const double scale = 1 + (1 - exact.hitFrequency()) * p;
+  const double mean = exact.rtp * scale;
+  const double sd = std::sqrt(exact.meanSquare * scale - mean * mean);
+  constexpr int64_t kSpins = 2'000'000;
+  const MonteCarloResult result = MonteCarlo::Run(machine, Settings(kSpins, 8, 2024, GetParam().probRejectZero));
+  const double halfWidth = 2.575829 * sd / std::sqrt(static_cast<double>(kSpins));
+  EXPECT_NEAR(result.rtp(), mean, halfWidth);
+  EXPECT_NEAR(result.standardDeviation(), sd, sd * 0.05);
+}
+
+INSTANTIATE_TEST_SUITE_P(Machines, SimulatedRtpTest,
+                         ::testing::Values(IntervalCase{"TestLines", -1}, IntervalCase{"TestLines", 0.4f},
+                                           IntervalCase{"ViredOrad", -1}, IntervalCase{"VivaRodiZedi", 0.25f}));
+
+}  // namespace
+}  // namespace reelhall
