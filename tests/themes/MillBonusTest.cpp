@@ -1,0 +1,286 @@
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "tests/themes/FarmFixture.h"
+#include "themes/farm/KoLFBGAlertBoard.h"
+#include "themes/farm/KoLFBGArrow.h"
+
+namespace reelhall::testing {
+namespace {
+
+using T = KoLFBGRewardTypes;
+using MillBonus = FarmMachineFixture<>;
+
+TEST_F(MillBonus, FourBonusSymbolsGiveFourMillSpinsOneArrowTwentyFreeSpinsAndTheAlertOneSecondAfterTheLast) {
+  BuildWithWheel(UniformWheel("Coins_500"));
+  reels().ScatterEvent(4, KoSymbolType::SymbolBonus_1);
+  EXPECT_TRUE(startAlert().active());
+  EXPECT_EQ(startAlert().settings, KoLFBonusGameSettings(4, 0, 20));
+  harness.advance(0.6);
+  harness.click(farm.bonus.startButton->node());
+  harness.advance(0.5);
+  EXPECT_TRUE(bonus().active());
+  EXPECT_EQ(bonus().millSpins(), 4);
+  EXPECT_EQ(bonus().freeSpins(), 20);
+  EXPECT_EQ(ActiveArrows(), 1);
+
+  for (int spin = 0; spin < 4; ++spin) TurnMill();
+  EXPECT_EQ(bonus().millSpins(), 0);
+  EXPECT_EQ(bonus().coins(), 4 * 500);
+  harness.advance(0.9);
+  EXPECT_FALSE(winAlert().active());
+  harness.advance(0.1);
+  EXPECT_TRUE(winAlert().active());
+  EXPECT_EQ(winAlert().reward(), 2000);
+  EXPECT_EQ(winAlert().boardScript->freeSpins(), 20);
+  harness.advance(KoLFBonusGame::kFadeSeconds);
+  EXPECT_FALSE(bonus().active());
+}
+
+TEST_F(MillBonus, PressingSpinDuringATurnOrWithoutMillSpinsIsIgnored) {
+  BuildWithWheel(UniformWheel("Coins_500"));
+  OpenMill({1, 0, 10});
+  harness.click(farm.bonus.spinButton->node());
+  harness.click(farm.bonus.spinButton->node());
+  EXPECT_EQ(bonus().millSpins(), 0);
+  harness.advance(KoLFBGMill::kTurnSeconds);
+  harness.click(farm.bonus.spinButton->node());
+  harness.advance(KoLFBGMill::kTurnSeconds);
+  EXPECT_EQ(bonus().coins(), 500);
+}
+
+TEST_F(MillBonus, AMillSpinPrizeOnTheLastSpinKeepsTheBonusOpenForOneMore) {
+  BuildWithWheel(UniformWheel("MillSpins_1", 12, 1));
+  OpenMill({1, 0, 10});
+  TurnMill();
+  EXPECT_EQ(bonus().millSpins(), 1);
+  harness.advance(2);
+  EXPECT_FALSE(winAlert().active());
+  EXPECT_TRUE(bonus().active());
+}
+
+TEST_F(MillBonus, AnExtraArrowLetsTheNextArrowCollectInTheSameSpinAndLaterSpinsUseTwoArrows) {
+  nlohmann::json wheel = UniformWheel("Coins_500");
+  wheel["slots"][0] = "MillArrow_1";
+  wheel["slots"][3] = "Coins_1000";
+  wheel["slots"][6] = "Coins_3000";
+  BuildWithWheel(wheel);
+  OpenMill({2, 0, 10});
+
+  mill().DefineWinners(0);
+  std::vector<T> won;
+  for (KoLFBGReward* r : mill().winned()) won.push_back(r->type);
+  EXPECT_EQ(won, (std::vector<T>{T::MillArrow_1, T::Coins_1000}));
+
+  bonus().RotationEnded(mill().winned());
+  EXPECT_EQ(bonus().millArrows(), 1);
+  EXPECT_EQ(ActiveArrows(), 2);
+  EXPECT_EQ(bonus().millArrowsLabel->text(), "Mill \nArrows: 2");
+  mill().DefineWinners(3);
+  won.clear();
+  for (KoLFBGReward* r : mill().winned()) won.push_back(r->type);
+  EXPECT_EQ(won, (std::vector<T>{T::Coins_1000, T::Coins_3000}));
+}
+
+TEST_F(MillBonus, MoreThanThreeExtraArrowsStayAtThree) {
+  BuildWithWheel(UniformWheel("MillArrow_1"));
+  OpenMill({2, 0, 10});
+  TurnMill();
+  // Every arrow joined in the first turn: four prizes from four arrows.
+  EXPECT_EQ(bonus().millArrows(), 3);
+  EXPECT_EQ(ActiveArrows(), 4);
+  TurnMill();
+  EXPECT_EQ(bonus().millArrows(), 3);
+  EXPECT_EQ(bonus().millArrowsLabel->text(), "Mill \nArrows: 4");
+}
+
+TEST_F(MillBonus, AMillWithFewerArrowsShowsNoMoreArrowsThanItHas) {
+  BuildWithWheel(UniformWheel("MillArrow_1", 12, 2));
+  OpenMill({1, 0, 10});
+  TurnMill();
+  EXPECT_EQ(bonus().millArrows(), 2);
+  EXPECT_EQ(mill().millCount(), 1);
+  EXPECT_EQ(ActiveArrows(), 2);
+}
+
+TEST_F(MillBonus, TwoDoubleMultiplierPrizesGiveFreeGamesAtMultiplierFive) {
+  BuildWithWheel(UniformWheel("Multiplier_2", 12, 1));
+  OpenMill({2, 0, 10});
+  TurnMill();
+  TurnMill();
+  EXPECT_EQ(bonus().mulitplier(), 5);
+  EXPECT_EQ(bonus().multiplierLabel->text(), "X5");
+  harness.advance(1.5);
+  harness.click(winAlert().collectButton->node());
+  EXPECT_TRUE(reels().freeGame());
+  EXPECT_EQ(freeGamePanel().multiplier(), 5);
+  EXPECT_EQ(freeGamePanel().freeSpins(), 10);
+  EXPECT_EQ(freeGamePanel().totalBet(), farm.screen.bottomPanel->totalBet());
+}
+
+TEST_F(MillBonus, TheFreeSpinScatterSkipsTheMillAndPlaysAtMultiplierOne) {
+  Build();
+  reels().ScatterEvent(3, KoSymbolType::SymbolFreeSpin_S_1);
+  EXPECT_FALSE(startAlert().active());
+  EXPECT_FALSE(bonus().active());
+  EXPECT_TRUE(winAlert().active());
+  harness.advance(1.5);
+  harness.click(winAlert().collectButton->node());
+  EXPECT_TRUE(reels().freeGame());
+  EXPECT_EQ(freeGamePanel().multiplier(), 1);
+  EXPECT_EQ(freeGamePanel().freeSpins(), 10);
+  const int64_t before = freeGamePanel().win();
+  freeGamePanel().AddWin(120);
+  EXPECT_EQ(freeGamePanel().win() - before, 120);
+}
+
+TEST_F(MillBonus, EachPrizeAddsToItsOwnTally) {
+  struct Case {
+    T prize;
+    int64_t coins;
+    int freeSpins, multiplier, millSpins, millArrows;
+    bool expandWild;
+  };
+  const std::vector<Case> cases = {
+      {T::Coins_500, 500, 10, 1, 1, 0, false},     {T::Coins_1000, 1000, 10, 1, 1, 0, false},
+      {T::Coins_2000, 2000, 10, 1, 1, 0, false},   {T::Coins_3000, 3000, 10, 1, 1, 0, false},
+      {T::FreeSpins_2, 0, 12, 1, 1, 0, false},     {T::FreeSpins_5, 0, 15, 1, 1, 0, false},
+      {T::FreeSpins_10, 0, 20, 1, 1, 0, false},    {T::Multiplier_1, 0, 10, 2, 1, 0, false},
+      {T::Multiplier_2, 0, 10, 3, 1, 0, false},    {T::MillSpins_1, 0, 10, 1, 2, 0, false},
+      {T::MillArrow_1, 0, 10, 1, 1, 1, false},     {T::ExpandWild, 0, 10, 1, 1, 0, true},
+  };
+  Build();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(RewardTypeName(c.prize)));
+    winAlert().Reset();
+    reels().setExpandWildSwitch(false);
+    bonus().Appear({1, 0, 10});
+    bonus().RewardForType(c.prize);
+    EXPECT_EQ(bonus().coins(), c.coins);
+    EXPECT_EQ(bonus().freeSpins(), c.freeSpins);
+    EXPECT_EQ(bonus().mulitplier(), c.multiplier);
+    EXPECT_EQ(bonus().millSpins(), c.millSpins);
+    EXPECT_EQ(bonus().millArrows(), c.millArrows);
+    EXPECT_EQ(bonus().expandWild(), c.expandWild);
+    EXPECT_EQ(reels().expandWildSwitch(), c.expandWild);
+  }
+}
+
+TEST_F(MillBonus, CollectingResetsTheTalliesAndTheBoard) {
+  BuildWithWheel(UniformWheel("MillArrow_1"));
+  OpenMill({1, 0, 10});
+  TurnMill();
+  bonus().RewardForType(T::ExpandWild);
+  bonus().RewardForType(T::Coins_2000);
+  harness.advance(1.5);
+  harness.click(winAlert().collectButton->node());
+  harness.advance(KoAlert::kFadeOutSeconds + 0.1);
+  EXPECT_EQ(bonus().coins(), 0);
+  EXPECT_EQ(bonus().mulitplier(), 0);
+  EXPECT_EQ(bonus().freeSpins(), 0);
+  EXPECT_FALSE(bonus().expandWild());
+  EXPECT_EQ(bonus().millArrows(), 0);
+  EXPECT_EQ(ActiveArrows(), 1);
+  EXPECT_EQ(bonus().millArrowsLabel->text(), "Mill \nArrows: 1");
+  EXPECT_EQ(winAlert().boardScript->freeSpins(), 0);
+  // The expanding wilds won stay on for the free games.
+  EXPECT_TRUE(reels().expandWildSwitch());
+}
+
+TEST_F(MillBonus, TheWheelStopsWithTheWonSlotUnderTheFirstArrow) {
+  Build();
+  for (int turn = 0; turn < 6; ++turn) {
+    SCOPED_TRACE(turn);
+    mill().Roate();
+    harness.advance(KoLFBGMill::kTurnSeconds);
+    const platform::Vec2 hub = mill().node().worldPosition();
+    const float slot = KoLFBGMill::Angle(hub, mill().rewards[static_cast<size_t>(mill().stopIdx())]->worldPosition());
+    const float arrow = KoLFBGMill::Angle(hub, mill().arrows[0]->worldPosition());
+    const float off = std::fmod(std::fabs(slot - arrow), 360.0f);
+    EXPECT_LT(std::min(off, 360 - off), 0.5f);
+  }
+}
+
+TEST_F(MillBonus, ATurnPlaysTheWheelSoundUntilItStopsThenTheStopChime) {
+  BuildWithWheel(UniformWheel("Coins_500"));
+  OpenMill({1, 0, 10});
+  harness.sounds().ClearCalls();
+  harness.click(farm.bonus.spinButton->node());
+  harness.advance(1);
+  EXPECT_EQ(harness.sounds().PlayCount("bicycle_wheel"), 1);
+  EXPECT_EQ(harness.sounds().PlayCount("spin_stop"), 0);
+  harness.advance(KoLFBGMill::kTurnSeconds - 1);
+  EXPECT_EQ(harness.sounds().PlayCount("spin_stop"), 1);
+  const auto& calls = harness.sounds().calls();
+  EXPECT_TRUE(std::any_of(calls.begin(), calls.end(), [](const auto& c) {
+    return c.kind == platform::HeadlessAudio::Call::Kind::Stop && c.clip == "bicycle_wheel";
+  }));
+}
+
+TEST(KoLFBGMillAngle, IsTheDirectionTurnedHalfRoundInDegrees) {
+  struct Case {
+    platform::Vec2 to;
+    float degrees;
+  };
+  for (const Case& c : std::vector<Case>{{{1, 0}, 180}, {{0, 1}, 270}, {{-1, 0}, 0}, {{0, -1}, 90}, {{1, 1}, 225}}) {
+    SCOPED_TRACE(c.degrees);
+    EXPECT_NEAR(KoLFBGMill::Angle({5, 5}, {5 + c.to.x, 5 + c.to.y}), c.degrees, 1e-3);
+  }
+}
+
+TEST_F(MillBonus, ArrowsPointThreeSlotsApartAndWrapRoundTheWheel) {
+  Build();
+  const auto slotOf = [&](int idx, int i) {
+    KoLFBGReward* r = mill().GetNextRewardForArrowIndex(idx, i);
+    for (size_t k = 0; k < mill().rewards.size(); ++k)
+      if (mill().rewards[k]->GetComponent<KoLFBGReward>() == r) return static_cast<int>(k);
+    return -1;
+  };
+  EXPECT_EQ(slotOf(0, 1), 3);
+  EXPECT_EQ(slotOf(10, 1), 1);
+  EXPECT_EQ(slotOf(11, 3), 8);
+}
+
+TEST_F(MillBonus, ASmallWheelStillWrapsEveryArrowOntoASlot) {
+  BuildWithWheel(UniformWheel("MillArrow_1", 2, 4));
+  mill().DefineWinners(1);
+  EXPECT_EQ(mill().winned().size(), 4u);
+  for (KoLFBGReward* r : mill().winned()) EXPECT_NE(r, nullptr);
+}
+
+TEST_F(MillBonus, AnAnimatedArrowBreathesAndStopsWhenHidden) {
+  Build();
+  KoLFBGArrow& arrow = *mill().arrows[0]->GetComponent<KoLFBGArrow>();
+  arrow.setAnimate(true);
+  harness.advance(0.5);
+  EXPECT_NE(arrow.node().localScale().x, 1.0f);
+  mill().arrows[0]->SetActive(false);
+  EXPECT_FALSE(arrow.animate());
+  EXPECT_EQ(arrow.node().localScale().x, 1.0f);
+  EXPECT_EQ(arrow.glow->GetComponent<platform::Image>()->color().a, 0.0f);
+}
+
+TEST(KoLFBGAlertBoard, ShowsEachMarkOnlyWhenWon) {
+  platform::Harness harness;
+  platform::Node& root = harness.scene().AddChild("Board");
+  KoLFBGAlertBoard& board = root.AddComponent<KoLFBGAlertBoard>();
+  board.multiplierNode = &root.AddChild("Multiplier");
+  board.multiplierLabel = &board.multiplierNode->AddComponent<platform::Text>();
+  board.freeSpinsNode = &root.AddChild("FreeSpins");
+  board.freeSpinsLabel = &board.freeSpinsNode->AddComponent<platform::Text>();
+  board.expandWildNode = &root.AddChild("ExpandWild");
+  board.setMultiplier(3);
+  board.setFreeSpins(0);
+  board.setExpandWild(false);
+  EXPECT_TRUE(board.multiplierNode->activeSelf());
+  EXPECT_EQ(board.multiplierLabel->text(), "X3");
+  EXPECT_FALSE(board.freeSpinsNode->activeSelf());
+  EXPECT_FALSE(board.expandWildNode->activeSelf());
+  board.setFreeSpins(12);
+  EXPECT_TRUE(board.freeSpinsNode->activeSelf());
+  EXPECT_EQ(board.freeSpinsLabel->text(), "12");
+}
+
+}  // namespace
+}  // namespace reelhall::testing
