@@ -3,10 +3,9 @@
 #include <CLI/CLI.hpp>
 #include <functional>
 
-namespace reelhall::app {
+#include "app/CommandLine.h"
 
-// Runs the `reelhall` command line; returns the process exit code.
-int RunCommandLine(int argc, char** argv);
+namespace reelhall::app {
 
 // Each subcommand adds itself to the command line and runs when chosen. `play` also hands back
 // its runner, since it is the default when no subcommand is given.

@@ -1,3 +1,3 @@
-#include "app/Cli.h"
+#include "app/CommandLine.h"
 
 int main(int argc, char** argv) { return reelhall::app::RunCommandLine(argc, argv); }

@@ -161,9 +161,8 @@ void KoSoundManager::OnMusicSwitched(bool on) {
 }
 
 void KoSoundManager::RegisterSynthesizedClips(platform::Audio& audio) {
-  const SoundSynthesizer synthesizer;
   for (const std::string& name : SoundSynthesizer::Names()) {
-    if (!audio.FindClip(name)) audio.RegisterClip(name, synthesizer.Synthesize(name));
+    if (!audio.FindClip(name)) audio.RegisterClip(name, SoundSynthesizer::Shared(name));
   }
 }
 

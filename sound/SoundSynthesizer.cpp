@@ -1,6 +1,8 @@
 #include "sound/SoundSynthesizer.h"
 
 #include <algorithm>
+#include <map>
+#include <mutex>
 #include <string>
 
 #include "platform/Log.h"
@@ -70,6 +72,15 @@ platform::SoundBuffer SoundSynthesizer::Synthesize(std::string_view name) const 
   }
   auto track = recipe->make();
   return synth::Finish(track, IsMusic(name) ? kMusicPeak : kEffectPeak);
+}
+
+const platform::SoundBuffer& SoundSynthesizer::Shared(std::string_view name) {
+  static std::mutex mutex;
+  static std::map<std::string, platform::SoundBuffer, std::less<>> made;
+  std::lock_guard lock(mutex);
+  auto found = made.find(name);
+  if (found == made.end()) found = made.emplace(std::string(name), SoundSynthesizer().Synthesize(name)).first;
+  return found->second;
 }
 
 }  // namespace reelhall

@@ -20,6 +20,10 @@ class SoundSynthesizer {
 
   // The sound of that name; an empty buffer (and a logged error) for a name it does not know.
   platform::SoundBuffer Synthesize(std::string_view name) const;
+
+  // The same sound, made once per process and kept: every machine screen registers all the
+  // sounds, and making the musics takes a large part of a second.
+  static const platform::SoundBuffer& Shared(std::string_view name);
 };
 
 }  // namespace reelhall
