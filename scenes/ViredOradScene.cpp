@@ -2,20 +2,20 @@
 
 #include <string>
 
-#include "engine/KoMachineScreen.h"
 #include "engine/KoReels.h"
 #include "engine/MachineLoader.h"
 #include "platform/Image.h"
 #include "platform/Log.h"
 #include "scenes/KoMachineKeyboard.h"
 #include "scenes/MessageScreen.h"
+#include "themes/farm/KoLFMachineScreen.h"
 
 namespace reelhall {
 namespace {
 
-// The farm screen's layout in design units. The reels window is 5 x 3 cells of 160, centred
-// between the top bar (90 high) and the bottom bar (130 high); the wooden frame around it is
-// 30 wider on every side and tucks under both bars.
+// The farm screen's layout in design units. The reels window is 5 x 3 cells of 160 between the
+// top bar (90 high) and the bottom bar (130 high), far enough left that its wooden frame (30
+// wider on every side, tucked under both bars) ends before the big spin button.
 constexpr float kReelsWidth = 800, kReelsHeight = 480;
 constexpr float kReelsX = 130;
 constexpr float kReelsY = 140;
@@ -32,11 +32,14 @@ platform::Node& AddPicture(platform::Node& parent, const char* name, const char*
   return node;
 }
 
-// The content's own layout wins; what it leaves out is the farm screen's.
-void FillFarmLayout(nlohmann::json& screen) {
-  if (!screen.contains("reelsArea")) {
-    screen["reelsArea"] = {{"x", kReelsX}, {"y", kReelsY}, {"width", kReelsWidth}, {"height", kReelsHeight}};
+// The reels area belongs to this screen's layout (frame, bars and spin button are placed around
+// it), so it replaces whatever the machine file suggests.
+void ApplyFarmLayout(nlohmann::json& screen, const std::string& machine) {
+  const nlohmann::json area = {{"x", kReelsX}, {"y", kReelsY}, {"width", kReelsWidth}, {"height", kReelsHeight}};
+  if (screen.contains("reelsArea") && screen["reelsArea"] != area) {
+    platform::Log::Info("Machine " + machine + ": the farm screen places the reels itself; screen.reelsArea is not used");
   }
+  screen["reelsArea"] = area;
 }
 
 // The plate behind the reels and the frame over their edges, in the machine's drawing order
@@ -65,11 +68,11 @@ void ViredOradScene::Build(platform::Node& root) const {
     return;
   }
   KoMachineDefinition& machine = *loaded.machine;
-  FillFarmLayout(machine.screen);
+  ApplyFarmLayout(machine.screen, machine.name);
 
   AddPicture(root, "Background", kBackground, 0, 0, 1280, 720);
-  const KoMachineScreen screen = BuildMachineScreen(root, machine);
-  FrameTheReels(screen);
+  const KoLFMachineScreen farm = BuildFarmMachineScreen<KoLFReels>(root, machine);
+  FrameTheReels(farm.screen);
   root.AddChild("Keyboard").AddComponent<KoMachineKeyboard>();
 }
 

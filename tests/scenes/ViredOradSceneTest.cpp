@@ -73,18 +73,20 @@ TEST(ViredOradScene, FramesTheReelsBetweenTheBackgroundAndThePanels) {
   EXPECT_EQ(frame->worldRect().size.x, 860);
 }
 
-TEST(ViredOradScene, TheContentsOwnReelsAreaWins) {
+TEST(ViredOradScene, PlacesTheReelsItselfWhateverTheMachineFileSuggests) {
   SceneFixture fixture;
   fixture.UseTestMachine();
   std::ifstream in(fixture.machineFile());
   nlohmann::json machine = nlohmann::json::parse(in);
-  machine["screen"]["reelsArea"] = {{"x", 200}, {"y", 150}, {"width", 750}, {"height", 450}};
+  machine["screen"]["reelsArea"] = {{"x", 240}, {"y", 100}, {"width", 1000}, {"height", 480}};
   fixture.WriteMachine(machine.dump());
   fixture.Open();
   const platform::Rect window = fixture.reels().node().worldRect();
-  EXPECT_EQ(window.min.x, 200);
-  EXPECT_EQ(window.size.x, 750);
-  EXPECT_EQ(fixture.reels().node().parent()->Find("ReelsFrame")->worldRect().size.x, 810);
+  EXPECT_EQ(window.size.x, 800);
+  EXPECT_GE(window.min.y, 130) << "clear of the bottom bar";
+  // The frame ends left of the spin button, which reaches up over the bottom bar.
+  const platform::Rect spin = fixture.panel().spinButton->node().worldRect();
+  EXPECT_LT(fixture.reels().node().parent()->Find("ReelsFrame")->worldRect().max().x, spin.min.x);
 }
 
 }  // namespace
