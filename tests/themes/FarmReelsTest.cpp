@@ -5,6 +5,7 @@
 #include "engine/EngineTestSupport.h"
 #include "panels/KoAlertRewardAnim.h"
 #include "tests/themes/FarmFixture.h"
+#include "themes/farm/KoLFDevelopmentKeys.h"
 #include "themes/qbk/KoQBKReels.h"
 
 namespace reelhall::testing {
@@ -181,6 +182,28 @@ TEST(KoLFMillLayout, TheFarmMachineAuthorsItsWheel) {
   EXPECT_TRUE(log.errors.empty());
   EXPECT_EQ(layout.slots.size(), 12u);
   EXPECT_EQ(layout.arrows, 4);
+}
+
+}  // namespace
+}  // namespace reelhall::testing
+
+namespace reelhall::testing {
+namespace {
+
+class FarmDevelopmentKeys : public FarmMachineFixture<> {};
+
+TEST_F(FarmDevelopmentKeys, BOpensTheMillBonusOnAnIdleMachineOnly) {
+  Build();
+  farm.screen.root->AddChild("Keys").AddComponent<KoLFDevelopmentKeys>().reels = &reels();
+  harness.advanceFrames(1);
+  reels().setFreeGame(true);
+  harness.pressKey(platform::Key::B);
+  EXPECT_FALSE(startAlert().active());
+  reels().setFreeGame(false);
+  harness.advance(1);
+  harness.pressKey(platform::Key::B);
+  EXPECT_TRUE(startAlert().active());
+  EXPECT_EQ(startAlert().settings, KoLFBonusGameSettings(4, 0, 20));
 }
 
 }  // namespace

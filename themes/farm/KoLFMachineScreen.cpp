@@ -3,6 +3,7 @@
 #include "panels/KoTopPanel.h"
 #include "platform/Text.h"
 #include "themes/farm/KoLFBGStartAlert.h"
+#include "themes/farm/KoLFDevelopmentKeys.h"
 #include "themes/farm/KoLFFreeGamePanel.h"
 #include "themes/farm/KoLFMillLayout.h"
 
@@ -42,7 +43,8 @@ KoLFFreeGamePanel& ReplaceFreeGamePanel(KoMachineScreen& screen) {
 
 namespace detail {
 
-KoLFMachineScreen FinishFarmScreen(KoMachineScreen screen, const KoMachineDefinition& machine) {
+KoLFMachineScreen FinishFarmScreen(KoMachineScreen screen, const KoMachineDefinition& machine,
+                                   KoLFScreenOptions options) {
   KoLFMachineScreen farm;
   farm.reels = dynamic_cast<KoLFReels*>(screen.reels);
   farm.freeGamePanel = &ReplaceFreeGamePanel(screen);
@@ -50,6 +52,8 @@ KoLFMachineScreen FinishFarmScreen(KoMachineScreen screen, const KoMachineDefini
   farm.bonus = BuildMillBonus(*screen.root, KoLFMillLayout::FromScreen(machine.screen, machine.name), coins,
                               screen.reels);
   if (farm.reels) farm.reels->alert = farm.bonus.startAlert;
+  if (options.developmentKeys && farm.reels)
+    screen.root->AddChild("DevelopmentKeys").AddComponent<KoLFDevelopmentKeys>().reels = farm.reels;
   farm.screen = screen;
   return farm;
 }

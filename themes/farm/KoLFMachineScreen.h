@@ -19,18 +19,26 @@ struct KoLFMachineScreen {
   KoLFMillBonus bonus;
 };
 
+struct KoLFScreenOptions {
+  // Adds KoLFDevelopmentKeys (B opens the mill bonus): a development aid, off for players.
+  bool developmentKeys = false;
+};
+
 // The mill comes from the definition's screen part ("mill": slots and arrows); `Reels` is
 // KoLFReels or a machine playing the same rules (KoQBKReels).
 template <class Reels = KoLFReels>
-KoLFMachineScreen BuildFarmMachineScreen(platform::Node& parent, const KoMachineDefinition& machine);
+KoLFMachineScreen BuildFarmMachineScreen(platform::Node& parent, const KoMachineDefinition& machine,
+                                         KoLFScreenOptions options = {});
 
 namespace detail {
-KoLFMachineScreen FinishFarmScreen(KoMachineScreen screen, const KoMachineDefinition& machine);
+KoLFMachineScreen FinishFarmScreen(KoMachineScreen screen, const KoMachineDefinition& machine,
+                                   KoLFScreenOptions options);
 }  // namespace detail
 
 template <class Reels>
-KoLFMachineScreen BuildFarmMachineScreen(platform::Node& parent, const KoMachineDefinition& machine) {
-  return detail::FinishFarmScreen(BuildMachineScreenWith<Reels>(parent, machine), machine);
+KoLFMachineScreen BuildFarmMachineScreen(platform::Node& parent, const KoMachineDefinition& machine,
+                                         KoLFScreenOptions options) {
+  return detail::FinishFarmScreen(BuildMachineScreenWith<Reels>(parent, machine), machine, options);
 }
 
 }  // namespace reelhall
