@@ -6,6 +6,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/KoMachineOutcomes.h"
 #include "engine/KoMatchFinder.h"
 #include "simulation/MonteCarlo.h"
 #include "simulation/StripWindows.h"
@@ -13,31 +14,24 @@
 namespace reelhall {
 namespace {
 
-// Adds up a grid's wins and counts each paying record once by type and length.
-class CountingSink {
- public:
-  explicit CountingSink(std::array<SymbolHitStats, kSymbolTypeCount>& combos) : _combos(combos) {}
+// Counts each paying record once by type and length from the evaluator's statistics hook. The
+// hook hears a paying line or way once, a paying scatter twice (when it is judged and when it
+// joins the result) and a scatter record without payout once; so scatters are kept only at
+// lengths their rule pays and halved at the end.
+struct PayingComboRecorder {
+  std::array<SymbolHitStats, kSymbolTypeCount>* combos = nullptr;
+  const KoSymbolDictionary* symbols = nullptr;
+  bool freeGame = false;
 
-  void Clear() { _total.Clear(); }
-  template <class Record>
-  void Front(const Record& record) {
-    Count(record);
-    _total.Front(record);
+  void AddToCombo(KoSymbolType type, int comboIndex) {
+    if (SymbolCheck::IsScatter(type) && symbols->RuleOf(type).Win(comboIndex + 1, type, freeGame) <= 0) return;
+    (*combos)[static_cast<size_t>(type)].AddToCombo(comboIndex);
   }
-  template <class Record>
-  void Back(const Record& record) {
-    Count(record);
-    _total.Back(record);
+  static void HalveScatters(std::array<SymbolHitStats, kSymbolTypeCount>& combos) {
+    for (int type = 0; type < kSymbolTypeCount; ++type)
+      if (SymbolCheck::IsScatter(type))
+        for (int64_t& count : combos[static_cast<size_t>(type)].combo) count /= 2;
   }
-  const KoWinTotal& total() const { return _total; }
-
- private:
-  template <class Record>
-  void Count(const Record& record) {
-    if (record.win > 0) _combos[static_cast<size_t>(record.type)].AddToCombo(record.count() - 1);
-  }
-  std::array<SymbolHitStats, kSymbolTypeCount>& _combos;
-  KoWinTotal _total;
 };
 
 struct ItemSums {
@@ -47,13 +41,14 @@ struct ItemSums {
 
 class Enumerator {
  public:
-  Enumerator(const KoMachineDefinition& machine, const StripWindows& windows, bool freeGame)
+  Enumerator(const KoMachineDefinition& machine, const StripWindows& windows, bool freeGame,
+             std::shared_ptr<const KoMachineOutcomes> outcomes)
       : _machine(machine),
         _windows(windows),
         _freeGame(freeGame),
         _unitBet(static_cast<double>(MonteCarlo::UnitBet(machine))),
         _grid(machine.columns, machine.rows, machine.dictionary),
-        _sink(combos) {}
+        _evaluator(std::move(outcomes), PayingComboRecorder{&combos, &machine.dictionary, freeGame}) {}
 
   std::array<SymbolHitStats, kSymbolTypeCount> combos{};
   int64_t hits = 0;
@@ -100,9 +95,7 @@ class Enumerator {
   }
 
   void Evaluate(ItemSums& sums) {
-    _sink.Clear();
-    _finder.GetPayLines(_machine.lines, _grid, _machine.wayPay, _freeGame, _sink);
-    const KoWinTotal& total = _sink.total();
+    const KoWinTotal& total = _evaluator.Evaluate(_machine.lines, _grid, _machine.wayPay, _freeGame);
     if (!total.wins()) return;
     ++hits;
     const double win = total.lineBetMultiple() / _unitBet;
@@ -116,8 +109,7 @@ class Enumerator {
   bool _freeGame;
   double _unitBet;
   KoPlainGrid _grid;
-  KoMatchFinder<KoPlainGrid> _finder;
-  CountingSink _sink;
+  KoGridEvaluator<PayingComboRecorder> _evaluator;
 };
 
 }  // namespace
@@ -141,7 +133,9 @@ FullCycleFigures FullCycle::Run(const KoMachineDefinition& machine, bool freeGam
   std::vector<ItemSums> itemSums(static_cast<size_t>(items));
   const int workers = static_cast<int>(std::clamp<int64_t>(threads, 1, items));
   std::vector<std::unique_ptr<Enumerator>> enumerators;
-  for (int i = 0; i < workers; ++i) enumerators.push_back(std::make_unique<Enumerator>(machine, windows, freeGame));
+  const std::shared_ptr<const KoMachineOutcomes> outcomes = KoMachineOutcomes::Build(machine);
+  for (int i = 0; i < workers; ++i)
+    enumerators.push_back(std::make_unique<Enumerator>(machine, windows, freeGame, outcomes));
   std::atomic<int64_t> next{0};
   auto work = [&](Enumerator& enumerator) {
     for (int64_t item = next++; item < items; item = next++)
@@ -165,6 +159,7 @@ FullCycleFigures FullCycle::Run(const KoMachineDefinition& machine, bool freeGam
       for (size_t k = 0; k < figures.combos[i].combo.size(); ++k)
         figures.combos[i].combo[k] += enumerator->combos[i].combo[k];
   }
+  PayingComboRecorder::HalveScatters(figures.combos);
   figures.rtp = win / figures.cycle;
   figures.meanSquare = winSquared / figures.cycle;
   return figures;

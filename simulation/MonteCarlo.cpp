@@ -6,6 +6,7 @@
 #include <cmath>
 #include <thread>
 
+#include "engine/KoMachineOutcomes.h"
 #include "engine/KoMatchFinder.h"
 #include "platform/Random.h"
 #include "simulation/StripWindows.h"
@@ -30,13 +31,14 @@ struct ChunkResult {
 // One thread's spinning machinery, made once and reused for every chunk it takes.
 class Spinner {
  public:
-  Spinner(const KoMachineDefinition& machine, const StripWindows& windows, const MonteCarloSettings& settings)
+  Spinner(const KoMachineDefinition& machine, const StripWindows& windows, const MonteCarloSettings& settings,
+          std::shared_ptr<const KoMachineOutcomes> outcomes)
       : _machine(machine),
         _windows(windows),
         _settings(settings),
         _lineBet(MonteCarlo::LineBet(machine, settings.totalBet)),
         _grid(machine.columns, machine.rows, machine.dictionary),
-        _evaluator(SimulationTallyRecorder{&tally}) {}
+        _evaluator(std::move(outcomes), SimulationTallyRecorder{&tally}) {}
 
   SimulationTally tally;
   WinHistogram histogram;
@@ -111,8 +113,11 @@ MonteCarloResult MonteCarlo::Run(const KoMachineDefinition& machine, const Monte
   const int64_t chunks = (result.spins + chunkSize - 1) / chunkSize;
   std::vector<ChunkResult> chunkResults(static_cast<size_t>(chunks));
   const int threads = static_cast<int>(std::clamp<int64_t>(settings.threads, 1, std::max<int64_t>(chunks, 1)));
+  // The machine's wins worked out once, shared read-only by every thread.
+  const std::shared_ptr<const KoMachineOutcomes> outcomes = KoMachineOutcomes::Build(machine);
   std::vector<std::unique_ptr<Spinner>> spinners;
-  for (int i = 0; i < threads; ++i) spinners.push_back(std::make_unique<Spinner>(machine, windows, settings));
+  for (int i = 0; i < threads; ++i)
+    spinners.push_back(std::make_unique<Spinner>(machine, windows, settings, outcomes));
 
   std::atomic<int64_t> nextChunk{0};
   std::atomic<int64_t> done{0};

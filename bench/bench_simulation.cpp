@@ -1,0 +1,85 @@
+// Speed of the designers' tools on the farm machine (5x3, 20 lines): mass simulation through the
+// real evaluator on one thread and on 15, full-cycle enumeration of five 40-stop strips, and
+// per-reel counting.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "engine/MachineLoader.h"
+#include "platform/Files.h"
+#include "simulation/FullCycle.h"
+#include "simulation/MonteCarlo.h"
+#include "simulation/ReelCounting.h"
+
+namespace reelhall {
+namespace {
+
+nlohmann::json FarmJson() {
+  const auto file = std::filesystem::path(REELHALL_SOURCE_DIR) / "content/machines/ViredOrad.json";
+  return nlohmann::json::parse(*platform::Files::ReadAllText(file));
+}
+
+KoMachineDefinition Load(const nlohmann::json& json) {
+  auto result = MachineLoader::FromText(json.dump(), "bench");
+  if (!result.machine) std::abort();
+  return std::move(*result.machine);
+}
+
+const KoMachineDefinition& Farm() {
+  static const KoMachineDefinition machine = Load(FarmJson());
+  return machine;
+}
+
+// The farm machine with every strip stretched to 40 stops (its own symbols, repeated).
+const KoMachineDefinition& Farm40() {
+  static const KoMachineDefinition machine = [] {
+    nlohmann::json json = FarmJson();
+    for (auto& reel : json["reels"]) {
+      std::istringstream in(reel["strip"].get<std::string>());
+      std::vector<std::string> ids{std::istream_iterator<std::string>(in), {}};
+      std::string strip;
+      for (size_t i = 0; i < 40; ++i) strip += (i ? " " : "") + ids[i % ids.size()];
+      reel["strip"] = strip;
+      reel["freeStrip"] = strip;
+    }
+    return Load(json);
+  }();
+  return machine;
+}
+
+void MonteCarloSpins(benchmark::State& state) {
+  MonteCarloSettings settings;
+  settings.spins = state.range(0);
+  settings.threads = static_cast<int>(state.range(1));
+  settings.totalBet = 1000;
+  settings.probRejectZero = 0.05f;
+  for (auto _ : state) {
+    settings.seed = static_cast<uint64_t>(state.iterations());
+    benchmark::DoNotOptimize(MonteCarlo::Run(Farm(), settings).tally.creditsWon);
+  }
+  state.counters["spins/s"] =
+      benchmark::Counter(static_cast<double>(settings.spins) * static_cast<double>(state.iterations()),
+                         benchmark::Counter::kIsRate);
+}
+BENCHMARK(MonteCarloSpins)->Args({20'000'000, 1})->Args({300'000'000, 15})->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void FullCycle40Stops(benchmark::State& state) {
+  const int threads = static_cast<int>(state.range(0));
+  double cycle = 0;
+  for (auto _ : state) cycle = FullCycle::Run(Farm40(), false, threads).cycle;
+  state.counters["combinations/s"] =
+      benchmark::Counter(cycle * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(FullCycle40Stops)->Arg(15)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void PerReelCounting(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(ReelCounting::Run(Farm40(), false).rtp);
+}
+BENCHMARK(PerReelCounting)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace reelhall
+
+BENCHMARK_MAIN();
