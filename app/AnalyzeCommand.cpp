@@ -1,6 +1,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <nlohmann/json.hpp>
@@ -30,9 +31,14 @@ bool AgreesWithinFloatRounding(float fileValue, double exact) {
   return std::abs(static_cast<double>(fileValue) - exact) <= std::max(tolerance, 1e-7);
 }
 
-std::string Float7(double value) {
+// The shortest decimal that reads back as the same float: what to write into a machine file.
+std::string FloatText(double value) {
+  const float rounded = static_cast<float>(value);
   char buffer[32];
-  std::snprintf(buffer, sizeof buffer, "%.7g", static_cast<double>(static_cast<float>(value)));
+  for (int digits = 6; digits <= 9; ++digits) {
+    std::snprintf(buffer, sizeof buffer, "%.*g", digits, static_cast<double>(rounded));
+    if (std::strtof(buffer, nullptr) == rounded) break;
+  }
   return buffer;
 }
 
@@ -48,9 +54,9 @@ void RunAnalyze(const AnalyzeOptions& options) {
 
   std::printf("%s, %s strips: %.0f stop combinations enumerated in %.3f s on %d threads\n", machine.name.c_str(),
               options.freeSpins ? "free-game" : "base-game", exact.cycle, enumerationSeconds, threads);
-  std::printf("  RTP of the strips      %.9f   (file baseRTP %s)\n", exact.rtp, Float7(machine.baseRTP).c_str());
+  std::printf("  RTP of the strips      %.9f   (file baseRTP %s)\n", exact.rtp, FloatText(machine.baseRTP).c_str());
   std::printf("  hit frequency          %.9f   (file stripsHitFreq %s)\n", exact.hitFrequency(),
-              Float7(machine.stripsHitFreq).c_str());
+              FloatText(machine.stripsHitFreq).c_str());
   std::printf("  standard deviation     %.6f total bets per spin\n", exact.standardDeviation());
   std::printf("  largest win            %.4f total bets\n", exact.largestWin);
   if (counted.exact)
@@ -121,9 +127,9 @@ void RunAnalyze(const AnalyzeOptions& options) {
     const bool rtpAgrees = AgreesWithinFloatRounding(machine.baseRTP, exact.rtp);
     const bool hitsAgree = AgreesWithinFloatRounding(machine.stripsHitFreq, exact.hitFrequency());
     if (!rtpAgrees || !hitsAgree)
-      throw std::runtime_error("check failed for " + machine.name + ": set \"baseRTP\": " + Float7(exact.rtp) +
-                               ", \"stripsHitFreq\": " + Float7(exact.hitFrequency()) + " (the file has " +
-                               Float7(machine.baseRTP) + ", " + Float7(machine.stripsHitFreq) + ")");
+      throw std::runtime_error("check failed for " + machine.name + ": set \"baseRTP\": " + FloatText(exact.rtp) +
+                               ", \"stripsHitFreq\": " + FloatText(exact.hitFrequency()) + " (the file has " +
+                               FloatText(machine.baseRTP) + ", " + FloatText(machine.stripsHitFreq) + ")");
     std::printf("check: baseRTP and stripsHitFreq agree with the strips\n");
   }
 }

@@ -21,7 +21,7 @@ inline KoMachineDefinition LoadMachine(const std::string& name) {
 // have a record: hit frequency 5/24; the largest win is 10.
 inline const char* kTinyMachine = R"({
   "name": "Tiny", "columns": 3, "rows": 1, "unitBet": 1, "wayPay": false,
-  "baseRTP": 1.166667, "stripsHitFreq": 0.2083333,
+  "baseRTP": 1.1666666, "stripsHitFreq": 0.20833333,
   "timings": { "rollTimes": 10, "minSpinDuration": 1.0, "eachReelStopDelay": 0.2 },
   "symbols": [
     { "type": "Symbol_1", "rule": { "reward": [0, 0, 10] } },

@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "app/Cli.h"
+#include "platform/DataFolder.h"
+#include "platform/Log.h"
+#include "support/TempFolder.h"
+#include "tests/simulation/SimulationTestSupport.h"
+
+namespace reelhall {
+namespace {
+
+class AnalyzeCommandTest : public ::testing::Test {
+ protected:
+  ~AnalyzeCommandTest() override { platform::DataFolder::SetOverride(std::nullopt); }
+
+  int Run(std::vector<std::string> args, std::string* err = nullptr) {
+    std::vector<std::string> all = {"reelhall", "--data-dir", folder.path().string()};
+    all.insert(all.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (std::string& arg : all) argv.push_back(arg.data());
+    ::testing::internal::CaptureStdout();
+    ::testing::internal::CaptureStderr();
+    const int code = app::RunCommandLine(int(argv.size()), argv.data());
+    ::testing::internal::GetCapturedStdout();
+    const std::string errors = ::testing::internal::GetCapturedStderr();
+    if (err) *err = errors;
+    return code;
+  }
+  std::string TinyFile(std::string_view replace = {}, std::string_view with = {}) {
+    std::string text = testing::kTinyMachine;
+    if (!replace.empty()) text.replace(text.find(replace), replace.size(), with);
+    const auto file = folder.path() / "Tiny.json";
+    std::ofstream(file) << text;
+    return file.string();
+  }
+  nlohmann::json Json() {
+    std::ifstream in(folder.path() / "figures.json");
+    return nlohmann::json::parse(in);
+  }
+
+  testing::TempFolder folder;
+  platform::ScopedLogSink quiet{[](platform::LogLevel, std::string_view) {}};
+};
+
+TEST_F(AnalyzeCommandTest, TinyMachineIsAnalysedExactly) {
+  ASSERT_EQ(Run({"analyze", "--machine", TinyFile(), "--json", (folder.path() / "figures.json").string()}), 0);
+  const auto figures = Json();
+  EXPECT_EQ(figures["combinations"], 24);
+  EXPECT_DOUBLE_EQ(figures["rtp"], 28.0 / 24);
+  EXPECT_DOUBLE_EQ(figures["hitFrequency"], 5.0 / 24);
+  EXPECT_DOUBLE_EQ(figures["largestWin"], 10);
+  EXPECT_DOUBLE_EQ(figures["ofAKind"]["Symbol_1"][2], 2.0 / 24);
+  EXPECT_DOUBLE_EQ(figures["ofAKind"]["SymbolScatter_1"][1], 2.0 / 24);
+  EXPECT_NEAR(figures["reelCounting"]["rtp"].get<double>(), 28.0 / 24, 1e-12);
+  // 20 steps plain and 20 boosted; the strips' own 1.17 is above every target.
+  ASSERT_EQ(figures["redraw"].size(), 40u);
+  EXPECT_FALSE(figures["redraw"][0]["reachable"]);
+  EXPECT_DOUBLE_EQ(figures["redraw"][0]["rtp"], 28.0 / 24);
+}
+
+TEST_F(AnalyzeCommandTest, CheckComparesTheFileWithTheExactFigures) {
+  EXPECT_EQ(Run({"analyze", "--machine", TinyFile(), "--check"}), 0);
+  std::string err;
+  EXPECT_NE(Run({"analyze", "--machine", TinyFile("\"baseRTP\": 1.1666666", "\"baseRTP\": 1.1666"), "--check"}, &err), 0);
+  EXPECT_NE(err.find("\"baseRTP\": 1.1666666"), std::string::npos) << "says what to write: " << err;
+  EXPECT_NE(Run({"analyze", "--machine", TinyFile("\"stripsHitFreq\": 0.20833333", "\"stripsHitFreq\": 0.2084"),
+                 "--check"}),
+            0);
+}
+
+TEST_F(AnalyzeCommandTest, BadArgumentsAndUnknownMachinesFail) {
+  EXPECT_NE(Run({"analyze"}), 0);
+  EXPECT_NE(Run({"analyze", "--machine", "NoSuchMachine"}), 0);
+  EXPECT_NE(Run({"analyze", "--machine", TinyFile(), "--free-spins", "--check"}), 0);
+  EXPECT_NE(Run({"analyze", "--machine", TinyFile("\"1 2\"", "\"1  2\"")}), 0);  // a doubled space
+}
+
+// Every machine that ships must carry the figures of its strips. (TestLines and TestWays are
+// evaluation fixtures whose placeholder figures the loader tests pin.)
+TEST_F(AnalyzeCommandTest, EveryShippedMachineFilePassesTheCheck) {
+  const auto machines = std::filesystem::path(REELHALL_SOURCE_DIR) / "content/machines";
+  int checked = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(machines)) {
+    const std::string name = entry.path().stem().string();
+    if (entry.path().extension() != ".json" || name.starts_with("Test")) continue;
+    std::string err;
+    EXPECT_EQ(Run({"analyze", "--machine", name, "--check"}, &err), 0) << name << ": " << err;
+    ++checked;
+  }
+  EXPECT_GE(checked, 2);
+}
+
+}  // namespace
+}  // namespace reelhall

@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "app/Cli.h"
+#include "platform/DataFolder.h"
+#include "platform/Log.h"
+#include "support/TempFolder.h"
+
+namespace reelhall {
+namespace {
+
+class SimulateCommandTest : public ::testing::Test {
+ protected:
+  ~SimulateCommandTest() override { platform::DataFolder::SetOverride(std::nullopt); }
+
+  int Run(std::vector<std::string> args, std::string* err = nullptr) {
+    std::vector<std::string> all = {"reelhall", "--data-dir", folder.path().string()};
+    all.insert(all.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (std::string& arg : all) argv.push_back(arg.data());
+    ::testing::internal::CaptureStdout();
+    ::testing::internal::CaptureStderr();
+    const int code = app::RunCommandLine(int(argv.size()), argv.data());
+    ::testing::internal::GetCapturedStdout();
+    const std::string errors = ::testing::internal::GetCapturedStderr();
+    if (err) *err = errors;
+    return code;
+  }
+  std::string Read(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+  }
+  std::string Path(const char* name) { return (folder.path() / name).string(); }
+  static std::string Line(const std::string& text, int index) {
+    std::istringstream in(text);
+    std::string line;
+    for (int i = 0; i <= index; ++i) std::getline(in, line);
+    return line;
+  }
+
+  testing::TempFolder folder;
+  platform::ScopedLogSink quiet{[](platform::LogLevel, std::string_view) {}};
+};
+
+TEST_F(SimulateCommandTest, WritesTheStatisticsTheSummaryAndThePlot) {
+  ASSERT_EQ(Run({"simulate", "--machine", "TestLines", "--spins", "5000", "--seed", "9", "--threads", "3", "--out",
+                 Path("stats.csv"), "--json", Path("summary.json"), "--plot", Path("plot.svg")}),
+            0);
+  const std::string csv = Read(Path("stats.csv"));
+  const auto summary = nlohmann::json::parse(Read(Path("summary.json")));
+  EXPECT_EQ(summary["spins"], 5000);
+  EXPECT_EQ(summary["hits"].get<int64_t>() + summary["misses"].get<int64_t>(), 5000);
+  EXPECT_TRUE(Line(csv, 1).starts_with("Simulations,5000,,Hits," + summary["hits"].dump() + ",Misses," +
+                                       summary["misses"].dump() + ", Hit Ratio,0."));
+  EXPECT_EQ(Line(csv, 4), "Win Amount (not including Freespins & Bonus Games)," + summary["totalWin"].dump());
+  EXPECT_EQ(summary["totalBet"], 5000 * 1000);
+  const double rtp = summary["rtp"];
+  EXPECT_DOUBLE_EQ(rtp, summary["totalWin"].get<double>() / 5e6);
+  EXPECT_LT(summary["confidence99"][0].get<double>(), summary["confidence95"][0].get<double>());
+  EXPECT_LT(summary["confidence95"][0].get<double>(), rtp);
+  EXPECT_GT(summary["confidence99"][1].get<double>(), rtp);
+  EXPECT_GT(summary["standardError"].get<double>(), 0);
+  int64_t binned = 0;
+  for (const auto& bin : summary["winHistogram"]) binned += bin["spins"].get<int64_t>();
+  EXPECT_EQ(binned, 5000);
+  EXPECT_TRUE(summary["combos"].contains("Symbol_1"));
+  EXPECT_TRUE(Read(Path("plot.svg")).starts_with("<svg"));
+}
+
+TEST_F(SimulateCommandTest, TheSameSeedGivesTheSameStatistics) {
+  for (const char* out : {"a.csv", "b.csv"})
+    ASSERT_EQ(Run({"simulate", "--machine", "TestWays", "--spins", "20000", "--seed", "77", "--threads", "4", "--out",
+                   Path(out)}),
+              0);
+  EXPECT_EQ(Read(Path("a.csv")), Read(Path("b.csv")));
+  ASSERT_EQ(Run({"simulate", "--machine", "TestWays", "--spins", "20000", "--seed", "78", "--out", Path("c.csv")}), 0);
+  EXPECT_NE(Read(Path("a.csv")), Read(Path("c.csv")));
+}
+
+TEST_F(SimulateCommandTest, TheBetStepSetsTheBetAndTheTargetAndTheFileGoesToTheDataFolder) {
+  ASSERT_EQ(Run({"simulate", "--machine", "TestLines", "--spins", "1000", "--bet-step", "8", "--seed", "1"}), 0);
+  const std::string csv = Read(folder.path() / "SimulationOutput.csv");
+  EXPECT_EQ(Line(csv, 2), "totalBet (wager per spin),50000");
+  EXPECT_EQ(Line(csv, 3), "total credit spents,50000000");
+  EXPECT_EQ(Line(csv, 5), "targetRTP,0.95");
+}
+
+TEST_F(SimulateCommandTest, FreeSpinsAreNeverReDrawn) {
+  ASSERT_EQ(Run({"simulate", "--machine", "TestLines", "--spins", "3000", "--bet-step", "19", "--free-spins", "--out",
+                 Path("free.csv")}),
+            0);
+  EXPECT_EQ(Line(Read(Path("free.csv")), 7), "Actual Zeros Rejected,0");
+}
+
+TEST_F(SimulateCommandTest, BadArgumentsAndUnknownMachinesFailWithAMessage) {
+  std::ofstream(Path("Broken.json")) << R"({"name": "Broken", "columns": 5})";
+  const std::vector<std::vector<std::string>> cases = {
+      {"simulate", "--spins", "10"},
+      {"simulate", "--machine", "TestLines"},
+      {"simulate", "--machine", "TestLines", "--spins", "0"},
+      {"simulate", "--machine", "TestLines", "--spins", "ten"},
+      {"simulate", "--machine", "TestLines", "--spins", "10", "--bet-step", "20"},
+      {"simulate", "--machine", "TestLines", "--spins", "10", "--threads", "0"},
+      {"simulate", "--machine", "NoSuchMachine", "--spins", "10"},
+      {"simulate", "--machine", Path("Broken.json"), "--spins", "10"},
+  };
+  for (const auto& args : cases) {
+    std::string err;
+    EXPECT_NE(Run(args, &err), 0) << args.back();
+    EXPECT_FALSE(err.empty()) << args.back();
+  }
+  std::string err;
+  Run({"simulate", "--machine", "NoSuchMachine", "--spins", "10"}, &err);
+  EXPECT_NE(err.find("unknown machine \"NoSuchMachine\""), std::string::npos) << err;
+  EXPECT_NE(err.find("TestLines"), std::string::npos) << "lists the machines there are";
+}
+
+}  // namespace
+}  // namespace reelhall
