@@ -8,7 +8,10 @@
 #include "engine/KoSymbolNode.h"
 #include "panels/KoAlertRewardAnim.h"
 #include "panels/KoBottomPanel.h"
+#include "panels/KoExperiencePanel.h"
 #include "panels/KoFreeGamePanel.h"
+#include "panels/KoInfo.h"
+#include "panels/KoLevelUpAlert.h"
 #include "panels/KoTopPanel.h"
 #include "platform/Button.h"
 #include "platform/Engine.h"
@@ -192,11 +195,15 @@ KoMachineScreen FinishMachineScreen(platform::Node& parent, const KoMachineDefin
 
   root.AddChild(std::move(reelsNode));
 
-  KoTopPanel& top = KoTopPanel::Build(root, nullptr);
+  KoLFTopPanel& top = KoTopPanel::Build<KoLFTopPanel>(root, nullptr);
   KoBottomPanel& bottom = KoBottomPanel::Build(root, top.coinPanel, top.xpPanel, &reels);
   KoFreeGamePanel& freeGame = KoFreeGamePanel::Build(freePage);
+  // Pop-ups last, so they are drawn above the panels.
   KoAlertRewardAnim& alert =
       KoAlertRewardAnim::Build(root, top.coinPanel, settings.Text(settings.Object("rewardAlert"), "title"));
+  KoLevelUpAlert& levelUp = KoLevelUpAlert::Build(root, top.coinPanel);
+  if (top.xpPanel) top.xpPanel->alert = &levelUp;
+  top.info = &KoInfo::Build(root);
   reels.basePanel = &bottom;
   reels.topPanel = &top;
   reels.freeGamePanel = &freeGame;
@@ -205,11 +212,22 @@ KoMachineScreen FinishMachineScreen(platform::Node& parent, const KoMachineDefin
   screen.topPanel = &top;
   screen.freeGamePanel = &freeGame;
   screen.rewardAlert = &alert;
+  screen.levelUpAlert = &levelUp;
+  screen.info = top.info;
 
   if (platform::Button* spin = bottom.spinButton) {
     KoReels* controller = &reels;
     KoReelAutoSpin* hold = screen.autoSpin;
-    spin->onClick.Subscribe([controller] { controller->Spin(); }, controller);
+    KoSoundManager* sound = screen.sound;
+    spin->onClick.Subscribe(
+        [controller, sound] {
+          // The button's own sound: the reel-spin loop, only when the machine takes the spin
+          // (the controller stops it once the last reel stands).
+          const bool ready = controller->enable();
+          controller->Spin();
+          if (ready && !controller->enable()) sound->Play(KoSoundManager::kReelSpin);
+        },
+        controller);
     spin->onPressed.Subscribe([hold] { hold->OnSpinDown(); }, hold);
     spin->onReleased.Subscribe([hold] { hold->OnSpinUp(); }, hold);
   }

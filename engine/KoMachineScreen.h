@@ -10,6 +10,8 @@ namespace reelhall {
 class KoAlertRewardAnim;
 class KoBottomPanel;
 class KoFreeGamePanel;
+class KoInfo;
+class KoLevelUpAlert;
 class KoReelAutoSpin;
 class KoReels;
 class KoSoundManager;
@@ -24,13 +26,16 @@ struct KoMachineScreen {
   KoTopPanel* topPanel = nullptr;
   KoFreeGamePanel* freeGamePanel = nullptr;
   KoAlertRewardAnim* rewardAlert = nullptr;
+  KoLevelUpAlert* levelUpAlert = nullptr;
+  KoInfo* info = nullptr;
   KoSoundManager* sound = nullptr;
 };
 
 // Builds a machine screen under `parent` from its definition: the reels area with the
 // controller and its sibling components (auto-spin hold, expanding wilds, presentation), the
-// top, bottom and free-game panels, the free-game reward pop-up and the screen's sounds, and
-// wires the spin button. A game manager is made when none runs yet. Layout and the screen's
+// top panel with its information button, the bottom and free-game panels, the free-game reward
+// pop-up, the level-up pop-up, the information pop-up and the screen's sounds, and wires the
+// spin button. A game manager is made when none runs yet. Layout and the screen's
 // extra timings come from the definition's "screen" part (docs/machine-screen.md).
 KoMachineScreen BuildMachineScreen(platform::Node& parent, const KoMachineDefinition& machine);
 

@@ -111,7 +111,11 @@ void KoBottomPanel::SetEnable(bool value) {
   if (value == _enable) return;
   _enable = value;
   for (platform::Button* button : _buttons) {
-    if (!button->node().CompareTag(KoZLBottomPanel::kGambleTag)) button->setInteractable(value);
+    // The spin button follows enableSpin only: while the reels turn the controller refuses a
+    // spin itself, and a press begun then must reach the auto-spin hold, which starts auto-spin
+    // as soon as the machine is ready.
+    if (button == spinButton || button->node().CompareTag(KoZLBottomPanel::kGambleTag)) continue;
+    button->setInteractable(value);
   }
 }
 

@@ -59,6 +59,7 @@ class KoBottomPanel : public platform::Component {
   virtual void WinAmount(int64_t value);
   // The experience of one paid spin at the current step.
   void AddXP();
+  // Every button but the spin button (see enableSpin) and a gamble button.
   void SetEnable(bool value);
   void BetLabelAnimate(float from, float to);
 
