@@ -49,6 +49,10 @@ std::optional<KoLineOutcomeTable> KoLineOutcomeTable::Build(const KoSymbolDictio
       if (!carry) break;
     }
   }
+  if (table._outcomes.size() <= 256) {
+    table._narrow.assign(table._entries.begin(), table._entries.end());
+    table._entries = {};
+  }
   return table;
 }
 

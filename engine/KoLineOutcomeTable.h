@@ -25,14 +25,17 @@ class KoLineOutcomeTable {
                                                  int length, bool freeGame);
 
   int length() const { return _length; }
-  uint32_t size() const { return static_cast<uint32_t>(_entries.size()); }
+  uint32_t size() const { return static_cast<uint32_t>(_narrow.empty() ? _entries.size() : _narrow.size()); }
   // 0 is the outcome "no record, nothing heard": most lines of most grids.
-  uint16_t Entry(uint32_t code) const { return _entries[code]; }
+  uint16_t Entry(uint32_t code) const { return _narrow.empty() ? _entries[code] : _narrow[code]; }
   const KoRecordOutcome& Outcome(uint16_t entry) const { return _outcomes[entry]; }
 
  private:
   int _length = 0;
   std::vector<uint16_t> _entries;
+  // The same entries in one byte each when the outcomes are few (the usual case): half the
+  // size, so the table of a 5-cell line stays in the fastest caches.
+  std::vector<uint8_t> _narrow;
   std::vector<KoRecordOutcome> _outcomes;  // the distinct ones; entries point into it
 };
 

@@ -21,6 +21,7 @@ bool PassesACellTwice(const KoLine& line) {
 
 KoMachineOutcomes::KoMachineOutcomes(const KoSymbolDictionary& symbols, int columns, int rows, bool isWayPay)
     : _symbols(symbols),
+      _symbolData(&_symbols.data()),
       _alphabet(symbols),
       _columns(std::clamp(columns, 1, KoPlainGrid::kMaxColumns)),
       _rows(std::clamp(rows, 1, KoPlainGrid::kMaxRows)),
@@ -68,7 +69,9 @@ void KoMachineOutcomes::BuildLines(std::span<const KoLine> lines) {
         fast.tables[freeGame] = byLength[freeGame][length];
       }
       fast.length = length;
-      for (int i = 0; i < length; ++i) fast.cells[i] = KoPlainGrid::At(line[i]);
+      uint32_t weight = 1;
+      for (int i = 0; i < length; ++i, weight *= static_cast<uint32_t>(_alphabet.size()))
+        fast.digits[i] = DigitOf({KoPlainGrid::At(line[i]), weight});
     }
     if (!fast.tables[0] || !fast.tables[1]) {
       fast.tables = {};
@@ -79,6 +82,13 @@ void KoMachineOutcomes::BuildLines(std::span<const KoLine> lines) {
   if (ruled > 0)
     platform::Log::Info("Precomputed line outcomes cover " + std::to_string(_lineCount - ruled) + " of " +
                         std::to_string(_lineCount) + " lines; the others are evaluated cell by cell");
+}
+
+uint16_t KoMachineOutcomes::DigitOf(Digit digit) {
+  for (size_t i = 0; i < _digits.size(); ++i)
+    if (_digits[i].cell == digit.cell && _digits[i].weight == digit.weight) return static_cast<uint16_t>(i);
+  _digits.push_back(digit);
+  return static_cast<uint16_t>(_digits.size() - 1);
 }
 
 void KoMachineOutcomes::BuildScatters() {

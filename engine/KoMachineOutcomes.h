@@ -22,12 +22,19 @@ struct KoMachineDefinition;
 // built; simulation workers share one.
 class KoMachineOutcomes {
  public:
-  // A pay line read through a table: its cells (plain-grid handles) in counting order.
+  // One digit of a line code: the cell at a position of a line. A grid's reading gives each
+  // digit its value (alphabet index times the radix to the position) once, shared by every
+  // line through that cell at that position.
+  struct Digit {
+    KoPlainGrid::Symbol cell;
+    uint32_t weight;
+  };
+  // A pay line read through a table: its digits in counting order.
   struct FastLine {
     static constexpr int kMaxLength = 24;  // a table of two types holds at most 22 cells
     std::array<const KoLineOutcomeTable*, 2> tables{};  // by free game; none: the rules evaluate it
     int length = 0;
-    std::array<KoPlainGrid::Symbol, kMaxLength> cells{};
+    std::array<uint16_t, kMaxLength> digits{};  // into digits()
   };
 
   // `lines` must stay unchanged while the outcomes are used: evaluations recognise them by
@@ -43,12 +50,13 @@ class KoMachineOutcomes {
   // Whether these outcomes were built for this evaluation: the same lines, symbols, grid size
   // and kind of pay.
   bool Covers(std::span<const KoLine> lines, const KoPlainGrid& grid, bool isWayPay) const {
-    return _complete && isWayPay == _isWayPay && grid.symbolData() == &_symbols.data() && grid.columns() == _columns &&
+    return _complete && isWayPay == _isWayPay && grid.symbolData() == _symbolData && grid.columns() == _columns &&
            grid.rows() == _rows && (isWayPay || (lines.data() == _lines && lines.size() == _lineCount));
   }
 
   const KoSymbolAlphabet& alphabet() const { return _alphabet; }
   std::span<const FastLine> lines() const { return _fastLines; }
+  std::span<const Digit> digits() const { return _digits; }
   // The scatter record of `count` scatters of alphabet type `index`.
   const KoRecordOutcome& Scatter(bool freeGame, int index, int count) const {
     return _scatters[((freeGame ? _alphabet.size() : 0) + index) * (_columns * _rows + 1) + count];
@@ -63,9 +71,11 @@ class KoMachineOutcomes {
   KoMachineOutcomes(const KoSymbolDictionary& symbols, int columns, int rows, bool isWayPay);
   void BuildLines(std::span<const KoLine> lines);
   void BuildScatters();
+  uint16_t DigitOf(Digit digit);
   void BuildWays();
 
   KoSymbolDictionary _symbols;  // keeps the symbol list, and so the identity grids are checked by, alive
+  const std::vector<KoSymbolData>* _symbolData;
   KoSymbolAlphabet _alphabet;
   int _columns;
   int _rows;
@@ -74,6 +84,7 @@ class KoMachineOutcomes {
   const KoLine* _lines = nullptr;
   size_t _lineCount = 0;
   std::vector<FastLine> _fastLines;
+  std::vector<Digit> _digits;
   std::vector<std::unique_ptr<KoLineOutcomeTable>> _lineTables;
   std::vector<KoRecordOutcome> _scatters;
   std::vector<KoRecordOutcome> _ways;

@@ -5,6 +5,7 @@
 #include <bit>
 #include <cstdint>
 #include <span>
+#include <vector>
 
 #include "engine/KoGridView.h"
 #include "engine/KoLine.h"
@@ -67,21 +68,27 @@ class KoOutcomeEvaluator {
   void AddLines(const KoMachineOutcomes& outcomes, std::span<const KoLine> lines, const KoPlainGrid& grid,
                 bool freeGame, Rules& rules, Stats& stats, Sink& sink) {
     const std::span<const KoMachineOutcomes::FastLine> fastLines = outcomes.lines();
-    const uint32_t radix = static_cast<uint32_t>(_radix);
+    const std::span<const KoMachineOutcomes::Digit> digits = outcomes.digits();
+    if (_entries.size() < fastLines.size()) _entries.resize(fastLines.size());
+    if (_values.size() < digits.size()) _values.resize(digits.size());
+    for (size_t d = 0; d < digits.size(); ++d) _values[d] = _index[digits[d].cell] * digits[d].weight;
+    // All lookups first, free of branches, so the table reads overlap; then the few lines that
+    // left a trace, in line order.
     for (size_t i = 0; i < fastLines.size(); ++i) {
       const KoMachineOutcomes::FastLine& line = fastLines[i];
-      const KoLineOutcomeTable* table = line.tables[freeGame];
+      uint32_t code = 0;
+      for (int j = 0; j < line.length; ++j) code += _values[line.digits[j]];
+      _entries[i] = line.tables[freeGame] ? line.tables[freeGame]->Entry(code) : 0;
+    }
+    for (size_t i = 0; i < fastLines.size(); ++i) {
+      const KoLineOutcomeTable* table = fastLines[i].tables[freeGame];
       if (!table) {
         rules.CheckLine(lines[i], grid, freeGame, sink);
-        continue;
+      } else if (_entries[i] != 0) {
+        const KoRecordOutcome& outcome = table->Outcome(_entries[i]);
+        outcome.Record(stats);
+        if (outcome.wins) sink.Back(outcome);
       }
-      uint32_t code = 0;
-      for (int j = line.length - 1; j >= 0; --j) code = code * radix + _index[line.cells[j]];
-      const uint16_t entry = table->Entry(code);
-      if (entry == 0) continue;  // the common case: the line leaves no trace
-      const KoRecordOutcome& outcome = table->Outcome(entry);
-      outcome.Record(stats);
-      if (outcome.wins) sink.Back(outcome);
     }
   }
 
@@ -161,6 +168,8 @@ class KoOutcomeEvaluator {
   uint64_t _present = 0;
   std::array<uint8_t, KoPlainGrid::kMaxColumns * KoPlainGrid::kMaxRows> _index{};
   std::array<uint8_t, KoPlainGrid::kMaxColumns * KoSymbolAlphabet::kMaxSize> _counts{};
+  std::vector<uint16_t> _entries;  // per line; sized once per machine
+  std::vector<uint32_t> _values;   // per digit of the machine's lines
 };
 
 }  // namespace reelhall
