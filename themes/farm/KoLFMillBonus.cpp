@@ -26,10 +26,13 @@ using platform::Node;
 using platform::Text;
 using platform::Vec2;
 
-constexpr float kWheelSize = 600;
-constexpr float kPrizeRadius = 205;
-constexpr float kArrowTipRadius = 272;
-const Vec2 kWheelCentre{-150, -10};
+// The wheel leaves room above it for the top arrow and below it for the hint.
+constexpr float kWheelSize = 480;
+constexpr float kPrizeRadius = 164;
+constexpr float kPrizeSize = 78;
+constexpr float kArrowTipRadius = 220;
+const Vec2 kArrowSize{80, 112};
+const Vec2 kWheelCentre{-170, -25};
 const Vec2 kTalliesCentre{400, 10};
 
 const Color kCream = Color::FromHex(0xFFF4D6);
@@ -108,29 +111,29 @@ void BuildWheel(Node& layer, const KoLFMillLayout& layout, KoLFBGMill*& millOut)
     const KoLFBGRewardTypes type = layout.slots[static_cast<size_t>(k)];
     const float degrees = SlotDegrees(k, count);
     Node& slot = AddPicture(wheel, "Prize_" + std::to_string(k), PrizeSprite(type), OnCircle(degrees, kPrizeRadius),
-                            {96, 96});
+                            {kPrizeSize, kPrizeSize});
     // Icons read outwards from the hub, like the wheel's own segments.
     slot.setLocalRotation(degrees - 90);
     slot.AddComponent<KoLFBGReward>(type);
     if (const int64_t coins = EffectOf(type).coins) {
-      Text& amount = AddLabel(slot, "Amount", {0, -30}, {110, 34}, 26, std::to_string(coins));
+      Text& amount = AddLabel(slot, "Amount", {0, -24}, {100, 30}, 22, std::to_string(coins));
       amount.setColor(kGold);
     }
     mill.rewards.push_back(&slot);
   }
-  AddPicture(layer, "Hub", "art/farm/mill/mill_hub.svg", kWheelCentre, {140, 140});
+  AddPicture(layer, "Hub", "art/farm/mill/mill_hub.svg", kWheelCentre, {112, 112});
 
   // The arrows stand still round the wheel, tips to the hub, three slots apart.
   const int spacing = KoLFBGMill::kArrowSpacing;
   for (int i = 0; i < layout.arrows; ++i) {
     const float degrees = SlotDegrees(spacing * i, count);
     Node& arrow = layer.AddChild("Arrow_" + std::to_string(i));
-    arrow.setSizeDelta({100, 140});
+    arrow.setSizeDelta(kArrowSize);
     arrow.setPivot({0.5f, 0});
     arrow.setAnchoredPosition(kWheelCentre + OnCircle(degrees, kArrowTipRadius));
     arrow.setLocalRotation(degrees - 90);
-    Node& glow = AddPicture(arrow, "Glow", "art/farm/mill/mill_arrow_glow.svg", {0, 20}, {140, 180});
-    AddPicture(arrow, "Pointer", "art/farm/mill/mill_arrow.svg", {0, 0}, {100, 140}).setPivot({0.5f, 0});
+    Node& glow = AddPicture(arrow, "Glow", "art/farm/mill/mill_arrow_glow.svg", {0, 0}, {112, 144});
+    AddPicture(arrow, "Pointer", "art/farm/mill/mill_arrow.svg", {0, 0}, kArrowSize);
     arrow.AddComponent<KoLFBGArrow>().glow = &glow;
     arrow.SetActive(i == 0);
     mill.arrows.push_back(&arrow);
@@ -166,7 +169,7 @@ void BuildTallies(Node& layer, KoLFBonusGame& game) {
   game.expandWildNode =
       &AddPicture(board, "ExpandWild", "art/farm/mill/prize_expand_wild.svg", {0, -125}, {80, 80});
 
-  game.tutorial = &AddLabel(layer, "Tutorial", {kWheelCentre.x, -335}, {600, 40}, 26, "Press SPIN to turn the mill").node();
+  game.tutorial = &AddLabel(layer, "Tutorial", {kWheelCentre.x, -318}, {600, 40}, 26, "Press SPIN to turn the mill").node();
 }
 
 KoLFBGStartAlert& BuildStartAlert(Node& parent, KoLFBonusGame& game, platform::Button*& startButton) {
