@@ -47,13 +47,16 @@ void KoReelsAnimation::StartAnimatePlayLines(const KoPaylineList& paylines, Acti
 }
 
 void KoReelsAnimation::AnimatePaylines() {
+  // Kept here, not in the step: the sequence runs a copy of each step, so state captured in
+  // the step would start afresh on every pass.
+  _cycleStarted = false;
   _paylineRoutine = engine()
                         ->sequences()
                         .Start(&node())
-                        .Then([this, first = true]() mutable {
+                        .Then([this] {
                           // The first showing is the current win; every later one steps on.
-                          StartPayline(first ? *_paylines->Current() : *_paylines->Next(), 1.0f);
-                          first = false;
+                          StartPayline(_cycleStarted ? *_paylines->Next() : *_paylines->Current(), 1.0f);
+                          _cycleStarted = true;
                         })
                         .Wait(kShowSeconds)
                         .Then([this] { StopPayline(*_paylines->Current()); })

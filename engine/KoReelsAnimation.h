@@ -59,6 +59,7 @@ class KoReelsAnimation : public platform::Component {
   std::vector<platform::NodeRef> _lines;
   platform::SequenceId _paylineRoutine;
   std::optional<KoListNavigation<KoPayline*>> _paylines;
+  bool _cycleStarted = false;  // the cycling presentation has shown its first win
 };
 
 }  // namespace reelhall

@@ -65,19 +65,46 @@ inline nlohmann::json FixtureMachineJson() {
   return nlohmann::json::parse(text.str());
 }
 
+// Every reel of the machine gets `strip` in the base game and `freeStrip` in free games (the
+// base strip when empty): strips that force the outcome of every spin.
+inline nlohmann::json WithStrips(nlohmann::json machine, const std::vector<std::string>& strips,
+                                 const std::vector<std::string>& freeStrips = {}) {
+  for (size_t i = 0; i < machine["reels"].size(); ++i) {
+    machine["reels"][i]["strip"] = strips[i % strips.size()];
+    machine["reels"][i]["freeStrip"] = freeStrips.empty() ? "" : freeStrips[i % freeStrips.size()];
+  }
+  return machine;
+}
+
+// Reel 0 shows only 1 and 2, reel 1 only 3 and 4, no wild or scatter anywhere: no spin can win.
+inline const std::vector<std::string> kLosingStrips{"1 2 1 2 1 2 1 2", "3 4 3 4 3 4 3 4", "5 6 5 6 5 6 5 6"};
+// Symbol 2 everywhere: every pay line wins five of a kind.
+inline const std::vector<std::string> kWinningStrips{"2 2 2 2 2 2 2 2"};
+
+// Nodes in the subtree, the root included.
+inline int CountNodes(const platform::Node& root) {
+  int n = 1;
+  for (size_t i = 0; i < root.childCount(); ++i) n += CountNodes(root.GetChild(i));
+  return n;
+}
+
 // A machine screen of the fixture machine on the headless backend with a fresh profile; every
 // balance change is kept from the ledger.
 class MachineFixture : public ::testing::Test {
  protected:
-  void Build(const nlohmann::json& machineJson = FixtureMachineJson()) {
+  // `profile` adjusts the fresh profile before the screen reads it.
+  template <class Reels = KoReels>
+  void Build(const nlohmann::json& machineJson = FixtureMachineJson(),
+             const std::function<void(KoGameSettings&)>& profile = {}) {
     platform::Random::Global().Seed(1234);
     settings = std::make_unique<KoGameSettings>(storage);
     ASSERT_TRUE(settings->Awake());
+    if (profile) profile(*settings);
     auto loaded = MachineLoader::FromText(machineJson.dump(), "Fixture5x3");
     ASSERT_TRUE(loaded.machine) << (loaded.errors.empty() ? "" : loaded.errors.front());
     machine = std::move(*loaded.machine);
     ledger = KoBankCoinPanel::CoinLedgerEvent.Subscribe([this](const KoCoinChange& c) { changes.push_back(c); }, this);
-    screen = BuildMachineScreen(harness.scene(), machine);
+    screen = BuildMachineScreenWith<Reels>(harness.scene(), machine);
     screen.topPanel->store = &store;
     harness.advanceFrames(2);
   }
@@ -112,6 +139,11 @@ class MachineFixture : public ::testing::Test {
     return sum;
   }
   int64_t balance() { return screen.bottomPanel->coins->bank(); }
+  int BetsTaken() {
+    int n = 0;
+    for (const auto& c : changes) n += c.reason == KoCoinReason::Bet;
+    return n;
+  }
 
   platform::ScopedLogSink quiet{[](platform::LogLevel, std::string_view) {}};
   MemoryStorage storage;
