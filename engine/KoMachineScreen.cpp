@@ -16,6 +16,7 @@
 #include "platform/Button.h"
 #include "platform/Engine.h"
 #include "platform/Image.h"
+#include "platform/RectMask.h"
 #include "platform/Log.h"
 #include "platform/PageView.h"
 #include "platform/Particles.h"
@@ -129,6 +130,8 @@ KoMachineScreen FinishMachineScreen(platform::Node& parent, const KoMachineDefin
   reelsRoot.setPivot({0, 0});
   reelsRoot.setAnchoredPosition({settings.Number(area, "x", 140), settings.Number(area, "y", 120)});
   reelsRoot.setSizeDelta({settings.Number(area, "width", 1000), settings.Number(area, "height", 480)});
+  // The reel window: symbols scrolling in above and out below it stay hidden.
+  reelsRoot.AddComponent<platform::RectMask>();
 
   KoReels& reels = *reelsRoot.GetComponent<KoReels>();
   screen.reels = &reels;
@@ -156,7 +159,7 @@ KoMachineScreen FinishMachineScreen(platform::Node& parent, const KoMachineDefin
   const json* autoSpin = settings.Object("autoSpin");
   screen.autoSpin->holdDuration = settings.Number(autoSpin, "holdDuration", 1.1f);
   screen.autoSpin->normalSprite = settings.Text(autoSpin, "sprite");
-  if (screen.autoSpin->normalSprite.empty()) screen.autoSpin->normalSprite = "art/ui/button_autospin.svg";
+  if (screen.autoSpin->normalSprite.empty()) screen.autoSpin->normalSprite = "art/ui/button_auto_active.svg";
   reelsRoot.GetComponent<KoExpandWild>()->swapSpeed = settings.Number(settings.Object("expandWild"), "swapSpeed", 1000);
 
   auto effects = MakeEffects(machine, settings);

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,13 @@ struct Vec2 {
   friend bool operator==(const Vec2&, const Vec2&) = default;
 };
 
+// An axis-aligned rectangle of design space outside which a draw leaves no pixels (a reel
+// window hides the symbols scrolling above and below it).
+struct ClipRect {
+  Vec2 min, max;
+  friend bool operator==(const ClipRect&, const ClipRect&) = default;
+};
+
 // How an image's fill amount cuts it (a progress bar, a radial timer).
 enum class FillMethod { None, Horizontal, Vertical, Radial360 };
 
@@ -44,6 +52,7 @@ struct ImageDraw {
   float fillAmount = 1;       // 0..1
   std::string material;       // optional effect name ("shine"), with its parameters below
   float materialParams[4] = {0, 0, 0, 0};
+  std::optional<ClipRect> clip;
 };
 
 enum class TextAlign { Left, Center, Right };
@@ -68,6 +77,7 @@ struct TextDraw {
   Color bottom;         // bottom colour (equal to top for plain text)
   Color outline{0, 0, 0, 0};
   float outlineWidth = 0;
+  std::optional<ClipRect> clip;
 };
 
 // A filled or stroked polyline (pay lines, simple shapes, particles).
@@ -76,6 +86,7 @@ struct ShapeDraw {
   Color color;
   float width = 4;           // stroke width; 0 fills the polygon
   bool closed = false;
+  std::optional<ClipRect> clip;
 };
 
 class Renderer {

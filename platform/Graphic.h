@@ -10,12 +10,13 @@ namespace reelhall::platform {
 // over its rectangle, so what lies behind it is not reached.
 class Graphic : public Component {
  public:
-  // What the render pass hands to a graphic: the node's local-to-design transform and the alpha
-  // of the canvas groups above it.
+  // What the render pass hands to a graphic: the node's local-to-design transform, the alpha
+  // of the canvas groups above it and the clip of the rect masks above it.
   struct DrawContext {
     Renderer& renderer;
     const Affine& transform;
     float groupAlpha;
+    const std::optional<ClipRect>& clip;
   };
   virtual void Draw(const DrawContext& context) = 0;
 

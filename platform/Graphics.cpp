@@ -73,6 +73,7 @@ void Image::Draw(const DrawContext& context) {
   draw.fillAmount = _fillAmount;
   draw.material = _material;
   for (int i = 0; i < 4; ++i) draw.materialParams[i] = _materialParams[i];
+  draw.clip = context.clip;
   context.renderer.DrawImage(draw);
 }
 
@@ -141,6 +142,7 @@ void Text::Draw(const DrawContext& context) {
   draw.bottom = WithAlpha(gradientBottom(), context.groupAlpha);
   draw.outline = WithAlpha(_outlineColor, context.groupAlpha);
   draw.outlineWidth = _outlineWidth * scale.y;
+  draw.clip = context.clip;
   context.renderer.DrawText(draw);
 }
 
@@ -154,6 +156,7 @@ void Polyline::Draw(const DrawContext& context) {
   draw.color = WithAlpha(color(), context.groupAlpha);
   draw.width = _width * context.transform.scale().x;
   draw.closed = _closed;
+  draw.clip = context.clip;
   context.renderer.DrawShape(draw);
 }
 

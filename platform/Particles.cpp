@@ -68,6 +68,7 @@ void ParticleEffect::Draw(const DrawContext& context) {
     draw.size = Vec2{_size, _size} * scale;
     draw.color = color();
     draw.color.a *= context.groupAlpha * (p.lifetime > 0 ? 1 - p.age / p.lifetime : 0);
+    draw.clip = context.clip;
     context.renderer.DrawImage(draw);
   }
 }

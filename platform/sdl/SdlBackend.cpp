@@ -147,6 +147,7 @@ void SdlBackend::BeginFrame() {
   const int left = int(std::floor(v.x)), top = int(std::floor(v.y));
   const SDL_Rect clip{left, top, int(std::ceil(v.x + v.w)) - left, int(std::ceil(v.y + v.h)) - top};
   SDL_RenderSetClipRect(_sdlRenderer, &clip);
+  _renderer->ForgetClip();
 }
 
 void SdlBackend::EndFrame() {

@@ -56,6 +56,7 @@ void SdlRenderer::DrawImage(const ImageDraw& image) {
         std::isfinite(image.size.y) && std::isfinite(image.position.x) && std::isfinite(image.position.y))) {
     return;
   }
+  ApplyClip(image.clip);
   const float scale = _letterbox.scale();
   const float width = image.size.x * scale, height = image.size.y * scale;
   const Vec2 pivot = _letterbox.ToPixels(image.position);
@@ -174,10 +175,14 @@ void SdlRenderer::DrawTriangles(const std::vector<Vec2>& points, const std::vect
   SDL_RenderGeometry(_renderer, texture, vertices.data(), int(vertices.size()), nullptr, 0);
 }
 
-void SdlRenderer::DrawText(const TextDraw& text) { _text.Draw(text, _letterbox); }
+void SdlRenderer::DrawText(const TextDraw& text) {
+  ApplyClip(text.clip);
+  _text.Draw(text, _letterbox);
+}
 
 void SdlRenderer::DrawShape(const ShapeDraw& shape) {
   if (shape.points.empty() || shape.color.a <= 0) return;
+  ApplyClip(shape.clip);
   std::vector<Vec2> pixels;
   pixels.reserve(shape.points.size());
   for (const Vec2& p : shape.points) pixels.push_back(_letterbox.ToPixels(p));
@@ -192,5 +197,25 @@ float SdlRenderer::MeasureText(const std::vector<TextRun>& runs, float fontSize,
 }
 
 Vec2 SdlRenderer::SpriteNativeSize(const std::string& sprite) { return _files.NativeSize(sprite); }
+
+void SdlRenderer::ApplyClip(const std::optional<ClipRect>& clip) {
+  if (_clipApplied && clip == _clip) return;
+  const auto& v = _letterbox.viewport();
+  float left = v.x, top = v.y, right = v.x + v.w, bottom = v.y + v.h;
+  if (clip) {
+    // Design y grows upward: the clip's top edge is its max.y.
+    const Vec2 topLeft = _letterbox.ToPixels({clip->min.x, clip->max.y});
+    const Vec2 bottomRight = _letterbox.ToPixels({clip->max.x, clip->min.y});
+    left = std::max(left, topLeft.x);
+    top = std::max(top, topLeft.y);
+    right = std::min(right, bottomRight.x);
+    bottom = std::min(bottom, bottomRight.y);
+  }
+  const int x = int(std::lround(left)), y = int(std::lround(top));
+  const SDL_Rect rect{x, y, std::max(0, int(std::lround(right)) - x), std::max(0, int(std::lround(bottom)) - y)};
+  SDL_RenderSetClipRect(_renderer, &rect);
+  _clip = clip;
+  _clipApplied = true;
+}
 
 }  // namespace reelhall::platform

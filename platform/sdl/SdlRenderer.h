@@ -32,7 +32,13 @@ class SdlRenderer final : public Renderer {
   float MeasureText(const std::vector<TextRun>& runs, float fontSize, bool bold) override;
   Vec2 SpriteNativeSize(const std::string& sprite) override;
 
+  // The backend has set the frame's own clip (the letterbox viewport) behind our back.
+  void ForgetClip() { _clipApplied = false; }
+
  private:
+  // Clips what follows to the viewport, cut down to a draw's own clip when it has one.
+  void ApplyClip(const std::optional<ClipRect>& clip);
+
   // Where an image lands: its unrotated rectangle in pixels and the pivot it turns about.
   struct Placement {
     SDL_FRect rect;
@@ -56,6 +62,8 @@ class SdlRenderer final : public Renderer {
   RasterSizer _rasterSizes;
   TextureCache _textures;
   TextRenderer _text;
+  std::optional<ClipRect> _clip;
+  bool _clipApplied = false;
 };
 
 }  // namespace reelhall::platform

@@ -3,6 +3,7 @@
 #include "platform/CanvasGroup.h"
 #include "platform/Image.h"
 #include "platform/Particles.h"
+#include "platform/RectMask.h"
 #include "platform/Shape.h"
 #include "platform/Text.h"
 #include "platform/Log.h"
@@ -41,6 +42,33 @@ TEST(Draw, ImagesComeInDrawingOrderWithWorldTransformAndGroupAlpha) {
   EXPECT_FLOAT_EQ(drawn.color.a, 0.4f);
   EXPECT_EQ(drawn.fill, FillMethod::Radial360);
   EXPECT_FLOAT_EQ(drawn.fillAmount, 0.25f);
+}
+
+TEST(Draw, RectMaskClipsWhatIsBelowItToTheOverlapOfNestedMasks) {
+  Harness harness;
+  Node& window = harness.scene().AddChild("Window");
+  window.setSizeDelta({200, 100});  // centred: x 540..740, y 310..410
+  window.AddComponent<RectMask>();
+  window.AddComponent<Image>("art/frame.svg");
+  Node& strip = window.AddChild("Strip");
+  strip.setSizeDelta({100, 300});
+  strip.setAnchoredPosition({80, 0});  // x 670..770: its own mask reaches past the window
+  strip.AddComponent<RectMask>();
+  strip.AddChild("Symbol").AddComponent<Image>("art/symbol.svg");
+  harness.scene().AddChild("Outside").AddComponent<Image>("art/top.svg");
+  harness.advanceFrames(1);
+
+  const auto frame = harness.draws().imagesWithSprite("art/frame.svg");
+  const auto symbol = harness.draws().imagesWithSprite("art/symbol.svg");
+  const auto outside = harness.draws().imagesWithSprite("art/top.svg");
+  ASSERT_EQ(frame.size(), 1u);
+  ASSERT_EQ(symbol.size(), 1u);
+  ASSERT_EQ(outside.size(), 1u);
+  EXPECT_FALSE(frame[0].clip.has_value()) << "the masking node's own picture shows whole";
+  EXPECT_FALSE(outside[0].clip.has_value());
+  ASSERT_TRUE(symbol[0].clip.has_value());
+  const ClipRect expected{{670, 310}, {740, 410}};
+  EXPECT_EQ(*symbol[0].clip, expected);
 }
 
 TEST(Draw, InactiveNodesAndTransparentGroupsDrawNothing) {

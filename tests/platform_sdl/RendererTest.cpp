@@ -66,6 +66,24 @@ TEST_F(SdlRendererTest, ImageLandsWhereItsPivotIsWithYGrowingUpward) {
   EXPECT_TRUE(frame.Pixel(425, 368).IsBlack());
 }
 
+TEST_F(SdlRendererTest, ClippedDrawsLeaveNoPixelsOutsideTheirClipAndLaterDrawsAreNotClipped) {
+  DrawFrame(*backend, kBlack, [](Renderer& r) {
+    ImageDraw clipped = Square({400, 300}, {100, 100});
+    clipped.pivot = {0, 0};  // design x 400..500, y 300..400
+    clipped.clip = platform::ClipRect{{420, 300}, {500, 350}};
+    r.DrawImage(clipped);
+    ImageDraw whole = Square({700, 300}, {50, 50});
+    whole.pivot = {0, 0};
+    r.DrawImage(whole);
+  });
+  const Capture frame(*backend);
+  // Design y 300..350 is window rows 370..420; y 350..400 is rows 320..370.
+  EXPECT_TRUE(frame.Pixel(460, 395).IsWhite()) << "inside the clip";
+  EXPECT_TRUE(frame.Pixel(410, 395).IsBlack()) << "left of the clip";
+  EXPECT_TRUE(frame.Pixel(460, 340).IsBlack()) << "above the clip";
+  EXPECT_TRUE(frame.Pixel(725, 395).IsWhite()) << "a draw without a clip shows whole";
+}
+
 struct TintCase {
   const char* name;
   Color clear;
