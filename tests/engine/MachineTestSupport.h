@@ -92,6 +92,8 @@ inline int CountNodes(const platform::Node& root) {
 // balance change is kept from the ledger.
 class MachineFixture : public ::testing::Test {
  protected:
+  explicit MachineFixture(platform::HeadlessOptions options = {}) : harness(options) {}
+
   // `profile` adjusts the fresh profile before the screen reads it.
   template <class Reels = KoReels>
   void Build(const nlohmann::json& machineJson = FixtureMachineJson(),
