@@ -58,7 +58,8 @@ struct ImageDraw {
 enum class TextAlign { Left, Center, Right };
 
 // One run of text. Rich text has been split by the engine: each run is plain text or an
-// inline sprite (the coin in "<sprite=0>"), laid out left to right on one line.
+// inline sprite (the coin in "<sprite=0>"), laid out left to right. A "\n" in a run's text
+// starts a new line; it draws nothing itself.
 struct TextRun {
   std::string text;    // UTF-8; empty when this run is a sprite
   std::string sprite;  // inline sprite path, drawn one line-height square
@@ -78,6 +79,17 @@ struct TextDraw {
   Color outline{0, 0, 0, 0};
   float outlineWidth = 0;
   std::optional<ClipRect> clip;
+  // Lines also break at spaces to fit the box width (a word wider than the box keeps a line
+  // of its own); off, only "\n" breaks a line.
+  bool wordWrap = false;
+};
+
+// The block a text lays out into: its widest line, its height (lines times the font's line
+// height) and its number of lines, design units.
+struct TextBlockSize {
+  float width = 0;
+  float height = 0;
+  int lines = 0;
 };
 
 // A filled or stroked polyline (pay lines, simple shapes, particles).
@@ -96,8 +108,11 @@ class Renderer {
   virtual void DrawImage(const ImageDraw& image) = 0;
   virtual void DrawText(const TextDraw& text) = 0;
   virtual void DrawShape(const ShapeDraw& shape) = 0;
-  // Width of a single line of text runs at a font size, in design units (for layout).
+  // Width of the widest line of text runs at a font size, in design units (for layout).
   virtual float MeasureText(const std::vector<TextRun>& runs, float fontSize, bool bold) = 0;
+  // The block a text draw would fill: its runs at its font size, wrapped to its box width when
+  // it wraps.
+  virtual TextBlockSize MeasureTextBlock(const TextDraw& text) = 0;
   // The native size of a sprite in design units (an SVG's width/height, a PNG's pixels);
   // {0,0} when the sprite cannot be read.
   virtual Vec2 SpriteNativeSize(const std::string& sprite) = 0;

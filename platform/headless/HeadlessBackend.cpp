@@ -13,11 +13,23 @@ void HeadlessRenderer::Clear(Color color) {
 }
 
 float HeadlessRenderer::MeasureText(const std::vector<TextRun>& runs, float fontSize, bool) {
-  float width = 0;
-  for (const TextRun& run : runs) {
-    width += run.sprite.empty() ? 0.5f * fontSize * static_cast<float>(run.text.size()) : fontSize;
-  }
-  return width;
+  TextDraw text;
+  text.runs = runs;
+  text.fontSize = fontSize;
+  return LayOut(text).block.width;
+}
+
+TextBlockSize HeadlessRenderer::MeasureTextBlock(const TextDraw& text) { return LayOut(text).block; }
+
+TextLayout HeadlessRenderer::LayOut(const TextDraw& text) const {
+  const float fontSize = text.fontSize;
+  return LayOutText(text.runs, text.size, text.align, fontSize, text.wordWrap, [fontSize](const std::vector<TextRun>& line) {
+    float width = 0;
+    for (const TextRun& run : line) {
+      width += run.sprite.empty() ? 0.5f * fontSize * static_cast<float>(run.text.size()) : fontSize;
+    }
+    return width;
+  });
 }
 
 Vec2 HeadlessRenderer::SpriteNativeSize(const std::string& sprite) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/Backend.h"
+#include "platform/Text.h"
 
 namespace reelhall::platform {
 
@@ -21,8 +22,12 @@ class HeadlessRenderer : public Renderer {
   void DrawImage(const ImageDraw& image) override { _current.push_back(image); }
   void DrawText(const TextDraw& text) override { _current.push_back(text); }
   void DrawShape(const ShapeDraw& shape) override { _current.push_back(shape); }
-  // Half the font size per character (a line-height square per sprite): a stand-in for a font.
+  // Half the font size per character (a line-height square per sprite), lines one font size
+  // apart: a stand-in for a font.
   float MeasureText(const std::vector<TextRun>& runs, float fontSize, bool bold) override;
+  TextBlockSize MeasureTextBlock(const TextDraw& text) override;
+  // Where the lines of a text draw would go in its box, design units, with the stand-in font.
+  TextLayout LayOut(const TextDraw& text) const;
   Vec2 SpriteNativeSize(const std::string& sprite) override;
 
   // Sprites have no pixels here; tests give them a size ({0,0} otherwise, as for a missing file).

@@ -196,6 +196,15 @@ float SdlRenderer::MeasureText(const std::vector<TextRun>& runs, float fontSize,
   return _text.MeasurePixels(runs, TextRenderer::PixelSize(fontSize, scale), bold) / scale;
 }
 
+TextBlockSize SdlRenderer::MeasureTextBlock(const TextDraw& text) {
+  const float scale = _letterbox.scale();
+  TextBlockSize block = _text.MeasureBlockPixels(text, TextRenderer::PixelSize(text.fontSize, scale),
+                                                 {text.size.x * scale, text.size.y * scale});
+  block.width /= scale;
+  block.height /= scale;
+  return block;
+}
+
 Vec2 SdlRenderer::SpriteNativeSize(const std::string& sprite) { return _files.NativeSize(sprite); }
 
 void SdlRenderer::ApplyClip(const std::optional<ClipRect>& clip) {

@@ -30,6 +30,7 @@ class SdlRenderer final : public Renderer {
   void DrawText(const TextDraw& text) override;
   void DrawShape(const ShapeDraw& shape) override;
   float MeasureText(const std::vector<TextRun>& runs, float fontSize, bool bold) override;
+  TextBlockSize MeasureTextBlock(const TextDraw& text) override;
   Vec2 SpriteNativeSize(const std::string& sprite) override;
 
   // The backend has set the frame's own clip (the letterbox viewport) behind our back.

@@ -63,6 +63,21 @@ void CompositeOver(SDL_Surface& dst, SDL_Surface& source, int x, int y, Tint tin
   }
 }
 
+// The advance width of one line: its glyphs, and a line-height square per sprite.
+float LinePixels(TTF_Font* font, const std::vector<TextRun>& line) {
+  const int lineHeight = TTF_FontHeight(font);
+  int width = 0;
+  for (const TextRun& run : line) {
+    int w = 0, h = 0;
+    if (!run.sprite.empty()) {
+      width += lineHeight;
+    } else if (!run.text.empty() && TTF_SizeUTF8(font, run.text.c_str(), &w, &h) == 0) {
+      width += w;
+    }
+  }
+  return float(width);
+}
+
 }  // namespace
 
 TextRenderer::TextRenderer(SDL_Renderer* renderer, SpriteFiles& sprites, TextureCache& cache)
@@ -101,23 +116,24 @@ TTF_Font* TextRenderer::Font(bool bold, int pixelSize, int outline) {
   return font;
 }
 
-float TextRenderer::MeasurePixels(const std::vector<TextRun>& runs, int pixelSize, bool bold) {
+TextLayout TextRenderer::LayOut(const std::vector<TextRun>& runs, bool bold, int pixelSize, Vec2 boxPixels,
+                                TextAlign align, bool wordWrap) {
   TTF_Font* font = Font(bold, pixelSize, 0);
-  if (!font) return 0;
-  const int lineHeight = TTF_FontHeight(font);
-  int width = 0;
-  for (const TextRun& run : runs) {
-    int w = 0, h = 0;
-    if (!run.sprite.empty()) {
-      width += lineHeight;
-    } else if (!run.text.empty() && TTF_SizeUTF8(font, run.text.c_str(), &w, &h) == 0) {
-      width += w;
-    }
-  }
-  return float(width);
+  if (!font) return {};
+  return LayOutText(runs, boxPixels, align, float(TTF_FontHeight(font)), wordWrap,
+                    [font](const std::vector<TextRun>& line) { return LinePixels(font, line); });
 }
 
-SurfacePtr TextRenderer::RenderLine(const TextDraw& text, int pixelSize, int outline) {
+float TextRenderer::MeasurePixels(const std::vector<TextRun>& runs, int pixelSize, bool bold) {
+  return LayOut(runs, bold, pixelSize, {}, TextAlign::Left, false).block.width;
+}
+
+TextBlockSize TextRenderer::MeasureBlockPixels(const TextDraw& text, int pixelSize, Vec2 boxPixels) {
+  return LayOut(text.runs, text.bold, pixelSize, boxPixels, text.align, text.wordWrap).block;
+}
+
+SurfacePtr TextRenderer::RenderLine(const TextDraw& text, const std::vector<TextRun>& runs, int pixelSize,
+                                    int outline) {
   TTF_Font* font = Font(text.bold, pixelSize, 0);
   // Opening the outlined face can only close fonts older than `font`, which is now the newest.
   TTF_Font* outlined = outline > 0 && font ? Font(text.bold, pixelSize, outline) : nullptr;
@@ -131,7 +147,7 @@ SurfacePtr TextRenderer::RenderLine(const TextDraw& text, int pixelSize, int out
   std::vector<Piece> pieces;
   int x = outline;
   const SDL_Color white{255, 255, 255, 255};
-  for (const TextRun& run : text.runs) {
+  for (const TextRun& run : runs) {
     Piece piece;
     piece.x = x;
     if (!run.sprite.empty()) {
@@ -185,35 +201,35 @@ void TextRenderer::Draw(const TextDraw& text, const Letterbox& letterbox) {
   const int outline =
       text.outlineWidth > 0 && text.outline.a > 0 ? std::clamp(int(std::lround(text.outlineWidth * scale)), 1, 64) : 0;
 
-  std::string key = "text:" + std::to_string(pixelSize) + (text.bold ? "b" : "r") + std::to_string(outline) + ":" +
-                    ColorKey(text.top) + ColorKey(text.bottom) + ColorKey(text.outline);
-  for (const TextRun& run : text.runs) {
-    key += run.sprite.empty() ? "\x1ft" + run.text : "\x1fs" + run.sprite;
-  }
-  const CachedTexture* line = _cache.Find(key);
-  if (!line) {
-    SurfacePtr surface = RenderLine(text, pixelSize, outline);
-    if (!surface) return;
-    line = _cache.Insert(key, *surface);
-    if (!line) return;
-  }
-
   const Vec2 pivot = letterbox.ToPixels(text.position);
-  const float boxWidth = text.size.x * scale, boxHeight = text.size.y * scale;
-  const float boxLeft = pivot.x - text.pivot.x * boxWidth;
-  const float boxTop = pivot.y - (1 - text.pivot.y) * boxHeight;
-  const float contentWidth = float(line->width - 2 * outline);
-  const float contentHeight = float(line->height - 2 * outline);
-  float left = boxLeft;
-  if (text.align == TextAlign::Center) left += (boxWidth - contentWidth) / 2;
-  if (text.align == TextAlign::Right) left += boxWidth - contentWidth;
-  const SDL_FRect destination{left - outline, boxTop + (boxHeight - contentHeight) / 2 - outline, float(line->width),
-                              float(line->height)};
-  if (text.rotationDegrees == 0) {
-    SDL_RenderCopyF(_renderer, line->texture, nullptr, &destination);
-  } else {
-    const SDL_FPoint centre{pivot.x - destination.x, pivot.y - destination.y};
-    SDL_RenderCopyExF(_renderer, line->texture, nullptr, &destination, -text.rotationDegrees, &centre, SDL_FLIP_NONE);
+  const Vec2 box{text.size.x * scale, text.size.y * scale};
+  const float boxLeft = pivot.x - text.pivot.x * box.x;
+  const float boxTop = pivot.y - (1 - text.pivot.y) * box.y;
+  const TextLayout layout = LayOut(text.runs, text.bold, pixelSize, box, text.align, text.wordWrap);
+
+  const std::string style = "text:" + std::to_string(pixelSize) + (text.bold ? "b" : "r") + std::to_string(outline) +
+                            ":" + ColorKey(text.top) + ColorKey(text.bottom) + ColorKey(text.outline);
+  for (const TextLine& row : layout.lines) {
+    if (row.runs.empty()) continue;  // an empty line only takes its place in the block
+    std::string key = style;
+    for (const TextRun& run : row.runs) key += run.sprite.empty() ? "\x1ft" + run.text : "\x1fs" + run.sprite;
+    const CachedTexture* line = _cache.Find(key);
+    if (!line) {
+      SurfacePtr surface = RenderLine(text, row.runs, pixelSize, outline);
+      if (!surface) continue;
+      line = _cache.Insert(key, *surface);
+      if (!line) continue;
+    }
+    const SDL_FRect destination{boxLeft + row.offset.x - outline, boxTop + row.offset.y - outline, float(line->width),
+                                float(line->height)};
+    if (text.rotationDegrees == 0) {
+      SDL_RenderCopyF(_renderer, line->texture, nullptr, &destination);
+    } else {
+      // Every line turns about the box's pivot, so the block turns as one.
+      const SDL_FPoint centre{pivot.x - destination.x, pivot.y - destination.y};
+      SDL_RenderCopyExF(_renderer, line->texture, nullptr, &destination, -text.rotationDegrees, &centre,
+                        SDL_FLIP_NONE);
+    }
   }
 }
 
