@@ -142,7 +142,7 @@ class AudioDevice {
   virtual void SetMasterVolume(float volume) = 0;
 };
 
-enum class Key { Unknown, Space, Up, Down, Left, Right, Enter, Escape, M, F11, F12, B };
+enum class Key { Unknown, Space, Up, Down, Left, Right, Enter, Escape, M, F11, F12, B, F };
 
 struct InputEvent {
   enum class Kind { PointerDown, PointerUp, PointerMove, KeyDown, KeyUp, Quit };

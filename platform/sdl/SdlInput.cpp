@@ -16,6 +16,7 @@ Key SdlInput::ToKey(SDL_Keycode key) {
     case SDLK_F11: return Key::F11;
     case SDLK_F12: return Key::F12;
     case SDLK_b: return Key::B;
+    case SDLK_f: return Key::F;
     default: return Key::Unknown;
   }
 }
