@@ -12,6 +12,7 @@ namespace {
 using platform::Color;
 using platform::Renderer;
 using platform::TextAlign;
+using platform::TextBlockSize;
 using platform::TextDraw;
 using platform::TextRun;
 using platform::Vec2;
@@ -41,6 +42,29 @@ Extent LitExtent(const Capture& frame) {
     }
   }
   return e;
+}
+
+// Horizontal bands of lit rows with the columns their ink spans: one band per drawn line.
+std::vector<Extent> LitBands(const Capture& frame) {
+  std::vector<Extent> bands;
+  bool inBand = false;
+  for (int y = 0; y < frame.height(); ++y) {
+    Extent row;
+    for (int x = 0; x < frame.width(); ++x) {
+      if (frame.Pixel(x, y).IsBlack()) continue;
+      row.left = std::min(row.left, x), row.right = std::max(row.right, x);
+    }
+    if (row.right < 0) {
+      inBand = false;
+      continue;
+    }
+    if (!inBand) bands.push_back({row.left, row.right, y, y});
+    Extent& band = bands.back();
+    band.left = std::min(band.left, row.left), band.right = std::max(band.right, row.right);
+    band.bottom = y;
+    inBand = true;
+  }
+  return bands;
 }
 
 class SdlTextTest : public ::testing::Test {
@@ -208,6 +232,156 @@ TEST_F(SdlTextTest, LayoutWidthInDesignUnitsHoldsAtAnyWindowSize) {
   });
   const Extent e = LitExtent(Capture(*backend));
   EXPECT_NEAR(float(e.right - e.left), large * 2, 16);
+}
+
+TEST_F(SdlTextTest, TwoLinesDrawInTwoBandsCentredAsABlock) {
+  DrawFrame(*backend, kBlack, [](Renderer& renderer) { renderer.DrawText(Label("WIN\nWIN", {640, 360}, {600, 200})); });
+  const std::vector<Extent> bands = LitBands(Capture(*backend));
+  ASSERT_EQ(bands.size(), 2u);
+  // Font size 40: DejaVu's line height is about 47 pixels.
+  const float firstCentre = (bands[0].top + bands[0].bottom) / 2.0f, secondCentre = (bands[1].top + bands[1].bottom) / 2.0f;
+  EXPECT_NEAR(secondCentre - firstCentre, 47, 4);
+  EXPECT_NEAR((firstCentre + secondCentre) / 2, 360, 6) << "the block sits in the middle of the box";
+  EXPECT_NEAR(bands[0].left, bands[1].left, 1);
+  EXPECT_NEAR(bands[0].right, bands[1].right, 1);
+}
+
+TEST_F(SdlTextTest, LineBreakItselfDrawsNothing) {
+  DrawFrame(*backend, kBlack, [](Renderer& renderer) { renderer.DrawText(Label("\n")); });
+  EXPECT_EQ(Capture(*backend).LitPixels(0, 0, 1280, 720), 0) << "no box glyph for the break";
+
+  DrawFrame(*backend, kBlack, [](Renderer& renderer) { renderer.DrawText(Label("WIN")); });
+  const Extent alone = LitExtent(Capture(*backend));
+  DrawFrame(*backend, kBlack, [](Renderer& renderer) { renderer.DrawText(Label("WIN\n")); });
+  const std::vector<Extent> bands = LitBands(Capture(*backend));
+  ASSERT_EQ(bands.size(), 1u) << "the empty second line draws nothing";
+  EXPECT_EQ(bands[0].left, alone.left);
+  EXPECT_EQ(bands[0].right, alone.right);
+  EXPECT_LT(bands[0].bottom, alone.bottom) << "moved up to make room for the empty line";
+}
+
+struct LinesAlignCase {
+  const char* name;
+  TextAlign align;
+};
+
+class SdlTextLinesAlign : public SdlTextTest, public ::testing::WithParamInterface<LinesAlignCase> {};
+
+TEST_P(SdlTextLinesAlign, ShortSecondLineFollowsTheAlignment) {
+  DrawFrame(*backend, kBlack, [&](Renderer& renderer) {
+    TextDraw label = Label("Mill Spins\nWIN", {640, 360}, {600, 200});  // box x 340..940
+    label.align = GetParam().align;
+    renderer.DrawText(label);
+  });
+  const std::vector<Extent> bands = LitBands(Capture(*backend));
+  ASSERT_EQ(bands.size(), 2u);
+  const Extent &wide = bands[0], &narrow = bands[1];
+  EXPECT_LT(narrow.right - narrow.left, (wide.right - wide.left) / 2);
+  switch (GetParam().align) {
+    case TextAlign::Left:
+      EXPECT_NEAR(narrow.left, wide.left, 4);
+      EXPECT_NEAR(narrow.left, 340, 6);
+      break;
+    case TextAlign::Center:
+      EXPECT_NEAR((narrow.left + narrow.right) / 2.0, 640, 4);
+      EXPECT_NEAR((wide.left + wide.right) / 2.0, 640, 4);
+      break;
+    case TextAlign::Right:
+      EXPECT_NEAR(narrow.right, wide.right, 4);
+      EXPECT_NEAR(narrow.right, 940, 6);
+      break;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Alignments, SdlTextLinesAlign,
+                         ::testing::Values(LinesAlignCase{"Left", TextAlign::Left},
+                                           LinesAlignCase{"Center", TextAlign::Center},
+                                           LinesAlignCase{"Right", TextAlign::Right}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SdlTextTest, EveryLineHasTheWholeGradientAndItsOutline) {
+  DrawFrame(*backend, kBlack, [](Renderer& renderer) {
+    TextDraw label = Label("HHHH\nHHHH", {640, 360}, {600, 300});
+    label.fontSize = 80;
+    label.top = {1, 0, 0, 1};
+    label.bottom = {0, 0, 1, 1};
+    label.outline = {0, 1, 0, 1};
+    label.outlineWidth = 3;
+    renderer.DrawText(label);
+  });
+  const Capture frame(*backend);
+  const std::vector<Extent> bands = LitBands(frame);
+  ASSERT_EQ(bands.size(), 2u);
+  auto sumRows = [&](const Extent& band, int y0, int y1) {
+    Rgb sum;
+    for (int y = y0; y < y1; ++y) {
+      for (int x = band.left; x <= band.right; ++x) {
+        const Rgb p = frame.Pixel(x, y);
+        sum.r += p.r, sum.b += p.b;
+      }
+    }
+    return sum;
+  };
+  for (const Extent& band : bands) {
+    const int third = (band.bottom - band.top) / 3;
+    const Rgb upper = sumRows(band, band.top, band.top + third), lower = sumRows(band, band.bottom - third, band.bottom);
+    EXPECT_GT(upper.r, upper.b * 2) << "red at the top of the line from row " << band.top;
+    EXPECT_GT(lower.b, lower.r * 2) << "blue at the bottom of the line from row " << band.top;
+    int green = 0;
+    for (int y = band.top; y <= band.bottom; ++y) {
+      for (int x = band.left; x <= band.right; ++x) {
+        const Rgb p = frame.Pixel(x, y);
+        if (p.g > 200 && p.r < 60 && p.b < 60) ++green;
+      }
+    }
+    EXPECT_GT(green, 200) << "outlined, line from row " << band.top;
+  }
+}
+
+TEST_F(SdlTextTest, InlineSpriteDrawsOnTheSecondLine) {
+  DrawFrame(*backend, kBlack, [](Renderer& renderer) {
+    TextDraw label = Label("");
+    label.size = {600, 200};
+    label.runs = {{"Win\n", ""}, {"", "coin.svg"}};
+    renderer.DrawText(label);
+  });
+  const Capture frame(*backend);
+  const std::vector<Extent> bands = LitBands(frame);
+  ASSERT_EQ(bands.size(), 2u);
+  const Rgb coin = frame.Pixel((bands[1].left + bands[1].right) / 2, (bands[1].top + bands[1].bottom) / 2);
+  EXPECT_GT(coin.r, 120);
+  EXPECT_GT(coin.r, coin.b + 60) << "the coin's gold";
+}
+
+TEST_F(SdlTextTest, MeasuredBlockMatchesTheDrawnLines) {
+  Renderer& r = backend->renderer();
+  TextDraw label = Label("Mill \nSpins: 10");
+  const TextBlockSize block = r.MeasureTextBlock(label);
+  EXPECT_EQ(block.lines, 2);
+  EXPECT_FLOAT_EQ(block.width, r.MeasureText({{"Spins: 10", ""}}, 40, false)) << "the widest line";
+  EXPECT_FLOAT_EQ(r.MeasureText(label.runs, 40, false), block.width);
+  EXPECT_NEAR(block.height, 2 * 47, 4);
+  label.runs.clear();
+  EXPECT_EQ(r.MeasureTextBlock(label).lines, 0);
+}
+
+TEST_F(SdlTextTest, WrappedTextBreaksToStayInsideItsBox) {
+  TextDraw label = Label("Free spins won today", {640, 360}, {260, 200});  // box x 510..770
+  label.wordWrap = true;
+  EXPECT_EQ(backend->renderer().MeasureTextBlock(label).lines, 2);
+  DrawFrame(*backend, kBlack, [&](Renderer& renderer) { renderer.DrawText(label); });
+  const std::vector<Extent> bands = LitBands(Capture(*backend));
+  ASSERT_EQ(bands.size(), 2u);
+  for (const Extent& band : bands) {
+    EXPECT_GE(band.left, 510);
+    EXPECT_LE(band.right, 770);
+  }
+
+  label.wordWrap = false;
+  DrawFrame(*backend, kBlack, [&](Renderer& renderer) { renderer.DrawText(label); });
+  const std::vector<Extent> unwrapped = LitBands(Capture(*backend));
+  ASSERT_EQ(unwrapped.size(), 1u) << "without wrapping the line runs past the box";
+  EXPECT_LT(unwrapped[0].left, 510);
 }
 
 }  // namespace
