@@ -205,14 +205,25 @@ void TextRenderer::Draw(const TextDraw& text, const Letterbox& letterbox) {
   const Vec2 box{text.size.x * scale, text.size.y * scale};
   const float boxLeft = pivot.x - text.pivot.x * box.x;
   const float boxTop = pivot.y - (1 - text.pivot.y) * box.y;
-  const TextLayout layout = LayOut(text.runs, text.bold, pixelSize, box, text.align, text.wordWrap);
-
+  TTF_Font* font = Font(text.bold, pixelSize, 0);
+  if (!font) return;
   const std::string style = "text:" + std::to_string(pixelSize) + (text.bold ? "b" : "r") + std::to_string(outline) +
                             ":" + ColorKey(text.top) + ColorKey(text.bottom) + ColorKey(text.outline);
+  auto lineKey = [&](const std::vector<TextRun>& runs) {
+    std::string key = style;
+    for (const TextRun& run : runs) key += run.sprite.empty() ? "\x1ft" + run.text : "\x1fs" + run.sprite;
+    return key;
+  };
+  // A line drawn before knows its width from its texture, so a static label measures no glyphs.
+  const TextLayout layout = LayOutText(
+      text.runs, box, text.align, float(TTF_FontHeight(font)), text.wordWrap, [&](const std::vector<TextRun>& runs) {
+        const CachedTexture* drawn = _cache.Find(lineKey(runs));
+        return drawn ? float(drawn->width - 2 * outline) : LinePixels(font, runs);
+      });
+
   for (const TextLine& row : layout.lines) {
     if (row.runs.empty()) continue;  // an empty line only takes its place in the block
-    std::string key = style;
-    for (const TextRun& run : row.runs) key += run.sprite.empty() ? "\x1ft" + run.text : "\x1fs" + run.sprite;
+    const std::string key = lineKey(row.runs);
     const CachedTexture* line = _cache.Find(key);
     if (!line) {
       SurfacePtr surface = RenderLine(text, row.runs, pixelSize, outline);
