@@ -280,7 +280,8 @@ float Text::FitFontSize(Renderer& renderer) const {
     const float shrink = std::min(block.width > box.x ? box.x / block.width : 1.0f,
                                   block.height > box.y ? box.y / block.height : 1.0f);
     if (!(shrink < 1)) break;
-    size = std::max(smallest, std::min(std::floor(size * shrink), size - 1));
+    // Whole sizes (a hair of slack so 30 * 100/150 lands on 20, not 19); at least one smaller.
+    size = std::max(smallest, std::min(std::floor(size * shrink + 1e-3f), size - 1));
   }
   _fit = Fit{_text, _richText, box, _fontSize, _minFontSize, _bold, _wordWrap, size};
   return size;
