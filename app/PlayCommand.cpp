@@ -5,6 +5,7 @@
 #include "app/PlayLoop.h"
 #include "app/Screenshots.h"
 #include "platform/sdl/SdlBackend.h"
+#include "scenes/ViredOradScene.h"
 
 namespace reelhall::app {
 namespace {
@@ -39,9 +40,15 @@ std::function<void()> AddPlayCommand(CLI::App& app) {
       ->check(CLI::NonNegativeNumber);
   play->add_option("--spin-after", options->spinAfter, "Press Space once after SECONDS (a spin)")
       ->check(CLI::NonNegativeNumber);
+  auto developmentKeys = std::make_shared<bool>(false);
+  play->add_flag("--dev-keys", *developmentKeys,
+                 "Development keys on the farm machine: B opens the mill bonus, F lands it on the next spin");
   play->add_option("--frames", options->frames, "Exit after N frames")->check(CLI::PositiveNumber);
   play->add_option("--seconds", options->seconds, "Exit after SECONDS of play")->check(CLI::NonNegativeNumber);
-  auto run = [options] { Play(*options); };
+  auto run = [options, developmentKeys] {
+    ViredOradScene::SetDevelopmentKeys(*developmentKeys);
+    Play(*options);
+  };
   play->callback(run);
   return run;
 }

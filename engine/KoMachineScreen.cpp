@@ -28,6 +28,9 @@ namespace {
 
 using nlohmann::json;
 
+// The free-game plate stands on its bar, where the bet controls stand in the base game.
+constexpr float kFreeGamePanelY = 10;
+
 // The screen part is optional layout: a field of the wrong kind is logged and the default used.
 class ScreenSettings {
  public:
@@ -100,17 +103,14 @@ std::shared_ptr<KoSymbolEffects> MakeEffects(const KoMachineDefinition& machine,
 
 }  // namespace
 
-namespace detail {
-
-KoReels& AddControllerParts(platform::Node& reelsNode, KoReels& reels) {
+void AddControllerParts(platform::Node& reelsNode) {
   reelsNode.AddComponent<KoReelAutoSpin>();
   reelsNode.AddComponent<KoExpandWild>();
   reelsNode.AddComponent<KoReelsAnimation>();
-  return reels;
 }
 
-KoMachineScreen FinishMachineScreen(platform::Node& parent, const KoMachineDefinition& machine,
-                                    std::unique_ptr<platform::Node> reelsNode) {
+KoMachineScreen BuildMachineScreen(platform::Node& parent, const KoMachineDefinition& machine,
+                                   const KoMachineScreenFactory& factory) {
   KoMachineScreen screen;
   const ScreenSettings settings(machine.screen, machine.name);
 
@@ -125,7 +125,8 @@ KoMachineScreen FinishMachineScreen(platform::Node& parent, const KoMachineDefin
 
   // The reels area: origin at its bottom-left corner.
   const json* area = settings.Object("reelsArea");
-  platform::Node& reelsRoot = *reelsNode;
+  platform::Node& reelsRoot = root.AddChild("Reels");
+  KoReels& reels = factory.reels(reelsRoot);
   reelsRoot.setAnchors({0, 0}, {0, 0});
   reelsRoot.setPivot({0, 0});
   reelsRoot.setAnchoredPosition({settings.Number(area, "x", 140), settings.Number(area, "y", 120)});
@@ -133,7 +134,6 @@ KoMachineScreen FinishMachineScreen(platform::Node& parent, const KoMachineDefin
   // The reel window: symbols scrolling in above and out below it stay hidden.
   reelsRoot.AddComponent<platform::RectMask>();
 
-  KoReels& reels = *reelsRoot.GetComponent<KoReels>();
   screen.reels = &reels;
   screen.autoSpin = reelsRoot.GetComponent<KoReelAutoSpin>();
   reels.columns = machine.columns;
@@ -164,9 +164,11 @@ KoMachineScreen FinishMachineScreen(platform::Node& parent, const KoMachineDefin
 
   auto effects = MakeEffects(machine, settings);
   KoSymbol::Data symbols = machine.symbols;
-  platform::Template symbolTemplate("Symbol", [symbols, effects](platform::Node& n) {
+  platform::Template symbolTemplate("Symbol", [symbols, effects, make = factory.symbol](platform::Node& n) {
     n.AddComponent<platform::Image>().setRaycastTarget(false);
-    n.AddComponent<KoSymbolNode>(symbols, effects);
+    std::unique_ptr<KoSymbol> symbol = make(symbols);
+    symbol->setEffects(effects);
+    n.AddComponent<KoSymbolNode>(std::move(symbol));
   });
   // The reel template may be used after `machine` has gone (free-game overlays): copy what it reads.
   reels.reel = platform::Template(
@@ -184,29 +186,41 @@ KoMachineScreen FinishMachineScreen(platform::Node& parent, const KoMachineDefin
     n.SetActive(false);
   });
 
-  // Page 0 shows the base game, page 1 the free game's panel.
+  // Over the reels, a page view: page 0 holds the bottom panel, page 1 the free-game panel on a
+  // bar of its own, so a free game slides the bet controls away and its panel in. Pages change
+  // only through the controller (SetPage): a swipe must not leave the free game.
   platform::Node& pages = root.AddChild("Pages");
   pages.StretchToParent();
   platform::Node& content = pages.AddChild("Content");
   content.StretchToParent();
-  content.AddChild("BaseGame").StretchToParent();
+  platform::Node& basePage = content.AddChild("BaseGame");
+  basePage.StretchToParent();
   platform::Node& freePage = content.AddChild("FreeGame");
   freePage.StretchToParent();
   auto& pageView = pages.AddComponent<platform::PageView>();
+  pageView.setInteractable(false);
   pageView.setContent(&content);
   reels.scrollView = &pageView;
 
-  root.AddChild(std::move(reelsNode));
-
-  KoLFTopPanel& top = KoTopPanel::Build<KoLFTopPanel>(root, nullptr);
-  KoBottomPanel& bottom = KoBottomPanel::Build(root, top.coinPanel, top.xpPanel, &reels);
-  KoFreeGamePanel& freeGame = KoFreeGamePanel::Build(freePage);
+  // The top panel owns the balance and the experience bar the other pieces use.
+  KoTopPanel& top = factory.topPanel(root);
+  KoBottomPanel& bottom = factory.bottomPanel(basePage, top.coinPanel, top.xpPanel, &reels);
+  platform::Node& freeBar = freePage.AddChild("FreeGameBar");
+  freeBar.setAnchors({0, 0}, {1, 0});
+  freeBar.setPivot({0.5f, 0});
+  freeBar.setSizeDelta({0, bottom.node().sizeDelta().y});
+  freeBar.AddComponent<platform::Image>("art/ui/bottom_bar.svg");
+  KoFreeGamePanel& freeGame = factory.freeGamePanel(freePage);
+  freeGame.node().setAnchoredPosition({0, kFreeGamePanelY});
   // Pop-ups last, so they are drawn above the panels.
   KoAlertRewardAnim& alert =
       KoAlertRewardAnim::Build(root, top.coinPanel, settings.Text(settings.Object("rewardAlert"), "title"));
   KoLevelUpAlert& levelUp = KoLevelUpAlert::Build(root, top.coinPanel);
   if (top.xpPanel) top.xpPanel->alert = &levelUp;
-  top.info = &KoInfo::Build(root);
+  if (auto* withInfo = dynamic_cast<KoLFTopPanel*>(&top)) {
+    withInfo->info = &factory.info(root);
+    screen.info = withInfo->info;
+  }
   reels.basePanel = &bottom;
   reels.topPanel = &top;
   reels.freeGamePanel = &freeGame;
@@ -216,7 +230,6 @@ KoMachineScreen FinishMachineScreen(platform::Node& parent, const KoMachineDefin
   screen.freeGamePanel = &freeGame;
   screen.rewardAlert = &alert;
   screen.levelUpAlert = &levelUp;
-  screen.info = top.info;
 
   if (platform::Button* spin = bottom.spinButton) {
     KoReels* controller = &reels;
@@ -237,12 +250,6 @@ KoMachineScreen FinishMachineScreen(platform::Node& parent, const KoMachineDefin
 
   parent.AddChild(std::move(rootOwned));
   return screen;
-}
-
-}  // namespace detail
-
-KoMachineScreen BuildMachineScreen(platform::Node& parent, const KoMachineDefinition& machine) {
-  return BuildMachineScreenWith<KoReels>(parent, machine);
 }
 
 }  // namespace reelhall

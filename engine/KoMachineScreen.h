@@ -1,21 +1,26 @@
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <vector>
 
+#include "engine/KoSymbol.h"
 #include "engine/MachineLoader.h"
+#include "panels/KoBottomPanel.h"
+#include "panels/KoFreeGamePanel.h"
+#include "panels/KoInfo.h"
+#include "panels/KoTopPanel.h"
 #include "platform/Node.h"
 
 namespace reelhall {
 
 class KoAlertRewardAnim;
-class KoBottomPanel;
-class KoFreeGamePanel;
-class KoInfo;
+class KoBankCoinPanel;
+class KoExperiencePanel;
 class KoLevelUpAlert;
 class KoReelAutoSpin;
 class KoReels;
 class KoSoundManager;
-class KoTopPanel;
 
 // The pieces of a built machine screen, for the screen's own wiring and for tests.
 struct KoMachineScreen {
@@ -31,29 +36,62 @@ struct KoMachineScreen {
   KoSoundManager* sound = nullptr;
 };
 
+// What a machine screen is made of. A theme machine names its own classes with Of<...>() and
+// may replace one maker to dress its piece (the farm free-game panel adds its labels).
+struct KoMachineScreenFactory {
+  // The controller on the reels node.
+  std::function<KoReels&(platform::Node& reelsNode)> reels;
+  // A top panel with an information button (a KoLFTopPanel) also gets the information pop-up.
+  std::function<KoTopPanel&(platform::Node& parent)> topPanel;
+  std::function<KoBottomPanel&(platform::Node& parent, KoBankCoinPanel* coins, KoExperiencePanel* xp,
+                               KoReels* reels)>
+      bottomPanel;
+  std::function<KoFreeGamePanel&(platform::Node& freeGamePage)> freeGamePanel;
+  std::function<KoInfo&(platform::Node& parent)> info;
+  // The symbol of every reel node; it may be called after the screen is built (free-game overlays).
+  std::function<std::unique_ptr<KoSymbol>(KoSymbol::Data data)> symbol;
+
+  template <class Reels = KoReels, class BottomPanel = KoBottomPanel, class TopPanel = KoLFTopPanel,
+            class FreeGamePanel = KoFreeGamePanel, class Symbol = KoSymbol, class Info = KoInfo>
+  static KoMachineScreenFactory Of();
+};
+
 // Builds a machine screen under `parent` from its definition: the reels area with the
 // controller and its sibling components (auto-spin hold, expanding wilds, presentation), the
-// top panel with its information button, the bottom and free-game panels, the free-game reward
-// pop-up, the level-up pop-up, the information pop-up and the screen's sounds, and wires the
-// spin button. A game manager is made when none runs yet. Layout and the screen's
-// extra timings come from the definition's "screen" part (docs/machine-screen.md).
-KoMachineScreen BuildMachineScreen(platform::Node& parent, const KoMachineDefinition& machine);
+// page view with the bottom panel on its base-game page and the free-game panel on its
+// free-game page, the top panel with its information button, the free-game reward pop-up, the
+// level-up pop-up, the information pop-up and the screen's sounds, and wires the spin button.
+// A game manager is made when none runs yet. Layout and the screen's extra timings come from
+// the definition's "screen" part (docs/machine-screen.md).
+KoMachineScreen BuildMachineScreen(platform::Node& parent, const KoMachineDefinition& machine,
+                                   const KoMachineScreenFactory& factory = KoMachineScreenFactory::Of());
 
-// The same with the controller class of a theme machine.
-template <class Reels>
-KoMachineScreen BuildMachineScreenWith(platform::Node& parent, const KoMachineDefinition& machine);
-
-namespace detail {
-KoReels& AddControllerParts(platform::Node& reelsNode, KoReels& reels);
-KoMachineScreen FinishMachineScreen(platform::Node& parent, const KoMachineDefinition& machine,
-                                    std::unique_ptr<platform::Node> reelsNode);
-}  // namespace detail
-
+// The standard screen with the controller class of a theme machine.
 template <class Reels>
 KoMachineScreen BuildMachineScreenWith(platform::Node& parent, const KoMachineDefinition& machine) {
-  auto reelsNode = std::make_unique<platform::Node>("Reels");
-  detail::AddControllerParts(*reelsNode, reelsNode->AddComponent<Reels>());
-  return detail::FinishMachineScreen(parent, machine, std::move(reelsNode));
+  return BuildMachineScreen(parent, machine, KoMachineScreenFactory::Of<Reels>());
+}
+
+// The reels node's components besides the controller.
+void AddControllerParts(platform::Node& reelsNode);
+
+template <class Reels, class BottomPanel, class TopPanel, class FreeGamePanel, class Symbol, class Info>
+KoMachineScreenFactory KoMachineScreenFactory::Of() {
+  KoMachineScreenFactory f;
+  f.reels = [](platform::Node& reelsNode) -> KoReels& {
+    KoReels& reels = reelsNode.AddComponent<Reels>();
+    AddControllerParts(reelsNode);
+    return reels;
+  };
+  f.topPanel = [](platform::Node& parent) -> KoTopPanel& { return KoTopPanel::Build<TopPanel>(parent, nullptr); };
+  f.bottomPanel = [](platform::Node& parent, KoBankCoinPanel* coins, KoExperiencePanel* xp,
+                     KoReels* reels) -> KoBottomPanel& {
+    return KoBottomPanel::Build<BottomPanel>(parent, coins, xp, reels);
+  };
+  f.freeGamePanel = [](platform::Node& page) -> KoFreeGamePanel& { return KoFreeGamePanel::Build<FreeGamePanel>(page); };
+  f.info = [](platform::Node& parent) -> KoInfo& { return KoInfo::Build<Info>(parent); };
+  f.symbol = [](KoSymbol::Data data) -> std::unique_ptr<KoSymbol> { return std::make_unique<Symbol>(std::move(data)); };
+  return f;
 }
 
 }  // namespace reelhall

@@ -137,8 +137,14 @@ KoSymbol* KoReels::CellToSymbol(KoCell cell) const {
 }
 
 void KoReels::RandomeReels() {
-  for (KoReel* r : reels)
-    if (r) r->SetRandomReelStartPosition();
+  const std::vector<int> forced = std::exchange(_forcedStartPositions, {});
+  for (size_t c = 0; c < reels.size(); ++c) {
+    if (!reels[c]) continue;
+    if (c < forced.size())
+      reels[c]->strips().setCurSymbolNode(forced[c]);
+    else
+      reels[c]->SetRandomReelStartPosition();
+  }
 }
 
 void KoReels::Spin() {

@@ -113,6 +113,9 @@ class KoReels : public platform::Component {
   // Predicts the outcome of the current start positions: true when it wins anything.
   bool CheckIfWillWin();
   void RandomeReels();
+  // A development aid: the next draw of start positions takes these (one per reel, in strip
+  // positions) instead of random ones, once. A losing outcome may still be re-drawn.
+  void ForceNextStartPositions(std::vector<int> positions) { _forcedStartPositions = std::move(positions); }
   // Starts every reel's motion; `c` runs once the last reel has stopped.
   void Animate(Action c);
   void SetAutoSpin(bool value);
@@ -175,6 +178,7 @@ class KoReels : public platform::Component {
   // The wins of the last evaluation; the presentation points into them until the next spin.
   KoPaylineList _paylines;
   platform::SequenceId _pauseDelay;
+  std::vector<int> _forcedStartPositions;
 };
 
 }  // namespace reelhall

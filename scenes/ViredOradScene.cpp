@@ -4,6 +4,7 @@
 
 #include "engine/KoReels.h"
 #include "engine/MachineLoader.h"
+#include "platform/Button.h"
 #include "platform/Image.h"
 #include "platform/Log.h"
 #include "scenes/KoMachineKeyboard.h"
@@ -13,13 +14,15 @@
 namespace reelhall {
 namespace {
 
-// The farm screen's layout in design units. The reels window is 5 x 3 cells of 160 between the
-// top bar (90 high) and the bottom bar (130 high), far enough left that its wooden frame (30
-// wider on every side, tucked under both bars) ends before the big spin button.
+// The farm screen's layout in design units. The reels window is 5 x 3 cells of 160, centred
+// between the top bar (90 high) and the bottom bar (130 high); its wooden frame is 30 wider on
+// every side, tucked under both bars. The spin button stands at the bar's right end, clear of
+// the frame.
 constexpr float kReelsWidth = 800, kReelsHeight = 480;
-constexpr float kReelsX = 130;
+constexpr float kReelsX = (1280 - kReelsWidth) / 2;
 constexpr float kReelsY = 140;
 constexpr float kFrameBorder = 30;
+const platform::Vec2 kSpinButtonPosition{535, 20};  // from the bottom bar's centre
 
 platform::Node& AddPicture(platform::Node& parent, const char* name, const char* sprite, float x, float y, float width,
                            float height) {
@@ -71,8 +74,10 @@ void ViredOradScene::Build(platform::Node& root) const {
   ApplyFarmLayout(machine.screen, machine.name);
 
   AddPicture(root, "Background", kBackground, 0, 0, 1280, 720);
-  const KoLFMachineScreen farm = BuildFarmMachineScreen<KoLFReels>(root, machine);
+  const KoLFMachineScreen farm =
+      BuildFarmMachineScreen<KoLFReels>(root, machine, {.developmentKeys = _developmentKeys});
   FrameTheReels(farm.screen);
+  if (platform::Button* spin = farm.screen.bottomPanel->spinButton) spin->node().setAnchoredPosition(kSpinButtonPosition);
   root.AddChild("Keyboard").AddComponent<KoMachineKeyboard>();
 }
 

@@ -21,7 +21,13 @@ class ViredOradScene {
 
   void Build(platform::Node& root) const;
 
+  // The farm screen's development keys (B opens the mill bonus, F lands four bonus symbols on
+  // the next spin) for every farm scene built from now on; `reelhall play --dev-keys`.
+  static void SetDevelopmentKeys(bool on) { _developmentKeys = on; }
+  static bool developmentKeys() { return _developmentKeys; }
+
  private:
+  inline static bool _developmentKeys = false;
   std::filesystem::path _contentRoot;
 };
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "SceneTestSupport.h"
+#include "panels/KoTopPanel.h"
 #include "platform/Image.h"
 #include "platform/Log.h"
 
@@ -61,7 +62,12 @@ TEST(ViredOradScene, FramesTheReelsBetweenTheBackgroundAndThePanels) {
   ASSERT_NE(frame, nullptr);
   EXPECT_EQ(back->GetSiblingIndex() + 1, reels.GetSiblingIndex());
   EXPECT_EQ(frame->GetSiblingIndex(), reels.GetSiblingIndex() + 1);
-  EXPECT_LT(frame->GetSiblingIndex(), fixture.panel().node().GetSiblingIndex()) << "panels stay above the frame";
+  // The bottom panel rides on the page view's base-game page; panels stay above the frame.
+  platform::Node* pages = machine->Find("Pages");
+  ASSERT_NE(pages, nullptr);
+  EXPECT_TRUE(fixture.panel().node().IsChildOf(*pages));
+  EXPECT_LT(frame->GetSiblingIndex(), pages->GetSiblingIndex());
+  EXPECT_LT(frame->GetSiblingIndex(), fixture.reels().topPanel->node().GetSiblingIndex());
   EXPECT_LT(background->GetSiblingIndex(), machine->GetSiblingIndex());
 
   // Five reels of 160 x 160 cells, clear of the top bar (90 high) and the bottom bar (130 high).
@@ -71,6 +77,11 @@ TEST(ViredOradScene, FramesTheReelsBetweenTheBackgroundAndThePanels) {
   EXPECT_GE(window.min.y, 130);
   EXPECT_LE(window.max().y, 720 - 90);
   EXPECT_EQ(frame->worldRect().size.x, 860);
+  EXPECT_EQ(window.center().x, 640) << "centred on the screen";
+  // The spin button stands clear of the frame and on the screen.
+  const platform::Rect spin = fixture.panel().spinButton->node().worldRect();
+  EXPECT_LT(frame->worldRect().max().x, spin.min.x);
+  EXPECT_LE(spin.max().x, 1280);
 }
 
 TEST(ViredOradScene, PlacesTheReelsItselfWhateverTheMachineFileSuggests) {

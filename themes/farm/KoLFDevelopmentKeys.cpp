@@ -1,5 +1,10 @@
 #include "themes/farm/KoLFDevelopmentKeys.h"
 
+#include <algorithm>
+#include <string>
+
+#include "engine/KoReel.h"
+#include "engine/KoSymbolType.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "themes/farm/KoLFBGStartAlert.h"
@@ -7,6 +12,31 @@
 #include "themes/farm/KoLFReels.h"
 
 namespace reelhall {
+
+namespace {
+
+constexpr int kBonusId = static_cast<int>(KoSymbolType::SymbolBonus_1);
+constexpr int kFreeSpinId = static_cast<int>(KoSymbolType::SymbolFreeSpin_S_1);
+
+// A base-strip position of `reel` whose visible rows hold `bonus` bonus symbols (0 or 1),
+// without free-spin symbols when there is such a place. -1 when there is none at all.
+int PositionShowing(const KoReels& controller, const KoReel& reel, int bonus) {
+  KoReelStrips probe = reel.strips();
+  probe.setFreegame(false);
+  const int rows = std::min(controller.rows, probe.count());
+  int fallback = -1;
+  for (int p = 0; p < static_cast<int>(probe.reelStripList().size()); ++p) {
+    probe.setCurSymbolNode(p);
+    const std::vector<int> ids = probe.GetSymbolIDsAtEnd(controller.minSpinDuration, controller.eachReelStopDelay);
+    const auto visible = ids.begin() + rows;
+    if (std::count(ids.begin(), visible, kBonusId) != bonus) continue;
+    if (std::find(ids.begin(), visible, kFreeSpinId) == visible) return p;
+    if (fallback < 0) fallback = p;
+  }
+  return fallback;
+}
+
+}  // namespace
 
 void KoLFDevelopmentKeys::OnEnable() {
   if (platform::Engine* live = engine())
@@ -19,13 +49,44 @@ void KoLFDevelopmentKeys::OnDisable() {
 }
 
 void KoLFDevelopmentKeys::OnKey(const platform::InputEvent& event) {
-  if (event.kind != platform::InputEvent::Kind::KeyDown || event.repeat || event.key != kBonusKey) return;
-  if (!reels || !reels->enable() || reels->freeGame() || !reels->alert) return;
+  if (event.kind != platform::InputEvent::Kind::KeyDown || event.repeat) return;
+  if (event.key == kBonusKey) OpenBonus();
+  if (event.key == kForceBonusKey) ForceBonusStops();
+}
+
+bool KoLFDevelopmentKeys::idle() const {
+  if (!reels || !reels->enable() || reels->freeGame() || !reels->alert) return false;
   const KoLFBonusGame* bonus = reels->alert->bonusGame;
   // Never over a bonus already on screen.
-  if (reels->alert->active() || (bonus && bonus->active())) return;
+  return !reels->alert->active() && !(bonus && bonus->active());
+}
+
+void KoLFDevelopmentKeys::OpenBonus() {
+  if (!idle()) return;
   platform::Log::Info("Development key: the mill bonus opens as for four bonus symbols");
   reels->ScatterEvent(kBonusSymbols, KoSymbolType::SymbolBonus_1);
+}
+
+void KoLFDevelopmentKeys::ForceBonusStops() {
+  if (!idle()) return;
+  const auto positions = BonusStartPositions(*reels, kBonusSymbols);
+  if (!positions) {
+    platform::Log::Error("Development key: the base strips have no stops with four bonus symbols");
+    return;
+  }
+  platform::Log::Info("Development key: the next spin lands four bonus symbols");
+  reels->ForceNextStartPositions(*positions);
+}
+
+std::optional<std::vector<int>> KoLFDevelopmentKeys::BonusStartPositions(const KoLFReels& reels, int bonusReels) {
+  std::vector<int> positions;
+  for (size_t c = 0; c < reels.reels.size(); ++c) {
+    const KoReel* reel = reels.reels[c];
+    const int p = reel ? PositionShowing(reels, *reel, static_cast<int>(c) < bonusReels ? 1 : 0) : -1;
+    if (p < 0) return std::nullopt;
+    positions.push_back(p);
+  }
+  return positions;
 }
 
 }  // namespace reelhall

@@ -1,0 +1,232 @@
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "engine/EngineTestSupport.h"
+#include "engine/KoReel.h"
+#include "panels/KoInfo.h"
+#include "panels/KoTopPanel.h"
+#include "platform/PageView.h"
+#include "tests/themes/FarmFixture.h"
+#include "themes/farm/KoLFDevelopmentKeys.h"
+#include "themes/farm/KoLFSymbol.h"
+#include "themes/qbk/KoQBKReels.h"
+
+namespace reelhall::testing {
+namespace {
+
+constexpr const char* kPlate = "art/farm/free_game_plate.svg";
+
+platform::Rect RectOf(const platform::ImageDraw& draw) {
+  const platform::Vec2 min{draw.position.x - draw.pivot.x * draw.size.x, draw.position.y - draw.pivot.y * draw.size.y};
+  return {min, draw.size};
+}
+
+bool Overlap(const platform::Rect& a, const platform::Rect& b) {
+  return a.min.x < b.max().x && b.min.x < a.max().x && a.min.y < b.max().y && b.min.y < a.max().y;
+}
+
+bool OnScreen(const platform::Rect& r) { return r.min.x >= 0 && r.max().x <= 1280 && r.min.y >= 0 && r.max().y <= 720; }
+
+// The last frame's draws, in drawing order.
+struct Frame {
+  explicit Frame(platform::Harness& harness) : calls(harness.draws().lastFrame()) {}
+  // Index of the first image of `sprite`; -1 when none was drawn.
+  int IndexOf(const std::string& sprite) const {
+    for (size_t i = 0; i < calls.size(); ++i)
+      if (const auto* image = std::get_if<platform::ImageDraw>(&calls[i]); image && image->sprite == sprite)
+        return static_cast<int>(i);
+    return -1;
+  }
+  const platform::ImageDraw& Image(int index) const { return std::get<platform::ImageDraw>(calls[size_t(index)]); }
+  // Where the text showing `text` was drawn.
+  std::vector<platform::Vec2> TextPositions(const std::string& text) const {
+    std::vector<platform::Vec2> at;
+    for (const auto& call : calls)
+      if (const auto* draw = std::get_if<platform::TextDraw>(&call); draw && draw->runs.size() == 1 && draw->runs[0].text == text)
+        at.push_back(draw->position);
+    return at;
+  }
+  std::vector<platform::DrawCall> calls;
+};
+
+template <class Reels>
+class FarmScreenClasses : public FarmMachineFixture<Reels> {};
+using FarmMachines = ::testing::Types<KoLFReels, KoQBKReels>;
+TYPED_TEST_SUITE(FarmScreenClasses, FarmMachines);
+
+TYPED_TEST(FarmScreenClasses, TheScreenIsMadeOfTheFarmPanelsAndSymbols) {
+  this->Build();
+  const KoMachineScreen& screen = this->farm.screen;
+  EXPECT_NE(dynamic_cast<TypeParam*>(screen.reels), nullptr);
+  EXPECT_NE(dynamic_cast<KoLFBottomPanel*>(screen.bottomPanel), nullptr);
+  auto* top = dynamic_cast<KoLFTopPanel*>(screen.topPanel);
+  ASSERT_NE(top, nullptr);
+  EXPECT_EQ(top->info, screen.info);
+  EXPECT_NE(screen.info, nullptr);
+  ASSERT_NE(this->farm.freeGamePanel, nullptr);
+  EXPECT_EQ(screen.freeGamePanel, this->farm.freeGamePanel);
+  EXPECT_EQ(screen.reels->freeGamePanel, this->farm.freeGamePanel);
+  // One free-game panel on the screen: no standard one left behind the farm one.
+  EXPECT_EQ(screen.root->GetComponentsInChildren<KoFreeGamePanel>(true).size(), 1u);
+  for (KoReel* reel : screen.reels->reels) {
+    ASSERT_NE(reel, nullptr);
+    for (int row = 0; row < reel->count(); ++row) EXPECT_NE(dynamic_cast<KoLFSymbol*>((*reel)[row]), nullptr);
+  }
+}
+
+using FarmScreen = FarmMachineFixture<>;
+
+TEST_F(FarmScreen, TheBetStepIsRememberedAcrossARebuiltScreen) {
+  Build();
+  settings->setMaxStep(6);
+  for (int i = 0; i < 3; ++i) harness.click(*farm.screen.bottomPanel->node().FindInDescendants("BetPlus"));
+  const int32_t chosen = farm.screen.bottomPanel->step();
+  ASSERT_EQ(chosen, KoGameData{}.viredOradBetStep + 3);
+  const int64_t bet = farm.screen.bottomPanel->totalBet();
+
+  farm.screen.root->Destroy();
+  harness.advanceFrames(1);
+  farm = BuildFarmMachineScreen<>(harness.scene(), machine);
+  harness.advanceFrames(2);
+  EXPECT_EQ(farm.screen.bottomPanel->step(), chosen);
+  EXPECT_EQ(farm.screen.bottomPanel->totalBet(), bet);
+
+  // A lower level than the one the step was chosen at starts at the highest step it allows.
+  settings->setMaxStep(1);
+  farm.screen.root->Destroy();
+  harness.advanceFrames(1);
+  farm = BuildFarmMachineScreen<>(harness.scene(), machine);
+  harness.advanceFrames(2);
+  EXPECT_EQ(farm.screen.bottomPanel->step(), 1);
+}
+
+TEST_F(FarmScreen, TheFreeGamePageSlidesItsPanelOverTheBetControlsAboveTheReels) {
+  Build();
+  Frame base(harness);
+  const int basePlate = base.IndexOf(kPlate);
+  EXPECT_TRUE(basePlate < 0 || !OnScreen(RectOf(base.Image(basePlate)))) << "no free-game plate in the base game";
+  ASSERT_FALSE(base.TextPositions("TOTAL BET").empty());
+  EXPECT_TRUE(OnScreen({base.TextPositions("TOTAL BET").front(), {0, 0}}));
+
+  reels().setFreeGame(true);
+  freeGamePanel().setFreeSpins(10);
+  harness.advance(0.5);  // the page has slid in; the first free spin comes at 1 s
+  EXPECT_EQ(reels().scrollView->currentPage(), 1);
+  Frame free(harness);
+  const int plate = free.IndexOf(kPlate);
+  ASSERT_GE(plate, 0);
+  const platform::Rect plateRect = RectOf(free.Image(plate));
+  EXPECT_TRUE(OnScreen(plateRect));
+  EXPECT_NEAR(plateRect.center().x, 640, 0.5);
+  EXPECT_LE(plateRect.max().y, 130) << "on the bottom bar, clear of the reels";
+  // Drawn after every symbol of the reels, and nothing drawn after it covers it.
+  for (size_t i = 0; i < free.calls.size(); ++i) {
+    const auto* image = std::get_if<platform::ImageDraw>(&free.calls[i]);
+    if (!image) continue;
+    if (image->sprite.starts_with("art/farm/symbols/")) EXPECT_LT(int(i), plate) << image->sprite;
+    if (int(i) > plate && image->color.a > 0) EXPECT_FALSE(Overlap(RectOf(*image), plateRect)) << image->sprite;
+  }
+  // Its labels read on the screen; the bet controls have slid off it.
+  for (const char* caption : {"FREE SPINS", "WIN", "TOTAL BET"}) {
+    SCOPED_TRACE(caption);
+    bool shown = false;
+    for (platform::Vec2 at : free.TextPositions(caption)) shown = shown || OnScreen({at, {0, 0}});
+    EXPECT_TRUE(shown);
+  }
+  EXPECT_EQ(free.TextPositions("TOTAL BET").size(), 2u) << "the bet panel's caption and the plate's";
+  for (platform::Vec2 at : free.TextPositions("10")) EXPECT_TRUE(OnScreen({at, {0, 0}}));
+
+  reels().setFreeGame(false);
+  harness.advance(0.5);
+  EXPECT_EQ(reels().scrollView->currentPage(), 0);
+  Frame back(harness);
+  const int after = back.IndexOf(kPlate);
+  EXPECT_TRUE(after < 0 || !OnScreen(RectOf(back.Image(after))));
+}
+
+TEST_F(FarmScreen, ASwipeDoesNotTurnThePage) {
+  Build();
+  harness.pointerDownAt({300, 400});
+  harness.pointerMoveTo({1000, 400});
+  harness.pointerUpAt({1000, 400});
+  harness.pointerDownAt({1000, 400});
+  harness.pointerMoveTo({100, 400});
+  harness.pointerUpAt({100, 400});
+  EXPECT_EQ(reels().scrollView->currentPage(), 0);
+}
+
+class FarmForcedStops : public FarmMachineFixture<> {
+ protected:
+  void AddKeys() {
+    farm.screen.root->AddChild("Keys").AddComponent<KoLFDevelopmentKeys>().reels = &reels();
+    harness.advanceFrames(1);
+  }
+  std::vector<int> Stops() {
+    std::vector<int> stops;
+    for (KoReel* r : reels().reels) stops.push_back(r->strips().curSymbolNode());
+    return stops;
+  }
+  int BonusSymbolsOnReel(int column) {
+    int n = 0;
+    for (int row = 0; row < reels().rows; ++row)
+      n += reels().CellToSymbol({column, row})->type() == KoSymbolType::SymbolBonus_1;
+    return n;
+  }
+};
+
+TEST_F(FarmForcedStops, FLandsFourBonusSymbolsOnTheNextSpinAndTheBonusOpens) {
+  Build();
+  AddKeys();
+  harness.pressKey(platform::Key::F);
+  EXPECT_FALSE(startAlert().active()) << "F only sets the stops";
+  reels().Spin();
+  ASSERT_TRUE(harness.advanceUntil(20, [&] { return startAlert().active(); }));
+  EXPECT_EQ(startAlert().settings, KoLFBonusGameSettings(4, 0, 20));
+  for (int c = 0; c < reels().columns; ++c) EXPECT_EQ(BonusSymbolsOnReel(c), c < 4 ? 1 : 0) << "reel " << c;
+}
+
+TEST_F(FarmForcedStops, TheForcedStopsServeOneDrawOnly) {
+  Build();
+  AddKeys();
+  harness.pressKey(platform::Key::F);
+  const std::vector<int> forced = *KoLFDevelopmentKeys::BonusStartPositions(reels(), 4);
+  reels().RandomeReels();
+  EXPECT_EQ(Stops(), forced);
+  reels().RandomeReels();
+  EXPECT_NE(Stops(), forced) << "the next draw is random again";
+}
+
+TEST_F(FarmForcedStops, FOnStripsWithoutRoomForTheBonusIsLoggedAndTheSpinStaysRandom) {
+  nlohmann::json json = FarmMachineJson();
+  ForceBonusSymbols(json, 3);  // the fourth reel's strip holds no bonus symbol
+  Build(json);
+  AddKeys();
+  LogCapture log;
+  harness.pressKey(platform::Key::F);
+  ASSERT_EQ(log.errors.size(), 1u);
+  EXPECT_EQ(log.errors.front(), "Development key: the base strips have no stops with four bonus symbols");
+  EXPECT_FALSE(KoLFDevelopmentKeys::BonusStartPositions(reels(), 4));
+  reels().Spin();
+  harness.advance(8);
+  EXPECT_EQ(BonusSymbolsOnReel(3), 0);
+}
+
+TEST_F(FarmForcedStops, FDoesNothingOnABusyMachineOrDuringFreeGames) {
+  Build();
+  AddKeys();
+  const std::vector<int> forced = *KoLFDevelopmentKeys::BonusStartPositions(reels(), 4);
+  reels().setFreeGame(true);
+  harness.pressKey(platform::Key::F);
+  reels().setFreeGame(false);
+  harness.advance(3);
+  reels().Spin();
+  harness.pressKey(platform::Key::F);
+  EXPECT_NE(Stops(), forced);
+  ASSERT_TRUE(harness.advanceUntil(20, [&] { return reels().enable(); }));
+  reels().RandomeReels();
+  EXPECT_NE(Stops(), forced);
+}
+
+}  // namespace
+}  // namespace reelhall::testing
