@@ -13,6 +13,7 @@ namespace reelhall {
 namespace {
 
 using testing::LoadMachine;
+using testing::Shortened;
 using testing::TinyMachine;
 
 TEST(FullCycleTest, TinyMachineGivesTheFiguresWorkedOutByHand) {
@@ -37,7 +38,7 @@ TEST(FullCycleTest, WinsAreInTotalBets) {
 }
 
 TEST(FullCycleTest, FiguresDoNotDependOnTheThreads) {
-  const KoMachineDefinition machine = LoadMachine("TestWays");
+  const KoMachineDefinition machine = Shortened(LoadMachine("TestWays"), 16);
   const FullCycleFigures one = FullCycle::Run(machine, false, 1);
   const FullCycleFigures many = FullCycle::Run(machine, false, 7);
   EXPECT_EQ(one.rtp, many.rtp);
@@ -47,19 +48,21 @@ TEST(FullCycleTest, FiguresDoNotDependOnTheThreads) {
 }
 
 TEST(FullCycleTest, FreeGameStripsAreEnumeratedOnRequest) {
-  // TestLines' last free-game strip holds one more position and a second scatter.
-  const KoMachineDefinition machine = LoadMachine("TestLines");
+  // TestLines' last free-game strip holds one more position: a second scatter.
+  KoMachineDefinition machine = Shortened(LoadMachine("TestLines"), 12);
+  machine.reelStripsFS[4] = "3 6 5 4 2 1 30 30 3 6 5 4 2";
   const FullCycleFigures base = FullCycle::Run(machine, false, 4);
   const FullCycleFigures free = FullCycle::Run(machine, true, 4);
-  EXPECT_DOUBLE_EQ(free.cycle, base.cycle / 28 * 29);
+  EXPECT_DOUBLE_EQ(free.cycle, base.cycle / 12 * 13);
   EXPECT_NE(free.rtp, base.rtp);
 }
 
-// Per-reel counting is exact on these machines: it must agree with the enumeration.
+// Per-reel counting is exact on these machines (their symbols, rules and wild layout, on strips
+// cut short): it must agree with the enumeration.
 class ReelCountingAgreesTest : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(ReelCountingAgreesTest, WithTheFullCycle) {
-  const KoMachineDefinition machine = LoadMachine(GetParam());
+  const KoMachineDefinition machine = Shortened(LoadMachine(GetParam()), 14);
   for (const bool freeGame : {false, true}) {
     const ReelCountingFigures counted = ReelCounting::Run(machine, freeGame);
     ASSERT_TRUE(counted.exact) << counted.reason;

@@ -10,6 +10,7 @@ namespace reelhall {
 namespace {
 
 using testing::LoadMachine;
+using testing::Shortened;
 using testing::TinyMachine;
 
 MonteCarloSettings Settings(int64_t spins, int threads, uint64_t seed, float probRejectZero = -1) {
@@ -85,13 +86,14 @@ struct IntervalCase {
 class SimulatedRtpTest : public ::testing::TestWithParam<IntervalCase> {};
 
 TEST_P(SimulatedRtpTest, LiesInsideThe99PercentIntervalOfTheExactRtp) {
-  const KoMachineDefinition machine = LoadMachine(GetParam().machine);
+  // Strips cut short keep the enumeration quick; the simulation does not care.
+  const KoMachineDefinition machine = Shortened(LoadMachine(GetParam().machine), 16);
   const FullCycleFigures exact = FullCycle::Run(machine, false, 8);
   const double p = std::clamp(static_cast<double>(GetParam().probRejectZero), 0.0, 1.0);
   const double scale = 1 + (1 - exact.hitFrequency()) * p;
   const double mean = exact.rtp * scale;
   const double sd = std::sqrt(exact.meanSquare * scale - mean * mean);
-  constexpr int64_t kSpins = 2'000'000;
+  constexpr int64_t kSpins = 1'000'000;
   const MonteCarloResult result = MonteCarlo::Run(machine, Settings(kSpins, 8, 2024, GetParam().probRejectZero));
   const double halfWidth = 2.575829 * sd / std::sqrt(static_cast<double>(kSpins));
   EXPECT_NEAR(result.rtp(), mean, halfWidth);

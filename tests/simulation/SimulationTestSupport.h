@@ -35,6 +35,19 @@ inline const char* kTinyMachine = R"({
   "lines": [ { "number": 1, "cells": [[0,0],[1,0],[2,0]] } ]
 })";
 
+// The machine with every strip cut to its first `stops` positions: the same symbols, rules and
+// wild layout, a cycle small enough to enumerate in a moment.
+inline KoMachineDefinition Shortened(KoMachineDefinition machine, size_t stops) {
+  auto cut = [stops](const std::string& strip) {
+    size_t end = 0;
+    for (size_t i = 0; i < stops && end != std::string::npos; ++i) end = strip.find(' ', end + (i ? 1 : 0));
+    return end == std::string::npos ? strip : strip.substr(0, end);
+  };
+  for (auto& strip : machine.reelStrips) strip = cut(strip);
+  for (auto& strip : machine.reelStripsFS) strip = cut(strip);
+  return machine;
+}
+
 inline KoMachineDefinition TinyMachine() { return *MachineLoader::FromText(kTinyMachine, "Tiny").machine; }
 
 }  // namespace reelhall::testing
