@@ -3,32 +3,14 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
-#include "app/Cli.h"
-#include "platform/DataFolder.h"
-#include "platform/Log.h"
-#include "support/TempFolder.h"
+#include "tests/app/CommandTestSupport.h"
 #include "tests/simulation/SimulationTestSupport.h"
 
 namespace reelhall {
 namespace {
 
-class AnalyzeCommandTest : public ::testing::Test {
+class AnalyzeCommandTest : public testing::CommandTest {
  protected:
-  ~AnalyzeCommandTest() override { platform::DataFolder::SetOverride(std::nullopt); }
-
-  int Run(std::vector<std::string> args, std::string* err = nullptr) {
-    std::vector<std::string> all = {"reelhall", "--data-dir", folder.path().string()};
-    all.insert(all.end(), args.begin(), args.end());
-    std::vector<char*> argv;
-    for (std::string& arg : all) argv.push_back(arg.data());
-    ::testing::internal::CaptureStdout();
-    ::testing::internal::CaptureStderr();
-    const int code = app::RunCommandLine(int(argv.size()), argv.data());
-    ::testing::internal::GetCapturedStdout();
-    const std::string errors = ::testing::internal::GetCapturedStderr();
-    if (err) *err = errors;
-    return code;
-  }
   std::string TinyFile(std::string_view replace = {}, std::string_view with = {}) {
     std::string text = testing::kTinyMachine;
     if (!replace.empty()) text.replace(text.find(replace), replace.size(), with);
@@ -40,9 +22,6 @@ class AnalyzeCommandTest : public ::testing::Test {
     std::ifstream in(folder.path() / "figures.json");
     return nlohmann::json::parse(in);
   }
-
-  testing::TempFolder folder;
-  platform::ScopedLogSink quiet{[](platform::LogLevel, std::string_view) {}};
 };
 
 TEST_F(AnalyzeCommandTest, TinyMachineIsAnalysedExactly) {
@@ -63,9 +42,8 @@ TEST_F(AnalyzeCommandTest, TinyMachineIsAnalysedExactly) {
 
 TEST_F(AnalyzeCommandTest, CheckComparesTheFileWithTheExactFigures) {
   EXPECT_EQ(Run({"analyze", "--machine", TinyFile(), "--check"}), 0);
-  std::string err;
-  EXPECT_NE(Run({"analyze", "--machine", TinyFile("\"baseRTP\": 1.1666666", "\"baseRTP\": 1.1666"), "--check"}, &err), 0);
-  EXPECT_NE(err.find("\"baseRTP\": 1.1666666"), std::string::npos) << "says what to write: " << err;
+  EXPECT_NE(Run({"analyze", "--machine", TinyFile("\"baseRTP\": 1.1666666", "\"baseRTP\": 1.1666"), "--check"}), 0);
+  EXPECT_NE(errors.find("\"baseRTP\": 1.1666666"), std::string::npos) << "says what to write: " << errors;
   EXPECT_NE(Run({"analyze", "--machine", TinyFile("\"stripsHitFreq\": 0.20833333", "\"stripsHitFreq\": 0.2084"),
                  "--check"}),
             0);
@@ -86,8 +64,7 @@ TEST_F(AnalyzeCommandTest, EveryShippedMachineFilePassesTheCheck) {
   for (const auto& entry : std::filesystem::directory_iterator(machines)) {
     const std::string name = entry.path().stem().string();
     if (entry.path().extension() != ".json" || name.starts_with("Test")) continue;
-    std::string err;
-    EXPECT_EQ(Run({"analyze", "--machine", name, "--check"}, &err), 0) << name << ": " << err;
+    EXPECT_EQ(Run({"analyze", "--machine", name, "--check"}), 0) << name << ": " << errors;
     ++checked;
   }
   EXPECT_GE(checked, 2);

@@ -3,36 +3,18 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
-#include "app/Cli.h"
 #include "platform/DataFolder.h"
-#include "platform/Log.h"
 #include "state/KoGameSettings.h"
 #include "state/KoTime.h"
 #include "state/KoTimer.h"
-#include "support/TempFolder.h"
+#include "tests/app/CommandTestSupport.h"
 
 namespace reelhall {
 namespace {
 
-class ProfileCommandTest : public ::testing::Test {
+class ProfileCommandTest : public testing::CommandTest {
  protected:
-  ~ProfileCommandTest() override { platform::DataFolder::SetOverride(std::nullopt); }
-
-  int Run(std::vector<std::string> args, std::string* out = nullptr) {
-    std::vector<std::string> all = {"reelhall", "--data-dir", folder.path().string()};
-    all.insert(all.end(), args.begin(), args.end());
-    std::vector<char*> argv;
-    for (std::string& arg : all) argv.push_back(arg.data());
-    ::testing::internal::CaptureStdout();
-    const int code = app::RunCommandLine(int(argv.size()), argv.data());
-    const std::string printed = ::testing::internal::GetCapturedStdout();
-    if (out) *out = printed;
-    return code;
-  }
-
-  testing::TempFolder folder;
   ScopedTestClock clock{DateTime::Local(2024, 3, 1, 10, 0, 0)};
-  platform::ScopedLogSink quiet{[](platform::LogLevel, std::string_view) {}};
 };
 
 TEST_F(ProfileCommandTest, ShowPrintsEveryFieldAndTheTimers) {
@@ -45,9 +27,8 @@ TEST_F(ProfileCommandTest, ShowPrintsEveryFieldAndTheTimers) {
     const KoTimer present(clock.now(), TimeSpan::FromMinutes(30), "present");
     settings.AddTimer(&present);
   }
-  std::string out;
-  ASSERT_EQ(Run({"profile", "show"}, &out), 0);
-  const auto json = nlohmann::json::parse(out);
+  ASSERT_EQ(Run({"profile", "show"}), 0);
+  const auto json = nlohmann::json::parse(printed);
   for (const char* field : {"sound", "music", "highscore", "playcount", "ads", "coins", "installDate", "timers", "xp",
                             "level", "installDays", "selectedTheme", "maxStep", "dirediruvoBetStep", "viredOradBetStep",
                             "classicSevenBetStep", "volume", "boostedSpins"}) {
@@ -76,9 +57,8 @@ TEST_F(ProfileCommandTest, ShowReportsAMissingOrBrokenFileAndLeavesItAlone) {
 TEST_F(ProfileCommandTest, ResetStartsANewProfile) {
   std::ofstream(folder.path() / "settings.dat") << "broken";
   ASSERT_EQ(Run({"profile", "reset"}), 0);
-  std::string out;
-  ASSERT_EQ(Run({"profile", "show"}, &out), 0);
-  EXPECT_EQ(nlohmann::json::parse(out)["coins"], 100000);
+  ASSERT_EQ(Run({"profile", "show"}), 0);
+  EXPECT_EQ(nlohmann::json::parse(printed)["coins"], 100000);
 }
 
 }  // namespace

@@ -4,31 +4,13 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "app/Cli.h"
-#include "platform/DataFolder.h"
-#include "platform/Log.h"
-#include "support/TempFolder.h"
+#include "tests/app/CommandTestSupport.h"
 
 namespace reelhall {
 namespace {
 
-class SimulateCommandTest : public ::testing::Test {
+class SimulateCommandTest : public testing::CommandTest {
  protected:
-  ~SimulateCommandTest() override { platform::DataFolder::SetOverride(std::nullopt); }
-
-  int Run(std::vector<std::string> args, std::string* err = nullptr) {
-    std::vector<std::string> all = {"reelhall", "--data-dir", folder.path().string()};
-    all.insert(all.end(), args.begin(), args.end());
-    std::vector<char*> argv;
-    for (std::string& arg : all) argv.push_back(arg.data());
-    ::testing::internal::CaptureStdout();
-    ::testing::internal::CaptureStderr();
-    const int code = app::RunCommandLine(int(argv.size()), argv.data());
-    ::testing::internal::GetCapturedStdout();
-    const std::string errors = ::testing::internal::GetCapturedStderr();
-    if (err) *err = errors;
-    return code;
-  }
   std::string Read(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), {}};
@@ -40,9 +22,6 @@ class SimulateCommandTest : public ::testing::Test {
     for (int i = 0; i <= index; ++i) std::getline(in, line);
     return line;
   }
-
-  testing::TempFolder folder;
-  platform::ScopedLogSink quiet{[](platform::LogLevel, std::string_view) {}};
 };
 
 TEST_F(SimulateCommandTest, WritesTheStatisticsTheSummaryAndThePlot) {
@@ -108,14 +87,12 @@ TEST_F(SimulateCommandTest, BadArgumentsAndUnknownMachinesFailWithAMessage) {
       {"simulate", "--machine", Path("Broken.json"), "--spins", "10"},
   };
   for (const auto& args : cases) {
-    std::string err;
-    EXPECT_NE(Run(args, &err), 0) << args.back();
-    EXPECT_FALSE(err.empty()) << args.back();
+    EXPECT_NE(Run(args), 0) << args.back();
+    EXPECT_FALSE(errors.empty()) << args.back();
   }
-  std::string err;
-  Run({"simulate", "--machine", "NoSuchMachine", "--spins", "10"}, &err);
-  EXPECT_NE(err.find("unknown machine \"NoSuchMachine\""), std::string::npos) << err;
-  EXPECT_NE(err.find("TestLines"), std::string::npos) << "lists the machines there are";
+  Run({"simulate", "--machine", "NoSuchMachine", "--spins", "10"});
+  EXPECT_NE(errors.find("unknown machine \"NoSuchMachine\""), std::string::npos) << errors;
+  EXPECT_NE(errors.find("TestLines"), std::string::npos) << "lists the machines there are";
 }
 
 }  // namespace
