@@ -2,8 +2,6 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <iostream>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <thread>
@@ -117,11 +115,7 @@ void RunAnalyze(const AnalyzeOptions& options) {
     json["redraw"] = steps;
   }
 
-  if (!options.json.empty()) {
-    std::ofstream out(options.json, std::ios::trunc);
-    out << json.dump(2) << '\n';
-    if (!out) throw std::runtime_error("cannot write " + options.json);
-  }
+  if (!options.json.empty()) WriteOutputFile(options.json, json.dump(2) + "\n");
 
   if (options.check) {
     const bool rtpAgrees = AgreesWithinFloatRounding(machine.baseRTP, exact.rtp);

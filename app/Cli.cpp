@@ -3,12 +3,18 @@
 #include <cstdint>
 #include <iostream>
 #include <optional>
+#include <stdexcept>
 
 #include "app/Version.h"
 #include "platform/DataFolder.h"
+#include "platform/Files.h"
 #include "platform/Random.h"
 
 namespace reelhall::app {
+
+void WriteOutputFile(const std::filesystem::path& file, std::string_view text) {
+  if (!platform::Files::WriteAtomically(file, text)) throw std::runtime_error("cannot write " + file.string());
+}
 
 int RunCommandLine(int argc, char** argv) {
   CLI::App app{"Reelhall: five-reel slot machines for virtual coins, with a maths simulation and analysis tool.",

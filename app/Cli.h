@@ -1,7 +1,9 @@
 #pragma once
 
 #include <CLI/CLI.hpp>
+#include <filesystem>
 #include <functional>
+#include <string_view>
 
 #include "app/CommandLine.h"
 
@@ -13,5 +15,9 @@ std::function<void()> AddPlayCommand(CLI::App& app);
 void AddProfileCommand(CLI::App& app);
 void AddSimulateCommand(CLI::App& app);
 void AddAnalyzeCommand(CLI::App& app);
+
+// Writes a file a subcommand was asked for (--json, --plot), replacing any old one whole; throws
+// with the path when it cannot, which ends the command with that message.
+void WriteOutputFile(const std::filesystem::path& file, std::string_view text);
 
 }  // namespace reelhall::app

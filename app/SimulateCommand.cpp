@@ -1,8 +1,6 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <fstream>
-#include <iostream>
 #include <nlohmann/json.hpp>
 #include <random>
 #include <stdexcept>
@@ -31,13 +29,6 @@ struct SimulateOptions {
   std::string json;
   std::string plot;
 };
-
-void WriteText(const std::filesystem::path& file, const std::string& text) {
-  std::ofstream out(file, std::ios::binary | std::ios::trunc);
-  out << text;
-  out.close();
-  if (!out) throw std::runtime_error("cannot write " + file.string());
-}
 
 // "[#########...........]  45%  152.3M spins/s" redrawn in place on the terminal.
 class ProgressBar {
@@ -140,9 +131,9 @@ void RunSimulate(const SimulateOptions& options) {
   if (!SimulationCsv::Write(csv, report)) throw std::runtime_error("cannot write " + csv.string());
 
   const auto summary = Summary(options, machine, seed, settings, result, targetRTP);
-  if (!options.json.empty()) WriteText(options.json, summary.dump(2) + "\n");
+  if (!options.json.empty()) WriteOutputFile(options.json, summary.dump(2) + "\n");
   if (!options.plot.empty())
-    WriteText(options.plot, SimulationPlot::Svg(result, machine.name + ": " + std::to_string(result.spins) + " spins"));
+    WriteOutputFile(options.plot, SimulationPlot::Svg(result, machine.name + ": " + std::to_string(result.spins) + " spins"));
 
   std::printf("%s, %s strips, bet step %d (%lld coins), %lld spins on %d threads in %.2f s (%.1fM spins/s)\n",
               machine.name.c_str(), options.freeSpins ? "free-game" : "base-game", options.betStep,

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <fstream>
 
 #include "engine/KoSymbolType.h"
 #include "platform/Files.h"
@@ -52,15 +51,8 @@ std::string SimulationCsv::Text(const SimulationReport& report) {
 
 bool SimulationCsv::Write(const std::filesystem::path& file, const SimulationReport& report) {
   platform::Log::Info("Output Log Path: " + file.string());
-  if (platform::Files::Exists(file) && !platform::Files::Delete(file)) {
-    platform::Log::Error("Cannot replace " + file.string());
-    return false;
-  }
-  std::ofstream out(file, std::ios::binary | std::ios::trunc);
-  const std::string text = Text(report);
-  out.write(text.data(), static_cast<std::streamsize>(text.size()));
-  out.close();
-  if (!out) {
+  // Replaced whole, so a failed run never leaves the previous statistics half-overwritten.
+  if (!platform::Files::WriteAtomically(file, Text(report))) {
     platform::Log::Error("Cannot write " + file.string());
     return false;
   }
