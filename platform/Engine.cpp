@@ -33,10 +33,6 @@ EventToken Engine::AddUpdater(std::function<void()> update, const void* owner) {
   return _updaters.Subscribe(std::move(update), owner);
 }
 
-EventToken Engine::AddUpdater(FrameUpdatable& updatable) {
-  return _updaters.Subscribe([&updatable] { updatable.FrameUpdate(); }, &updatable);
-}
-
 void Engine::ComponentEnabled(Component& c) {
   if (c._updateSlot == static_cast<size_t>(-1)) {
     c._updateSlot = _updateList.size();

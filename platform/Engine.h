@@ -18,13 +18,6 @@
 
 namespace reelhall::platform {
 
-// Something ticked once per frame by the engine (the timer registry, for one).
-class FrameUpdatable {
- public:
-  virtual ~FrameUpdatable() = default;
-  virtual void FrameUpdate() = 0;
-};
-
 // The frame loop and everything it drives: the backend, the clocks, the live node tree (the
 // current scene under `sceneRoot()`, what survives scene changes under `keptRoot()`), the tween
 // and sequence runners and the per-frame updaters. One thread; nothing here is thread-safe.
@@ -54,12 +47,10 @@ class Engine {
   Color clearColor() const { return _clearColor; }
   void setClearColor(Color color) { _clearColor = color; }
 
-  // Per-frame updaters run right after input. Removing one (or adding one) from inside an
-  // update is safe; the change applies from the next frame.
+  // Per-frame updaters run right after input. Adding or removing one from inside an update is
+  // safe: one added then first runs next frame, one removed is not run again, even this frame.
   EventToken AddUpdater(std::function<void()> update, const void* owner = nullptr);
-  EventToken AddUpdater(FrameUpdatable& updatable);
   void RemoveUpdater(EventToken token) { _updaters.Unsubscribe(token); }
-  void RemoveUpdater(FrameUpdatable& updatable) { _updaters.UnsubscribeOwner(&updatable); }
 
   // One frame that took `seconds` of real (or virtual) time.
   void RunFrame(double seconds);

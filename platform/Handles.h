@@ -63,7 +63,6 @@ class GenerationalPool {
   const std::vector<uint32_t>& running() const { return _running; }
   bool IsRunningAt(uint32_t index) const { return _slots[index].running; }
   Item& At(uint32_t index) { return _slots[index].item; }
-  IdType IdAt(uint32_t index) const { return {index, _slots[index].generation}; }
   size_t runningCount() const {
     size_t n = 0;
     for (uint32_t i : _running) n += _slots[i].running ? 1 : 0;
