@@ -24,6 +24,16 @@ void MixSparkleNote(StereoTrack& track, double midi, double at, float gain, floa
   track.Mix(Pluck(NoteHz(midi - 12), 1.0, {0.8f, 0.35f, 0.2f}, rng), at, gain * 0.6f, -pan);
 }
 
+// Short high bells scattered over [from, to] seconds, across the stereo field: the glitter
+// over a fanfare.
+void MixGlitter(StereoTrack& track, int bells, float lowHz, float highHz, double index, float from, float to,
+                platform::Random& rng) {
+  for (int i = 0; i < bells; ++i) {
+    track.Mix(FmBell(rng.Range(lowHz, highHz), 0.3, 1.41, index, 0.05), rng.Range(from, to), 0.1f,
+              rng.Range(-0.9f, 0.9f));
+  }
+}
+
 // Brass-like chord: saw tones, softened by a low-pass, with a little vibrato on held notes.
 void MixBrassChord(StereoTrack& track, std::initializer_list<double> notes, double at, double gate, float gain) {
   // Short hits release quickly so a pick-up of repeated chords stays separate notes.
@@ -101,10 +111,7 @@ StereoTrack BigWinFanfare() {
   track.Mix(Sweep(95, 55, 1.2, 0.08, 0.35), 0.45, 0.9f);                                  // drum boom
   const double run[] = {84, 88, 91, 96, 100};
   for (int i = 0; i < 5; ++i) MixSparkleNote(track, run[i], 0.55 + 0.09 * i, 0.35f, -0.6f + 0.3f * i, rng);
-  for (int i = 0; i < 14; ++i) {
-    track.Mix(FmBell(rng.Range(2800.0f, 6000.0f), 0.3, 1.41, 0.8, 0.05), rng.Range(0.5f, 2.2f), 0.1f,
-              rng.Range(-0.9f, 0.9f));
-  }
+  MixGlitter(track, 14, 2800, 6000, 0.8, 0.5f, 2.2f, rng);
   AddEcho(track, 0.15, 0.25f, 0.15f);
   AddReverb(track, 0.25f, 0.75f);
   return track;
@@ -136,10 +143,7 @@ StereoTrack LevelUpFanfare() {
     track.Mix(Filtered(Tone(NoteHz(midi), 1.2, pad, Wave::Triangle, 0.1), Biquad::LowPass(3000)), 0.6, 0.16f);
   }
   track.Mix(FmBell(NoteHz(96), 1.8, 3.5, 1.2, 0.5), 0.6, 0.3f);
-  for (int i = 0; i < 10; ++i) {
-    track.Mix(FmBell(rng.Range(3000.0f, 6500.0f), 0.3, 1.41, 0.6, 0.05), rng.Range(0.6f, 1.8f), 0.1f,
-              rng.Range(-0.9f, 0.9f));
-  }
+  MixGlitter(track, 10, 3000, 6500, 0.6, 0.6f, 1.8f, rng);
   AddEcho(track, 0.16, 0.3f, 0.2f);
   AddReverb(track, 0.22f, 0.7f);
   return track;
