@@ -10,15 +10,15 @@
 namespace reelhall::app {
 namespace {
 
-nlohmann::ordered_json dateJson(DateTime date) { return date.ToIsoString(); }
+nlohmann::ordered_json DateJson(DateTime date) { return date.ToIsoString(); }
 
-nlohmann::ordered_json profileJson(const KoGameData& data, const std::filesystem::path& file) {
+nlohmann::ordered_json ProfileJson(const KoGameData& data, const std::filesystem::path& file) {
   nlohmann::ordered_json timers = nlohmann::ordered_json::array();
   data.timers.ForEach([&](const std::string& key, const KoTimerData& timer) {
     timers.push_back({{"key", key},
-                      {"start", dateJson(timer.startDate)},
+                      {"start", DateJson(timer.startDate)},
                       {"durationSeconds", timer.time.TotalSeconds()},
-                      {"end", dateJson(timer.startDate + timer.time)}});
+                      {"end", DateJson(timer.startDate + timer.time)}});
   });
   return {{"file", file.string()},
           {"sound", data.sound},
@@ -27,7 +27,7 @@ nlohmann::ordered_json profileJson(const KoGameData& data, const std::filesystem
           {"playcount", data.playcount},
           {"ads", data.ads},
           {"coins", data.coins},
-          {"installDate", dateJson(data.installDate)},
+          {"installDate", DateJson(data.installDate)},
           {"timers", timers},
           {"xp", data.xp},
           {"level", data.level},
@@ -43,16 +43,16 @@ nlohmann::ordered_json profileJson(const KoGameData& data, const std::filesystem
 }
 
 // Prints the save as it is; a missing or unreadable file is reported, never replaced.
-void showProfile() {
+void ShowProfile() {
   const std::filesystem::path file = KoGameSettings().FilePath();
   const auto bytes = SaveStorage::Disk().Read(file);
   if (!bytes) throw std::runtime_error("no profile at " + file.string());
   const SaveFileReadResult read = SaveFileReader::Read(*bytes);
   if (!read.data) throw std::runtime_error(file.string() + " is not a readable profile: " + read.error);
-  std::cout << profileJson(*read.data, file).dump(2) << '\n';
+  std::cout << ProfileJson(*read.data, file).dump(2) << '\n';
 }
 
-void resetProfile() {
+void ResetProfile() {
   KoGameSettings settings;
   settings.Reset();
   std::cout << "new profile saved to " << settings.FilePath().string() << '\n';
@@ -63,8 +63,8 @@ void resetProfile() {
 void AddProfileCommand(CLI::App& app) {
   CLI::App* profile = app.add_subcommand("profile", "Show or reset the player profile (the save file)");
   profile->require_subcommand(1);
-  profile->add_subcommand("show", "Print the profile as JSON")->callback(showProfile);
-  profile->add_subcommand("reset", "Start over with a new profile")->callback(resetProfile);
+  profile->add_subcommand("show", "Print the profile as JSON")->callback(ShowProfile);
+  profile->add_subcommand("reset", "Start over with a new profile")->callback(ResetProfile);
 }
 
 }  // namespace reelhall::app
