@@ -1,5 +1,9 @@
 #include "engine/KoMachineScreen.h"
 
+#include <algorithm>
+#include <cmath>
+#include <string>
+
 #include "engine/KoExpandWild.h"
 #include "engine/KoReel.h"
 #include "engine/KoReelAutoSpin.h"
@@ -13,10 +17,12 @@
 #include "panels/KoInfo.h"
 #include "panels/KoLevelUpAlert.h"
 #include "panels/KoTopPanel.h"
+#include "panels/KoUtilities.h"
 #include "platform/Button.h"
 #include "platform/Engine.h"
 #include "platform/Image.h"
 #include "platform/RectMask.h"
+#include "platform/Text.h"
 #include "platform/Log.h"
 #include "platform/PageView.h"
 #include "platform/Particles.h"
@@ -99,6 +105,91 @@ std::shared_ptr<KoSymbolEffects> MakeEffects(const KoMachineDefinition& machine,
                                }));
   }
   return effects;
+}
+
+platform::Text& AddBoardText(platform::Node& parent, const std::string& name, const std::string& text, float fontSize,
+                             platform::Vec2 size, platform::Vec2 at) {
+  platform::Node& n = parent.AddChild(name);
+  n.setSizeDelta(size);
+  n.setAnchoredPosition(at);
+  platform::Text& label = n.AddComponent<platform::Text>(text);
+  label.setFontSize(fontSize);
+  label.setBold(true);
+  label.setColor(platform::Color::FromHex(0x6B4226));
+  return label;
+}
+
+// The pay table on the information board: one of the board's eight cards per line symbol, the
+// best paying first, each with its picture and what 5, 4 and 3 of it pay; a header and a footer
+// line from the screen part ("info") explain the multiples and the special symbols.
+class PayTableBoard {
+ public:
+  // The cards drawn in art/ui/paytable_board.svg: 4 x 2 of 225, centres from the board's centre.
+  static constexpr int kColumns = 4, kCards = 8;
+  static constexpr float kCardSize = 225, kCardStep = 245, kTopRowY = 127.5f;
+
+  static void Fill(platform::Node& board, const KoMachineDefinition& machine, const ScreenSettings& settings) {
+    std::vector<const KoSymbolData*> paying;
+    for (const KoSymbolData& data : *machine.symbols) {
+      if (SymbolCheck::IsWild(data.type) || SymbolCheck::IsScatter(data.type) || data.rule.reward.empty()) continue;
+      paying.push_back(&data);
+    }
+    std::stable_sort(paying.begin(), paying.end(), [](const KoSymbolData* a, const KoSymbolData* b) {
+      return a->rule.reward.back() > b->rule.reward.back();
+    });
+    if (paying.size() > kCards) paying.resize(kCards);
+    for (size_t i = 0; i < paying.size(); ++i) {
+      const float x = (static_cast<float>(i % kColumns) - 1.5f) * kCardStep;
+      const float y = kTopRowY - static_cast<float>(i / kColumns) * kCardStep;
+      AddCard(board, *paying[i], {x, y});
+    }
+    const json* info = settings.Object("info");
+    for (auto [key, y] : {std::pair{"header", 255.0f}, std::pair{"footer", -248.0f}}) {
+      platform::Text& line = AddBoardText(board, key, settings.Text(info, key), 20, {1000, 28}, {0, y});
+      line.setBestFit(true);
+      line.setMinFontSize(14);
+    }
+  }
+
+ private:
+  static void AddCard(platform::Node& board, const KoSymbolData& data, platform::Vec2 centre) {
+    platform::Node& card = board.AddChild("Pays_" + ToString(data.type));
+    card.setSizeDelta({kCardSize, kCardSize});
+    card.setAnchoredPosition(centre);
+    platform::Node& picture = card.AddChild("Picture");
+    picture.setSizeDelta({96, 96});
+    picture.setAnchoredPosition({0, 58});
+    auto& image = picture.AddComponent<platform::Image>(data.sprite);
+    image.setPreserveAspect(true);
+    image.setRaycastTarget(false);
+    std::string pays;
+    for (size_t count = data.rule.reward.size(); count >= 1; --count) {
+      const float multiple = data.rule.reward[count - 1];
+      if (multiple <= 0) continue;
+      if (!pays.empty()) pays += "\n";
+      pays += std::to_string(count) + "  x" + KoUtilities::FormatFixed(multiple, multiple == std::floor(multiple) ? 0 : 1);
+    }
+    AddBoardText(card, "Pays", pays, 22, {200, 112}, {0, -52});
+  }
+};
+
+// The free-game total pop-up's title: its picture from the screen part, with a caption over it;
+// without a picture the caption stands alone (an image without a sprite would be a plain box).
+void DressRewardTitle(KoAlertRewardAnim& alert, const ScreenSettings& settings) {
+  platform::Node* title = alert.title ? alert.title->Find("Title") : nullptr;
+  if (!title) return;
+  const json* reward = settings.Object("rewardAlert");
+  if (settings.Text(reward, "title").empty()) title->GetComponent<platform::Image>()->setEnabled(false);
+  const std::string caption = settings.Text(reward, "caption");
+  if (caption.empty()) return;
+  platform::Node& n = title->AddChild("Caption");
+  n.setSizeDelta({560, 80});
+  n.setAnchoredPosition({0, 6});
+  platform::Text& label = n.AddComponent<platform::Text>(caption);
+  label.setFontSize(54);
+  label.setBold(true);
+  label.setColor(platform::Color::FromHex(0xFFF4D6));
+  label.setOutline(platform::Color::FromHex(0x4A2E1A), 2);
 }
 
 }  // namespace
@@ -215,11 +306,13 @@ KoMachineScreen BuildMachineScreen(platform::Node& parent, const KoMachineDefini
   // Pop-ups last, so they are drawn above the panels.
   KoAlertRewardAnim& alert =
       KoAlertRewardAnim::Build(root, top.coinPanel, settings.Text(settings.Object("rewardAlert"), "title"));
+  DressRewardTitle(alert, settings);
   KoLevelUpAlert& levelUp = KoLevelUpAlert::Build(root, top.coinPanel);
   if (top.xpPanel) top.xpPanel->alert = &levelUp;
   if (auto* withInfo = dynamic_cast<KoLFTopPanel*>(&top)) {
     withInfo->info = &factory.info(root);
     screen.info = withInfo->info;
+    if (screen.info->board) PayTableBoard::Fill(*screen.info->board, machine, settings);
   }
   reels.basePanel = &bottom;
   reels.topPanel = &top;

@@ -119,7 +119,9 @@ void KoMachineKeyboard::SpinUp() {
 
 void KoMachineKeyboard::ClickPanelButton(std::string_view name) {
   KoReels* reels = KoReels::instance();
-  if (!reels || !reels->basePanel) return;
+  // The bet controls slide off the screen for a free game, whose spins keep the bet they started
+  // with; the keys must not reach them either.
+  if (!reels || !reels->basePanel || reels->freeGame()) return;
   platform::Node* node = reels->basePanel->node().FindInDescendants(name);
   if (auto* button = node ? Usable(node->GetComponent<platform::Button>()) : nullptr) button->Click();
 }

@@ -90,6 +90,14 @@ TEST_F(MachineKeys, BetKeysDoNothingWhileTheReelsTurn) {
   EXPECT_EQ(fixture.panel().step(), step);
 }
 
+TEST_F(MachineKeys, BetKeysDoNothingDuringAFreeGame) {
+  fixture.panel().setStep(2);
+  fixture.reels().setFreeGame(true);
+  fixture.reels().freeGamePanel->setFreeSpins(3);
+  for (Key key : {Key::Up, Key::Down, Key::M}) Tap(key);
+  EXPECT_EQ(fixture.panel().step(), 2);
+}
+
 TEST_F(MachineKeys, EscapeCollectsTheRewardPopUpOnceItsButtonsAreLive) {
   KoAlertRewardAnim& alert = *fixture.reels().rewardAlert;
   const int64_t before = balance();

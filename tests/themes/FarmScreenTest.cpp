@@ -230,3 +230,42 @@ TEST_F(FarmForcedStops, FDoesNothingOnABusyMachineOrDuringFreeGames) {
 
 }  // namespace
 }  // namespace reelhall::testing
+
+namespace reelhall::testing {
+namespace {
+
+using FarmPopUps = FarmMachineFixture<>;
+
+TEST_F(FarmPopUps, ThePayTableShowsTheLineSymbolsBestPayingFirstWithWhatTheyPay) {
+  Build();
+  platform::Node& board = *farm.screen.info->board;
+  std::vector<std::string> cards;
+  for (size_t i = 0; i < board.childCount(); ++i)
+    if (board.GetChild(i).name().starts_with("Pays_")) cards.push_back(board.GetChild(i).name());
+  EXPECT_EQ(cards, (std::vector<std::string>{"Pays_Symbol_8", "Pays_Symbol_7", "Pays_Symbol_6", "Pays_Symbol_5",
+                                             "Pays_Symbol_4", "Pays_Symbol_3", "Pays_Symbol_2", "Pays_Symbol_1"}));
+  EXPECT_EQ(board.FindInDescendants("Pays_Symbol_8")->Find("Pays")->GetComponent<platform::Text>()->text(),
+            "5  x1500\n4  x300\n3  x80\n2  x4");
+  EXPECT_FALSE(board.FindInDescendants("header")->GetComponent<platform::Text>()->text().empty());
+}
+
+TEST_F(FarmPopUps, TheFreeGameTotalCarriesItsTitleCaptionAndNoBlankPictureWithoutOne) {
+  Build();
+  platform::Node& title = *farm.screen.rewardAlert->title->Find("Title");
+  EXPECT_TRUE(title.GetComponent<platform::Image>()->enabled());
+  EXPECT_EQ(title.Find("Caption")->GetComponent<platform::Text>()->text(), "FREE SPINS");
+
+  nlohmann::json json = FarmMachineJson();
+  json["screen"].erase("rewardAlert");
+  farm.screen.root->Destroy();
+  harness.advanceFrames(1);
+  auto loaded = MachineLoader::FromText(json.dump(), "ViredOrad");
+  ASSERT_TRUE(loaded.machine);
+  farm = BuildFarmMachineScreen<>(harness.scene(), *loaded.machine);
+  platform::Node& bare = *farm.screen.rewardAlert->title->Find("Title");
+  EXPECT_FALSE(bare.GetComponent<platform::Image>()->enabled());
+  EXPECT_EQ(bare.Find("Caption"), nullptr);
+}
+
+}  // namespace
+}  // namespace reelhall::testing

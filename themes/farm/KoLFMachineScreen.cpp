@@ -13,6 +13,7 @@ namespace {
 
 // Beside the plate on the free-game bar, left and right of it, as the plate's own labels read.
 constexpr float kSideLabelX = 320;
+constexpr float kFreeSpinsX = -45, kWinX = 125;
 
 // A caption over a value, under `parent`; returns the value's label.
 platform::Text& AddCaptionedLabel(platform::Node& parent, const char* caption, const char* value) {
@@ -50,6 +51,11 @@ KoFreeGamePanel& BuildFarmFreeGamePanel(platform::Node& page) {
   KoLFFreeGamePanel& panel = KoFreeGamePanel::Build<KoLFFreeGamePanel>(page);
   // Children of the plate, so they show and hide with the free spins.
   platform::Node& plate = *panel.freeSpinNode;
+  // The plate's horseshoe takes its left end: both columns move right of it.
+  for (auto [name, x] : {std::pair{"FreeSpinsLabel", kFreeSpinsX}, std::pair{"WinLabel", kWinX}}) {
+    for (const std::string& part : {std::string(name), std::string(name) + "Caption"})
+      if (platform::Node* n = plate.Find(part)) n->setAnchoredPosition({x, n->anchoredPosition().y});
+  }
   platform::Node& multiplier = AddSideGroup(plate, "Multiplier", -kSideLabelX);
   panel.multiplierLabel = &AddCaptionedLabel(multiplier, "MULTIPLIER", "MultiplierLabel");
   panel.multiplierNode = &multiplier;
