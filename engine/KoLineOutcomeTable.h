@@ -25,10 +25,20 @@ class KoLineOutcomeTable {
                                                  int length, bool freeGame);
 
   int length() const { return _length; }
-  uint32_t size() const { return static_cast<uint32_t>(_narrow.empty() ? _entries.size() : _narrow.size()); }
-  // 0 is the outcome "no record, nothing heard": most lines of most grids.
-  uint16_t Entry(uint32_t code) const { return _narrow.empty() ? _entries[code] : _narrow[code]; }
-  const KoRecordOutcome& Outcome(uint16_t entry) const { return _outcomes[entry]; }
+  uint32_t size() const { return static_cast<uint32_t>(narrow() ? _narrow.size() : _entries.size()); }
+  // Entry by code: an index into outcomes(). 0 is the outcome "no record, nothing heard": most
+  // lines of most grids. One byte an entry when narrow(), else two.
+  bool narrow() const { return !_narrow.empty(); }
+  const uint8_t* narrowEntries() const { return _narrow.data(); }
+  const uint16_t* wideEntries() const { return _entries.data(); }
+  const KoRecordOutcome* outcomes() const { return _outcomes.data(); }
+
+  // Two bytes an entry, so a machine whose other tables need them reads all its lines alike.
+  void Widen() {
+    if (!narrow()) return;
+    _entries.assign(_narrow.begin(), _narrow.end());
+    _narrow = {};
+  }
 
  private:
   int _length = 0;

@@ -1,6 +1,7 @@
 #include "engine/KoMachineOutcomes.h"
 
 #include <algorithm>
+#include <limits>
 #include <string>
 
 #include "engine/KoOutcomeRecorder.h"
@@ -49,8 +50,10 @@ void KoMachineOutcomes::BuildLines(std::span<const KoLine> lines) {
   // One table per length and free-game flag, shared by the lines of that length.
   std::array<std::vector<const KoLineOutcomeTable*>, 2> byLength;
   std::array<std::vector<bool>, 2> tried;
+  std::vector<std::array<const KoLineOutcomeTable*, 2>> tables(lines.size());
   int ruled = 0;
-  for (const KoLine& line : lines) {
+  for (size_t i = 0; i < lines.size(); ++i) {
+    const KoLine& line = lines[i];
     FastLine fast;
     const int length = line.count();
     if (length >= 1 && length <= FastLine::kMaxLength && !PassesACellTwice(line)) {
@@ -66,29 +69,67 @@ void KoMachineOutcomes::BuildLines(std::span<const KoLine> lines) {
             byLength[freeGame][length] = _lineTables.back().get();
           }
         }
-        fast.tables[freeGame] = byLength[freeGame][length];
+        tables[i][freeGame] = byLength[freeGame][length];
       }
-      fast.length = length;
-      uint32_t weight = 1;
-      for (int i = 0; i < length; ++i, weight *= static_cast<uint32_t>(_alphabet.size()))
-        fast.digits[i] = DigitOf({KoPlainGrid::At(line[i]), weight});
     }
-    if (!fast.tables[0] || !fast.tables[1]) {
-      fast.tables = {};
+    bool tabled = tables[i][0] && tables[i][1];
+    uint32_t weight = 1;
+    for (int j = 0; tabled && j < length; ++j, weight *= static_cast<uint32_t>(_alphabet.size())) {
+      const std::optional<uint16_t> digit = DigitOf({KoPlainGrid::At(line[j]), weight});
+      tabled = digit.has_value();
+      if (tabled) fast.digits[j] = *digit;
+    }
+    if (tabled) {
+      _lineLength = std::max(_lineLength, length);
+    } else {
+      fast = {};
+      tables[i] = {};
       ++ruled;
     }
     _fastLines.push_back(fast);
   }
+  PointLinesAtTables(tables);
   if (ruled > 0)
     platform::Log::Info("Precomputed line outcomes cover " + std::to_string(_lineCount - ruled) + " of " +
                         std::to_string(_lineCount) + " lines; the others are evaluated cell by cell");
 }
 
-uint16_t KoMachineOutcomes::DigitOf(Digit digit) {
-  for (size_t i = 0; i < _digits.size(); ++i)
-    if (_digits[i].cell == digit.cell && _digits[i].weight == digit.weight) return static_cast<uint16_t>(i);
-  _digits.push_back(digit);
-  return static_cast<uint16_t>(_digits.size() - 1);
+void KoMachineOutcomes::PointLinesAtTables(const std::vector<std::array<const KoLineOutcomeTable*, 2>>& tables) {
+  // Every line reads entries of one width, so the lookup loop has no choice to make per line.
+  _wideEntries = std::any_of(_lineTables.begin(), _lineTables.end(), [](const auto& table) { return !table->narrow(); });
+  if (_wideEntries)
+    for (const auto& table : _lineTables) table->Widen();
+  // A line left to the rules finds entry 1 at its code (always 0: all its digits are digit 0),
+  // and no outcomes, which sends it to the rules in line order with the others.
+  static constexpr uint8_t kNarrowToTheRules[] = {1};
+  static constexpr uint16_t kWideToTheRules[] = {1};
+  for (size_t i = 0; i < _fastLines.size(); ++i) {
+    FastLine& fast = _fastLines[i];
+    for (int freeGame = 0; freeGame < 2; ++freeGame) {
+      const KoLineOutcomeTable* table = tables[i][freeGame];
+      if (!table) {
+        fast.narrowEntries[freeGame] = kNarrowToTheRules;
+        fast.wideEntries[freeGame] = kWideToTheRules;
+        continue;
+      }
+      fast.narrowEntries[freeGame] = table->narrowEntries();
+      fast.wideEntries[freeGame] = table->wideEntries();
+      fast.outcomes[freeGame] = table->outcomes();
+    }
+  }
+}
+
+std::optional<uint16_t> KoMachineOutcomes::DigitOf(Digit digit) {
+  uint32_t& usual = _cellWeights[digit.cell];
+  if (usual == 0) usual = digit.weight;
+  if (usual == digit.weight) return digit.cell;
+  for (size_t i = 0; i < _extraDigits.size(); ++i)
+    if (_extraDigits[i].cell == digit.cell && _extraDigits[i].weight == digit.weight)
+      return static_cast<uint16_t>(kFirstExtraDigit + i);
+  // Digit numbers are 16 bits; past them (thousands of odd lines) a line stays with the rules.
+  if (kFirstExtraDigit + _extraDigits.size() > std::numeric_limits<uint16_t>::max()) return std::nullopt;
+  _extraDigits.push_back(digit);
+  return static_cast<uint16_t>(kFirstExtraDigit + _extraDigits.size() - 1);
 }
 
 void KoMachineOutcomes::BuildScatters() {

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -22,19 +23,45 @@ struct KoMachineDefinition;
 // built; simulation workers share one.
 class KoMachineOutcomes {
  public:
-  // One digit of a line code: the cell at a position of a line. A grid's reading gives each
-  // digit its value (alphabet index times the radix to the position) once, shared by every
-  // line through that cell at that position.
+  // A line's code is the sum of its digits' values, a digit being a cell at a position of the
+  // line (its alphabet index times the radix to the position). Digit numbers, as lines hold
+  // them: below kCells the cell of that number at its usual position (the one the first line
+  // through it gives it; on most machines its only one), valued as the grid is read; then
+  // kZeroDigit, worth nothing, which pads lines shorter than the machine's longest so every line
+  // sums the same number of digits; then the extra digits, cells some line reads at another
+  // position.
+  static constexpr int kCells = KoPlainGrid::kMaxColumns * KoPlainGrid::kMaxRows;
+  static constexpr uint16_t kZeroDigit = kCells;
+  static constexpr uint16_t kFirstExtraDigit = kCells + 1;
   struct Digit {
     KoPlainGrid::Symbol cell;
     uint32_t weight;
   };
-  // A pay line read through a table: its digits in counting order.
+  // A pay line read through a table: its code is the sum of its digits' values, its entry at
+  // that code points into its outcomes.
   struct FastLine {
     static constexpr int kMaxLength = 24;  // a table of two types holds at most 22 cells
-    std::array<const KoLineOutcomeTable*, 2> tables{};  // by free game; none: the rules evaluate it
-    int length = 0;
-    std::array<uint16_t, kMaxLength> digits{};  // into digits()
+    std::array<uint16_t, kMaxLength> digits = Digits(kZeroDigit);
+    // By free game; one of the two, as wideEntries() tells. A line left to the rules reads a
+    // one-entry table saying "look here" and has no outcomes.
+    std::array<const uint8_t*, 2> narrowEntries{};
+    std::array<const uint16_t*, 2> wideEntries{};
+    std::array<const KoRecordOutcome*, 2> outcomes{};
+
+    template <class Entry>
+    const Entry* entries(bool freeGame) const {
+      if constexpr (sizeof(Entry) == 1)
+        return narrowEntries[freeGame];
+      else
+        return wideEntries[freeGame];
+    }
+
+   private:
+    static constexpr std::array<uint16_t, kMaxLength> Digits(uint16_t digit) {
+      std::array<uint16_t, kMaxLength> digits;
+      digits.fill(digit);
+      return digits;
+    }
   };
 
   // `lines` must stay unchanged while the outcomes are used: evaluations recognise them by
@@ -56,7 +83,14 @@ class KoMachineOutcomes {
 
   const KoSymbolAlphabet& alphabet() const { return _alphabet; }
   std::span<const FastLine> lines() const { return _fastLines; }
-  std::span<const Digit> digits() const { return _digits; }
+  // The weight of each cell's usual position (0: no line passes the cell).
+  const std::array<uint32_t, kCells>& cellWeights() const { return _cellWeights; }
+  // From kFirstExtraDigit on.
+  std::span<const Digit> extraDigits() const { return _extraDigits; }
+  // How many digits every line sums: the longest tabled line's length.
+  int lineLength() const { return _lineLength; }
+  // Whether the line tables hold two bytes an entry (some table has more than 256 outcomes).
+  bool wideEntries() const { return _wideEntries; }
   // The scatter record of `count` scatters of alphabet type `index`.
   const KoRecordOutcome& Scatter(bool freeGame, int index, int count) const {
     return _scatters[((freeGame ? _alphabet.size() : 0) + index) * (_columns * _rows + 1) + count];
@@ -71,7 +105,8 @@ class KoMachineOutcomes {
   KoMachineOutcomes(const KoSymbolDictionary& symbols, int columns, int rows, bool isWayPay);
   void BuildLines(std::span<const KoLine> lines);
   void BuildScatters();
-  uint16_t DigitOf(Digit digit);
+  std::optional<uint16_t> DigitOf(Digit digit);
+  void PointLinesAtTables(const std::vector<std::array<const KoLineOutcomeTable*, 2>>& tables);
   void BuildWays();
 
   KoSymbolDictionary _symbols;  // keeps the symbol list, and so the identity grids are checked by, alive
@@ -84,7 +119,10 @@ class KoMachineOutcomes {
   const KoLine* _lines = nullptr;
   size_t _lineCount = 0;
   std::vector<FastLine> _fastLines;
-  std::vector<Digit> _digits;
+  std::array<uint32_t, kCells> _cellWeights{};
+  std::vector<Digit> _extraDigits;
+  int _lineLength = 0;
+  bool _wideEntries = false;
   std::vector<std::unique_ptr<KoLineOutcomeTable>> _lineTables;
   std::vector<KoRecordOutcome> _scatters;
   std::vector<KoRecordOutcome> _ways;

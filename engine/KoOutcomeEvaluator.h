@@ -27,12 +27,14 @@ class KoOutcomeEvaluator {
   template <class Rules, class Sink>
   bool Evaluate(const KoMachineOutcomes& outcomes, std::span<const KoLine> lines, const KoPlainGrid& grid,
                 bool isWayPay, bool freeGame, Rules& rules, Stats& stats, Sink& sink) {
-    if (!Read(outcomes.alphabet(), grid)) return false;
     if (isWayPay) {
+      if (!Read<true>(outcomes, grid)) return false;
       const uint64_t wilds = _present & outcomes.alphabet().wilds();
       if (wilds & (wilds - 1)) return false;
       AddWays(outcomes, freeGame, wilds, stats, sink);
     } else {
+      SizeForLines(outcomes);
+      if (!Read<false>(outcomes, grid)) return false;
       AddLines(outcomes, lines, grid, freeGame, rules, stats, sink);
     }
     AddScatters(outcomes, freeGame, stats, sink);
@@ -44,52 +46,109 @@ class KoOutcomeEvaluator {
     double win;
   };
 
-  bool Read(const KoSymbolAlphabet& alphabet, const KoPlainGrid& grid) {
-    _columns = grid.columns();
-    _rows = grid.rows();
+  // One pass over the cells: alphabet indices and the types present, and, for ways, the cells
+  // of each type per column or, for lines, each cell's value at its usual position. Free of
+  // branches on the cells: a type outside the alphabet shows as its index in `present`.
+  template <bool kWays>
+  bool Read(const KoMachineOutcomes& outcomes, const KoPlainGrid& grid) {
+    static_assert(KoSymbolAlphabet::kOutside < KoSymbolAlphabet::kMaxSize);
+    const KoSymbolAlphabet& alphabet = outcomes.alphabet();
+    if (grid.columns() != _columns || grid.rows() != _rows) {
+      _index.fill(KoSymbolAlphabet::kOutside);  // cells outside the grid match no type
+      _columns = grid.columns();
+      _rows = grid.rows();
+    }
     _radix = alphabet.size();
-    std::fill_n(_counts.begin(), _columns * _radix, uint8_t{0});
+    if constexpr (kWays) std::fill_n(_counts.begin(), _columns * _radix, uint8_t{0});
+    // Locals, as byte stores could otherwise change any member in the compiler's eyes.
+    const int columns = _columns;
+    const int rows = _rows;
+    const int radix = _radix;
+    uint8_t* indices = _index.data();
+    uint8_t* counts = _counts.data();
+    uint32_t* values = _values.data();
+    const uint32_t* weights = outcomes.cellWeights().data();
     uint64_t present = 0;
-    for (int column = 0; column < _columns; ++column) {
-      for (int row = 0; row < _rows; ++row) {
-        const KoPlainGrid::Symbol cell = grid.At({column, row});
-        const uint8_t index = alphabet.IndexOf(grid.Type(cell));
-        if (index == KoSymbolAlphabet::kOutside) return false;
-        _index[cell] = index;
-        ++_counts[column * _radix + index];
-        present |= uint64_t{1} << index;
+    for (int column = 0; column < columns; ++column) {
+      const int first = KoPlainGrid::At({column, 0});
+      for (int cell = first; cell < first + rows; ++cell) {
+        const KoSymbolType type = grid.Type(static_cast<KoPlainGrid::Symbol>(cell));
+        const uint8_t index = alphabet.IndexOf(type);
+        indices[cell] = index;
+        present |= alphabet.BitOf(type);
+        if constexpr (kWays)
+          ++counts[column * radix + index];
+        else
+          values[cell] = index * weights[cell];
       }
     }
     _present = present;
-    return true;
+    return !(present >> KoSymbolAlphabet::kOutside & 1);
+  }
+
+  void SizeForLines(const KoMachineOutcomes& outcomes) {
+    const size_t lines = outcomes.lines().size();
+    if (_entries.size() < lines) {
+      _entries.resize(lines);
+      _hitLines.resize(lines);
+    }
+    const size_t digits = KoMachineOutcomes::kFirstExtraDigit + outcomes.extraDigits().size();
+    if (_values.size() < digits) _values.resize(digits);  // kZeroDigit stays 0
   }
 
   template <class Rules, class Sink>
   void AddLines(const KoMachineOutcomes& outcomes, std::span<const KoLine> lines, const KoPlainGrid& grid,
                 bool freeGame, Rules& rules, Stats& stats, Sink& sink) {
     const std::span<const KoMachineOutcomes::FastLine> fastLines = outcomes.lines();
-    const std::span<const KoMachineOutcomes::Digit> digits = outcomes.digits();
-    if (_entries.size() < fastLines.size()) _entries.resize(fastLines.size());
-    if (_values.size() < digits.size()) _values.resize(digits.size());
-    for (size_t d = 0; d < digits.size(); ++d) _values[d] = _index[digits[d].cell] * digits[d].weight;
-    // All lookups first, free of branches, so the table reads overlap; then the few lines that
-    // left a trace, in line order.
-    for (size_t i = 0; i < fastLines.size(); ++i) {
-      const KoMachineOutcomes::FastLine& line = fastLines[i];
-      uint32_t code = 0;
-      for (int j = 0; j < line.length; ++j) code += _values[line.digits[j]];
-      _entries[i] = line.tables[freeGame] ? line.tables[freeGame]->Entry(code) : 0;
-    }
-    for (size_t i = 0; i < fastLines.size(); ++i) {
-      const KoLineOutcomeTable* table = fastLines[i].tables[freeGame];
-      if (!table) {
-        rules.CheckLine(lines[i], grid, freeGame, sink);
-      } else if (_entries[i] != 0) {
-        const KoRecordOutcome& outcome = table->Outcome(_entries[i]);
-        outcome.Record(stats);
-        if (outcome.wins) sink.Back(outcome);
+    const std::span<const KoMachineOutcomes::Digit> extras = outcomes.extraDigits();
+    uint32_t* extraValues = _values.data() + KoMachineOutcomes::kFirstExtraDigit;
+    for (size_t d = 0; d < extras.size(); ++d) extraValues[d] = _index[extras[d].cell] * extras[d].weight;
+    const size_t hits = outcomes.wideEntries() ? FindHits<uint16_t>(fastLines, outcomes.lineLength(), freeGame)
+                                               : FindHits<uint8_t>(fastLines, outcomes.lineLength(), freeGame);
+    for (size_t h = 0; h < hits; ++h) {
+      const uint32_t line = _hitLines[h];
+      const KoRecordOutcome* tabled = fastLines[line].outcomes[freeGame];
+      if (!tabled) {
+        rules.CheckLine(lines[line], grid, freeGame, sink);
+        continue;
       }
+      const KoRecordOutcome& outcome = tabled[_entries[line]];
+      outcome.Record(stats);
+      if (outcome.wins) sink.Back(outcome);
     }
+  }
+
+  // The usual line lengths get a loop of that many digits, unrolled; others count at run time.
+  template <class Entry>
+  size_t FindHits(std::span<const KoMachineOutcomes::FastLine> lines, int length, bool freeGame) {
+    switch (length) {
+      case 3: return FindHitsOfLength<3, Entry>(lines, length, freeGame);
+      case 4: return FindHitsOfLength<4, Entry>(lines, length, freeGame);
+      case 5: return FindHitsOfLength<5, Entry>(lines, length, freeGame);
+      case 6: return FindHitsOfLength<6, Entry>(lines, length, freeGame);
+      default: return FindHitsOfLength<0, Entry>(lines, length, freeGame);
+    }
+  }
+
+  // Every line's table entry, free of branches so the table reads overlap; the lines that left
+  // a trace are kept, in line order, by moving on past them. `kLength` 0: `length` at run time.
+  template <int kLength, class Entry>
+  size_t FindHitsOfLength(std::span<const KoMachineOutcomes::FastLine> lines, int length, bool freeGame) {
+    const int digits = kLength > 0 ? kLength : length;
+    const uint32_t* values = _values.data();
+    uint16_t* entries = _entries.data();
+    uint32_t* hitLines = _hitLines.data();
+    size_t found = 0;
+    for (size_t i = 0; i < lines.size(); ++i) {
+      const KoMachineOutcomes::FastLine& line = lines[i];
+      uint32_t code = 0;
+      for (int j = 0; j < digits; ++j) code += values[line.digits[j]];
+      const Entry entry = line.template entries<Entry>(freeGame)[code];
+      entries[i] = entry;
+      hitLines[found] = static_cast<uint32_t>(i);
+      found += entry != 0;
+    }
+    return found;
   }
 
   // The ways, in the order column 0 starts them (bottom row first). With at most one wild type
@@ -153,14 +212,20 @@ class KoOutcomeEvaluator {
 
   template <class Sink>
   void AddScatter(const KoMachineOutcomes& outcomes, bool freeGame, int type, Stats& stats, Sink& sink) {
-    int count = 0;
-    for (int column = 0; column < _columns; ++column) count += Count(column, type);
-    const KoRecordOutcome& outcome = outcomes.Scatter(freeGame, type, count);
+    const KoRecordOutcome& outcome = outcomes.Scatter(freeGame, type, CellsOf(type));
     outcome.Record(stats);
     if (outcome.wins) sink.Front(outcome);
   }
 
   int Count(int column, int type) const { return _counts[column * _radix + type]; }
+  // Over the whole index array at once (cells outside the grid hold kOutside): a few vector
+  // compares instead of a loop per column.
+  int CellsOf(int type) const {
+    const auto wanted = static_cast<uint8_t>(type);
+    uint8_t cells = 0;  // at most 64
+    for (const uint8_t index : _index) cells += index == wanted;
+    return cells;
+  }
 
   int _columns = 0;
   int _rows = 0;
@@ -168,8 +233,10 @@ class KoOutcomeEvaluator {
   uint64_t _present = 0;
   std::array<uint8_t, KoPlainGrid::kMaxColumns * KoPlainGrid::kMaxRows> _index{};
   std::array<uint8_t, KoPlainGrid::kMaxColumns * KoSymbolAlphabet::kMaxSize> _counts{};
-  std::vector<uint16_t> _entries;  // per line; sized once per machine
-  std::vector<uint32_t> _values;   // per digit of the machine's lines
+  // Sized once per machine:
+  std::vector<uint16_t> _entries;   // per line: its table entry
+  std::vector<uint32_t> _hitLines;  // the lines with an entry other than 0, in line order
+  std::vector<uint32_t> _values;    // per digit of the machine's lines
 };
 
 }  // namespace reelhall
