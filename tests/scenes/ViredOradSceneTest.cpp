@@ -7,6 +7,7 @@
 
 #include "SceneTestSupport.h"
 #include "panels/KoTopPanel.h"
+#include "themes/farm/KoLFBGStartAlert.h"
 #include "platform/Image.h"
 #include "platform/Log.h"
 
@@ -98,6 +99,22 @@ TEST(ViredOradScene, PlacesTheReelsItselfWhateverTheMachineFileSuggests) {
   // The frame ends left of the spin button, which reaches up over the bottom bar.
   const platform::Rect spin = fixture.panel().spinButton->node().worldRect();
   EXPECT_LT(fixture.reels().node().parent()->Find("ReelsFrame")->worldRect().max().x, spin.min.x);
+}
+
+TEST(ViredOradScene, HasDevelopmentKeysOnlyWhenAskedFor) {
+  for (bool asked : {false, true}) {
+    SCOPED_TRACE(asked);
+    ViredOradScene::SetDevelopmentKeys(asked);
+    SceneFixture fixture;
+    fixture.UseTestMachine();
+    fixture.Open();
+    ViredOradScene::SetDevelopmentKeys(false);
+    EXPECT_EQ(fixture.harness.scene().FindInDescendants("DevelopmentKeys") != nullptr, asked);
+    fixture.KeyDown(platform::Key::B);
+    platform::Node* startAlert = fixture.harness.scene().FindInDescendants("MillStartAlert");
+    ASSERT_NE(startAlert, nullptr);
+    EXPECT_EQ(startAlert->GetComponent<KoLFBGStartAlert>()->active(), asked);
+  }
 }
 
 }  // namespace
