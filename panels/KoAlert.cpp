@@ -157,14 +157,16 @@ KoAlertParts BuildAlertTree(platform::Node& root, const std::string& titleSprite
   KoAlertParts parts;
   parts.root = &root;
   root.StretchToParent();
+  // The screen behind a pop-up dims, so the pop-up reads as the one thing to answer.
   auto& dim = root.AddComponent<platform::Image>();
-  dim.setColor(platform::Color{0, 0, 0, 0});
+  dim.setColor(platform::Color{0, 0, 0, 0.45f});
   parts.canvas = &root.AddComponent<platform::CanvasGroup>();
 
   platform::Node& ribbon = root.AddChild("Ribbon");
   ribbon.setSizeDelta({1280, 150});
   ribbon.setAnchoredPosition({0, 170});
-  ribbon.AddComponent<platform::Image>().setColor(platform::Color::FromHex(0x9E2F1B, 0.85f));
+  // A soft band of light behind the board's title, sweeping open as the pop-up appears.
+  ribbon.AddComponent<platform::Image>().setColor(platform::Color::FromHex(0xFFD45C, 0.3f));
   parts.ribbon = &ribbon;
 
   platform::Node& board = root.AddChild("Board");

@@ -143,8 +143,9 @@ void BuildWheel(Node& layer, const KoLFMillLayout& layout, KoLFBGMill*& millOut)
 
 void BuildTallies(Node& layer, KoLFBonusGame& game) {
   Node& board = AddPicture(layer, "Tallies", "art/ui/popup_board.svg", kTalliesCentre, {380, 520});
-  game.millSpinLabel = &AddLabel(board, "MillSpins", {0, 190}, {320, 50}, 30, "Mill \nSpins: 0");
-  game.millArrowsLabel = &AddLabel(board, "MillArrows", {0, 140}, {320, 50}, 30, "Mill \nArrows: 1");
+  // Each tally is two lines ("Mill" over "Spins: 4"), so each label is two lines high.
+  game.millSpinLabel = &AddLabel(board, "MillSpins", {-80, 175}, {150, 84}, 28, "Mill \nSpins: 0");
+  game.millArrowsLabel = &AddLabel(board, "MillArrows", {80, 175}, {150, 84}, 28, "Mill \nArrows: 1");
 
   Node& coins = board.AddChild("Coins");
   coins.setSizeDelta({320, 60});
