@@ -1,5 +1,7 @@
 #include "engine/KoLineOutcomeTable.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <limits>
 #include <map>
 
@@ -9,7 +11,7 @@ namespace reelhall {
 
 std::optional<KoLineOutcomeTable> KoLineOutcomeTable::Build(const KoSymbolDictionary& symbols,
                                                             const KoSymbolAlphabet& alphabet, int length,
-                                                            bool freeGame) {
+                                                            bool freeGame, int prefixLength) {
   constexpr int kCells = KoPlainGrid::kMaxColumns * KoPlainGrid::kMaxRows;
   const uint32_t radix = static_cast<uint32_t>(alphabet.size());
   if (length < 1 || length > kCells) return std::nullopt;
@@ -24,7 +26,7 @@ std::optional<KoLineOutcomeTable> KoLineOutcomeTable::Build(const KoSymbolDictio
 
   KoLineOutcomeTable table;
   table._length = length;
-  table._entries.resize(entries);
+  std::vector<uint16_t> whole(entries);
   table._outcomes.push_back({});
   std::map<KoRecordOutcome, uint16_t> known{{KoRecordOutcome{}, 0}};
   std::vector<uint32_t> digits(length, 0);
@@ -40,7 +42,7 @@ std::optional<KoLineOutcomeTable> KoLineOutcomeTable::Build(const KoSymbolDictio
       found = known.emplace(*outcome, static_cast<uint16_t>(table._outcomes.size())).first;
       table._outcomes.push_back(*outcome);
     }
-    table._entries[code] = found->second;
+    whole[code] = found->second;
     // Next combination: count up in the alphabet's radix, first cell fastest.
     for (int i = 0; i < length; ++i) {
       const bool carry = ++digits[i] == radix;
@@ -49,11 +51,49 @@ std::optional<KoLineOutcomeTable> KoLineOutcomeTable::Build(const KoSymbolDictio
       if (!carry) break;
     }
   }
+  if (!table.Split(whole, radix, prefixLength)) return std::nullopt;
   if (table._outcomes.size() <= 256) {
     table._narrow.assign(table._entries.begin(), table._entries.end());
     table._entries = {};
   }
   return table;
+}
+
+// Codes that agree in their first m cells and share the outcome of every ending form one row;
+// the split keeps each distinct row once. Tries every m whose two parts fit 16 bits (or only
+// `prefixLength`) and keeps the smallest.
+bool KoLineOutcomeTable::Split(const std::vector<uint16_t>& whole, uint32_t radix, int prefixLength) {
+  constexpr uint32_t kPartLimit = uint32_t{1} << kSuffixShift;
+  size_t bestBytes = SIZE_MAX;
+  uint32_t prefixes = 1;
+  for (int m = 1; m <= _length; ++m) {
+    prefixes *= radix;
+    const uint32_t suffixes = static_cast<uint32_t>(whole.size() / prefixes);
+    if (prefixes > kPartLimit || suffixes > kPartLimit || (prefixLength != 0 && m != prefixLength)) continue;
+    std::map<std::vector<uint16_t>, uint32_t> distinct;
+    std::vector<uint32_t> rows(prefixes);
+    std::vector<uint16_t> row(suffixes);
+    for (uint32_t prefix = 0; prefix < prefixes; ++prefix) {
+      for (uint32_t suffix = 0; suffix < suffixes; ++suffix) row[suffix] = whole[prefix + prefixes * suffix];
+      const auto found = distinct.emplace(row, static_cast<uint32_t>(distinct.size())).first;
+      rows[prefix] = found->second * suffixes;
+    }
+    const size_t bytes = rows.size() * sizeof(uint32_t) + distinct.size() * suffixes;
+    if (bytes >= bestBytes) continue;
+    bestBytes = bytes;
+    _prefixLength = m;
+    _rows = std::move(rows);
+    _entries.assign(distinct.size() * suffixes, 0);
+    for (const auto& [entries, index] : distinct) std::copy(entries.begin(), entries.end(), _entries.begin() + index * suffixes);
+    _weights.assign(_length, 0);
+    uint32_t weight = 1;
+    for (int position = 0; position < _length; ++position) {
+      if (position == m) weight = uint32_t{1} << kSuffixShift;
+      _weights[position] = weight;
+      weight *= radix;
+    }
+  }
+  return bestBytes != SIZE_MAX;
 }
 
 }  // namespace reelhall

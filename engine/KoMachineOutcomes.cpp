@@ -64,7 +64,11 @@ void KoMachineOutcomes::BuildLines(std::span<const KoLine> lines) {
         }
         if (!tried[freeGame][length]) {
           tried[freeGame][length] = true;
-          if (auto table = KoLineOutcomeTable::Build(_symbols, _alphabet, length, freeGame != 0)) {
+          // The free-game table splits where the base game's does, so the line's digits read both.
+          const KoLineOutcomeTable* base = byLength[0][length];
+          if (freeGame && !base) continue;
+          if (auto table = KoLineOutcomeTable::Build(_symbols, _alphabet, length, freeGame != 0,
+                                                     freeGame ? base->prefixLength() : 0)) {
             _lineTables.push_back(std::make_unique<KoLineOutcomeTable>(std::move(*table)));
             byLength[freeGame][length] = _lineTables.back().get();
           }
@@ -73,9 +77,8 @@ void KoMachineOutcomes::BuildLines(std::span<const KoLine> lines) {
       }
     }
     bool tabled = tables[i][0] && tables[i][1];
-    uint32_t weight = 1;
-    for (int j = 0; tabled && j < length; ++j, weight *= static_cast<uint32_t>(_alphabet.size())) {
-      const std::optional<uint16_t> digit = DigitOf({KoPlainGrid::At(line[j]), weight});
+    for (int j = 0; tabled && j < length; ++j) {
+      const std::optional<uint16_t> digit = DigitOf({KoPlainGrid::At(line[j]), tables[i][0]->Weight(j)});
       tabled = digit.has_value();
       if (tabled) fast.digits[j] = *digit;
     }
@@ -101,6 +104,7 @@ void KoMachineOutcomes::PointLinesAtTables(const std::vector<std::array<const Ko
     for (const auto& table : _lineTables) table->Widen();
   // A line left to the rules finds entry 1 at its code (always 0: all its digits are digit 0),
   // and no outcomes, which sends it to the rules in line order with the others.
+  static constexpr uint32_t kRowToTheRules[] = {0};
   static constexpr uint8_t kNarrowToTheRules[] = {1};
   static constexpr uint16_t kWideToTheRules[] = {1};
   for (size_t i = 0; i < _fastLines.size(); ++i) {
@@ -108,10 +112,12 @@ void KoMachineOutcomes::PointLinesAtTables(const std::vector<std::array<const Ko
     for (int freeGame = 0; freeGame < 2; ++freeGame) {
       const KoLineOutcomeTable* table = tables[i][freeGame];
       if (!table) {
+        fast.rows[freeGame] = kRowToTheRules;
         fast.narrowEntries[freeGame] = kNarrowToTheRules;
         fast.wideEntries[freeGame] = kWideToTheRules;
         continue;
       }
+      fast.rows[freeGame] = table->rows();
       fast.narrowEntries[freeGame] = table->narrowEntries();
       fast.wideEntries[freeGame] = table->wideEntries();
       fast.outcomes[freeGame] = table->outcomes();

@@ -37,13 +37,14 @@ class KoMachineOutcomes {
     KoPlainGrid::Symbol cell;
     uint32_t weight;
   };
-  // A pay line read through a table: its code is the sum of its digits' values, its entry at
-  // that code points into its outcomes.
+  // A pay line read through a table: its code is the sum of its digits' values; the code's
+  // entry (KoLineOutcomeTable::rows) points into its outcomes.
   struct FastLine {
     static constexpr int kMaxLength = 24;  // a table of two types holds at most 22 cells
     std::array<uint16_t, kMaxLength> digits = Digits(kZeroDigit);
-    // By free game; one of the two, as wideEntries() tells. A line left to the rules reads a
-    // one-entry table saying "look here" and has no outcomes.
+    // By free game; entries of one of the two widths, as wideEntries() tells. A line left to
+    // the rules reads a one-entry table saying "look here" and has no outcomes.
+    std::array<const uint32_t*, 2> rows{};
     std::array<const uint8_t*, 2> narrowEntries{};
     std::array<const uint16_t*, 2> wideEntries{};
     std::array<const KoRecordOutcome*, 2> outcomes{};

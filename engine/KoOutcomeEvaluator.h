@@ -90,7 +90,7 @@ class KoOutcomeEvaluator {
     const size_t lines = outcomes.lines().size();
     if (_entries.size() < lines) {
       _entries.resize(lines);
-      _hitLines.resize(lines);
+      _hits.resize((lines + 63) / 64);
     }
     const size_t digits = KoMachineOutcomes::kFirstExtraDigit + outcomes.extraDigits().size();
     if (_values.size() < digits) _values.resize(digits);  // kZeroDigit stays 0
@@ -103,24 +103,29 @@ class KoOutcomeEvaluator {
     const std::span<const KoMachineOutcomes::Digit> extras = outcomes.extraDigits();
     uint32_t* extraValues = _values.data() + KoMachineOutcomes::kFirstExtraDigit;
     for (size_t d = 0; d < extras.size(); ++d) extraValues[d] = _index[extras[d].cell] * extras[d].weight;
-    const size_t hits = outcomes.wideEntries() ? FindHits<uint16_t>(fastLines, outcomes.lineLength(), freeGame)
-                                               : FindHits<uint8_t>(fastLines, outcomes.lineLength(), freeGame);
-    for (size_t h = 0; h < hits; ++h) {
-      const uint32_t line = _hitLines[h];
-      const KoRecordOutcome* tabled = fastLines[line].outcomes[freeGame];
-      if (!tabled) {
-        rules.CheckLine(lines[line], grid, freeGame, sink);
-        continue;
+    if (outcomes.wideEntries())
+      FindHits<uint16_t>(fastLines, outcomes.lineLength(), freeGame);
+    else
+      FindHits<uint8_t>(fastLines, outcomes.lineLength(), freeGame);
+    // The lines that left a trace, in line order.
+    for (size_t word = 0; word * 64 < fastLines.size(); ++word) {
+      for (uint64_t hits = _hits[word]; hits; hits &= hits - 1) {
+        const size_t line = word * 64 + std::countr_zero(hits);
+        const KoRecordOutcome* tabled = fastLines[line].outcomes[freeGame];
+        if (!tabled) {
+          rules.CheckLine(lines[line], grid, freeGame, sink);
+          continue;
+        }
+        const KoRecordOutcome& outcome = tabled[_entries[line]];
+        outcome.Record(stats);
+        if (outcome.wins) sink.Back(outcome);
       }
-      const KoRecordOutcome& outcome = tabled[_entries[line]];
-      outcome.Record(stats);
-      if (outcome.wins) sink.Back(outcome);
     }
   }
 
   // The usual line lengths get a loop of that many digits, unrolled; others count at run time.
   template <class Entry>
-  size_t FindHits(std::span<const KoMachineOutcomes::FastLine> lines, int length, bool freeGame) {
+  void FindHits(std::span<const KoMachineOutcomes::FastLine> lines, int length, bool freeGame) {
     switch (length) {
       case 3: return FindHitsOfLength<3, Entry>(lines, length, freeGame);
       case 4: return FindHitsOfLength<4, Entry>(lines, length, freeGame);
@@ -130,25 +135,29 @@ class KoOutcomeEvaluator {
     }
   }
 
-  // Every line's table entry, free of branches so the table reads overlap; the lines that left
-  // a trace are kept, in line order, by moving on past them. `kLength` 0: `length` at run time.
+  // Every line's table entry, free of branches so the table reads overlap, and one bit per line
+  // with an entry other than 0. The bits stay in a register until 64 lines are done: a store
+  // at a place that depends on the entries would hold up the next line's reads.
+  // `kLength` 0: `length` at run time.
   template <int kLength, class Entry>
-  size_t FindHitsOfLength(std::span<const KoMachineOutcomes::FastLine> lines, int length, bool freeGame) {
+  void FindHitsOfLength(std::span<const KoMachineOutcomes::FastLine> lines, int length, bool freeGame) {
     const int digits = kLength > 0 ? kLength : length;
     const uint32_t* values = _values.data();
     uint16_t* entries = _entries.data();
-    uint32_t* hitLines = _hitLines.data();
-    size_t found = 0;
-    for (size_t i = 0; i < lines.size(); ++i) {
-      const KoMachineOutcomes::FastLine& line = lines[i];
-      uint32_t code = 0;
-      for (int j = 0; j < digits; ++j) code += values[line.digits[j]];
-      const Entry entry = line.template entries<Entry>(freeGame)[code];
-      entries[i] = entry;
-      hitLines[found] = static_cast<uint32_t>(i);
-      found += entry != 0;
+    for (size_t first = 0; first < lines.size(); first += 64) {
+      const size_t end = std::min(first + 64, lines.size());
+      uint64_t hits = 0;
+      for (size_t i = first; i < end; ++i) {
+        const KoMachineOutcomes::FastLine& line = lines[i];
+        uint32_t code = 0;
+        for (int j = 0; j < digits; ++j) code += values[line.digits[j]];
+        const uint32_t at = line.rows[freeGame][code & 0xFFFF] + (code >> KoLineOutcomeTable::kSuffixShift);
+        const Entry entry = line.template entries<Entry>(freeGame)[at];
+        entries[i] = entry;
+        hits |= uint64_t{entry != 0} << (i - first);
+      }
+      _hits[first / 64] = hits;
     }
-    return found;
   }
 
   // The ways, in the order column 0 starts them (bottom row first). With at most one wild type
@@ -234,8 +243,8 @@ class KoOutcomeEvaluator {
   std::array<uint8_t, KoPlainGrid::kMaxColumns * KoPlainGrid::kMaxRows> _index{};
   std::array<uint8_t, KoPlainGrid::kMaxColumns * KoSymbolAlphabet::kMaxSize> _counts{};
   // Sized once per machine:
-  std::vector<uint16_t> _entries;   // per line: its table entry
-  std::vector<uint32_t> _hitLines;  // the lines with an entry other than 0, in line order
+  std::vector<uint16_t> _entries;  // per line: its table entry
+  std::vector<uint64_t> _hits;     // per 64 lines: a bit for each with an entry other than 0
   std::vector<uint32_t> _values;    // per digit of the machine's lines
 };
 

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/KoLineOutcomeTable.h"
 #include "engine/KoMachineOutcomes.h"
 #include "engine/KoMatchFinder.h"
 #include "engine/KoOutcomeEvaluator.h"
@@ -81,6 +82,34 @@ std::vector<KoLine> AssortedLines(int columns, int rows, int count) {
   lines.push_back(KoLine{count + 4, "", {{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}, {4, 1}}});
   lines.push_back(KoLine{count + 5, "", {}});
   return lines;
+}
+
+// Lines of eight reels, longer than the lengths the lookup has a loop of its own for: eight
+// cells, one a cell short, one of four cells (read through the same digit count, padded), one
+// read right to left (its cells at other positions than the other lines give them).
+std::vector<KoLine> EightReelLines() {
+  platform::Random random(5);
+  std::vector<KoLine> lines;
+  for (int n = 1; n <= 6; ++n) {
+    KoLine line;
+    line.number = n;
+    for (int c = 0; c < 8; ++c) line.line.emplace_back(c, random.Range(0, 2));
+    lines.push_back(line);
+  }
+  lines.push_back(LineThroughRows(7, {0, 1, 0, 1, 0, 1, 0}));
+  lines.push_back(LineThroughRows(8, {1, 1, 1, 1}));
+  KoLine back{9, "", {}};
+  for (int c = 7; c >= 0; --c) back.line.emplace_back(c, c % 2);
+  lines.push_back(back);
+  return lines;
+}
+
+// Few enough types for tables of eight-cell lines.
+std::vector<std::pair<KoSymbolType, KoRule>> EightReelRules() {
+  return {{A, Pays({0, 0, 1, 2, 4, 8, 16, 32})},
+          {B, Matching({0, 0, 1, 3, 5, 9, 17, 40}, {A})},
+          {W, Wild({0, 1, 2, 5, 10, 20, 40, 80}, 2)},
+          {S1, Scatter({0, 0, 2, 10, 50}, 3, 2)}};
 }
 
 // Rules with everything the pay-line evaluation knows: wild multipliers and leading-wild ties,
@@ -224,6 +253,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RandomCase{"TestWays", [] { return FromContent("TestWays"); }},
                       RandomCase{"RichLines", [] { return Made("RichLines", RichRules(), 5, 3, false, AssortedLines(5, 3, 25)); }},
                       RandomCase{"RichLines5x4", [] { return Made("RichLines5x4", OneWildRules(), 5, 4, false, AssortedLines(5, 4, 40)); }},
+                      RandomCase{"Lines8x2", [] { return Made("Lines8x2", EightReelRules(), 8, 2, false, EightReelLines()); }},
                       RandomCase{"RichWays", [] { return Made("RichWays", RichRules(), 5, 3, true); }},
                       RandomCase{"OneWildWays5x4", [] { return Made("OneWildWays5x4", OneWildRules(), 5, 4, true); }},
                       RandomCase{"Ways6x2", [] { return Made("Ways6x2", OneWildRules(), 6, 2, true); }}),
@@ -293,6 +323,29 @@ TEST(MachineOutcomes, EvaluatorFallsBackToTheRulesForWhatTheyDoNotCover) {
   KoNoStats stats;
   EXPECT_FALSE(evaluator.Evaluate(*fast.outcomes(), machine.lines, grid, false, false, finder, stats, total));
   EXPECT_EQ(total.records(), 0);
+}
+
+TEST(MachineOutcomes, ReadLinesOfEightReelsThroughTables) {
+  LogCapture log;
+  const Machine machine = Made("Lines8x2", EightReelRules(), 8, 2, false, EightReelLines());
+  const auto outcomes = KoMachineOutcomes::Build(machine.symbols, machine.lines, 8, 2, false);
+  EXPECT_TRUE(log.infos.empty()) << log.infos[0];  // no line left to the rules
+  EXPECT_EQ(outcomes->lineLength(), 8);
+}
+
+// The point of splitting a table: a five-reel machine's lines read from a few kilobytes, not
+// from k^5 entries that would crowd the fastest cache.
+TEST(LineOutcomeTable, OfFiveCellsTakesAFractionOfTheWholeTable) {
+  const Machine machine = FromContent("TestLines");
+  const KoSymbolAlphabet alphabet(machine.symbols);
+  uint32_t whole = 1;
+  for (int i = 0; i < 5; ++i) whole *= static_cast<uint32_t>(alphabet.size());
+  for (bool freeGame : {false, true}) {
+    const auto table = KoLineOutcomeTable::Build(machine.symbols, alphabet, 5, freeGame);
+    ASSERT_TRUE(table.has_value());
+    EXPECT_TRUE(table->narrow());
+    EXPECT_LT(table->bytes(), whole / 4) << "split after " << table->prefixLength() << " cells";
+  }
 }
 
 TEST(MachineOutcomes, LineTooLongForATableStaysWithTheRules) {
