@@ -50,12 +50,13 @@ std::vector<KoPlainGrid> DrawGrids(const KoMachineDefinition& m, int count) {
 
 // `evaluator` either reads the grids through the machine's precomputed outcomes (what mass
 // simulation does) or follows the rules cell by cell.
-void Evaluate(benchmark::State& state, const KoMachineDefinition& m, KoGridEvaluator<>& evaluator) {
+void Evaluate(benchmark::State& state, const KoMachineDefinition& m, KoGridEvaluator<>& evaluator,
+              bool freeGame = false) {
   const auto grids = DrawGrids(m, 4096);
   size_t i = 0;
   int64_t hits = 0;
   for (auto _ : state) {
-    const KoWinTotal& total = evaluator.Evaluate(m.lines, grids[i++ & 4095], m.wayPay, false);
+    const KoWinTotal& total = evaluator.Evaluate(m.lines, grids[i++ & 4095], m.wayPay, freeGame);
     hits += total.wins();
     benchmark::DoNotOptimize(total.lineBetMultiple());
   }
@@ -67,6 +68,13 @@ void PlainGrid(benchmark::State& state, const char* name) {
   const KoMachineDefinition& m = Machine(name);
   KoGridEvaluator<> evaluator(KoMachineOutcomes::Build(m));
   Evaluate(state, m, evaluator);
+}
+
+// Free games read their own tables (other scatter minima), on base-game grids here.
+void PlainGridFreeGames(benchmark::State& state, const char* name) {
+  const KoMachineDefinition& m = Machine(name);
+  KoGridEvaluator<> evaluator(KoMachineOutcomes::Build(m));
+  Evaluate(state, m, evaluator, true);
 }
 
 void PlainGridByRules(benchmark::State& state, const char* name) {
@@ -108,6 +116,7 @@ void SymbolNodes(benchmark::State& state, const char* name) {
 
 BENCHMARK_CAPTURE(PlainGrid, Lines5x3x20, "TestLines");
 BENCHMARK_CAPTURE(PlainGrid, Ways5x3x243, "TestWays");
+BENCHMARK_CAPTURE(PlainGridFreeGames, Lines5x3x20, "TestLines");
 BENCHMARK_CAPTURE(PlainGridByRules, Lines5x3x20, "TestLines");
 BENCHMARK_CAPTURE(PlainGridByRules, Ways5x3x243, "TestWays");
 BENCHMARK_CAPTURE(SymbolNodes, Lines5x3x20, "TestLines");
