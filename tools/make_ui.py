@@ -144,7 +144,8 @@ def buttons():
     pill_button("button_max_bet", 170, 76, RED, words("MAX BET", 22))
 
     def store(svg, cx, cy):
-        return coin(svg, cx - 40, cy, 18) + lettering("STORE", cx + 16, cy - 11, 22, weight=0.22)
+        # The coin sits in the pill's round left end, clear of the "S".
+        return coin(svg, cx - 56, cy, 16) + lettering("STORE", cx + 14, cy - 10, 20, weight=0.22)
     pill_button("button_store", 180, 70, GREEN, store)
 
     def home(svg, c, r):
