@@ -13,11 +13,12 @@
 
 namespace reelhall {
 
-// Evaluates a plain grid through a machine's precomputed outcomes: each pay line is one table
-// lookup, each scatter type a count, each way its length and its product of cells per column.
-// It adds exactly the records and statistics the rules would, in the same order, so the win
-// total agrees to the last bit. The grid is read once into alphabet indices and per-column
-// counts; nothing allocates.
+// Evaluates a plain grid through a machine's precomputed outcomes: each pay line is a sum of
+// digits and two small table reads, each scatter type a count, each way its length and its
+// product of cells per column. It adds exactly the records and statistics the rules would, in
+// the same order, so the win total agrees to the last bit. The grid is read once, into alphabet
+// indices and either line digits or per-column counts; nothing allocates once sized for a
+// machine.
 template <class Stats>
 class KoOutcomeEvaluator {
  public:
