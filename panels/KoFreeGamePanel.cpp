@@ -56,8 +56,9 @@ void KoFreeGamePanel::BuildTree(platform::Node& root, KoFreeGamePanel& panel) {
     text.setOutline(platform::Color::FromHex(0x5A2A99), 2);
     return text;
   };
-  panel.freeSpinsLabel = &label("FreeSpinsLabel", -95, "FREE SPINS");
-  panel.winLabel = &label("WinLabel", 105, "WIN");
+  // The plate's horseshoe takes its left end: both columns stand right of it.
+  panel.freeSpinsLabel = &label("FreeSpinsLabel", -45, "FREE SPINS");
+  panel.winLabel = &label("WinLabel", 125, "WIN");
 }
 
 }  // namespace reelhall

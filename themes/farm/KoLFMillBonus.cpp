@@ -144,8 +144,9 @@ void BuildWheel(Node& layer, const KoLFMillLayout& layout, KoLFBGMill*& millOut)
 void BuildTallies(Node& layer, KoLFBonusGame& game) {
   Node& board = AddPicture(layer, "Tallies", "art/ui/popup_board.svg", kTalliesCentre, {380, 520});
   // Each tally is two lines ("Mill" over "Spins: 4"), so each label is two lines high.
-  game.millSpinLabel = &AddLabel(board, "MillSpins", {-80, 175}, {150, 84}, 28, "Mill \nSpins: 0");
-  game.millArrowsLabel = &AddLabel(board, "MillArrows", {80, 175}, {150, 84}, 28, "Mill \nArrows: 1");
+  // Sized so "Arrows: 3" and two-digit spins stay inside the board's inner frame.
+  game.millSpinLabel = &AddLabel(board, "MillSpins", {-82, 175}, {160, 84}, 26, "Mill \nSpins: 0");
+  game.millArrowsLabel = &AddLabel(board, "MillArrows", {82, 175}, {160, 84}, 26, "Mill \nArrows: 1");
 
   Node& coins = board.AddChild("Coins");
   coins.setSizeDelta({320, 60});
