@@ -15,7 +15,7 @@
 namespace reelhall {
 
 namespace {
-constexpr float kFlightShare = 0.9f;
+constexpr float kStarFlightShare = 0.9f;
 }
 
 void KoExperiencePanel::Awake() {
@@ -97,7 +97,7 @@ float KoExperiencePanel::AddParticle(platform::Node* from) {
   };
   if (icon) {
     const platform::Vec2 target = icon->worldPosition() - engine()->sceneRoot().worldPosition();
-    engine()->tweens().Move(flight, target, kFlightShare * d).OnComplete(done);
+    engine()->tweens().Move(flight, target, kStarFlightShare * d).OnComplete(done);
   } else {
     engine()->sequences().DelayedCall(&flight, d, done);
   }

@@ -12,7 +12,7 @@
 namespace reelhall {
 namespace {
 
-KoGameSettings*& instanceSlot() {
+KoGameSettings*& settingsInstance() {
   static KoGameSettings* instance = nullptr;
   return instance;
 }
@@ -31,14 +31,14 @@ std::string utcStamp() {
 KoGameSettings::KoGameSettings(SaveStorage& storage) : _storage(storage) {}
 
 KoGameSettings::~KoGameSettings() {
-  if (instanceSlot() == this) instanceSlot() = nullptr;
+  if (settingsInstance() == this) settingsInstance() = nullptr;
 }
 
-KoGameSettings* KoGameSettings::instance() { return instanceSlot(); }
+KoGameSettings* KoGameSettings::instance() { return settingsInstance(); }
 
 bool KoGameSettings::Awake() {
-  if (instanceSlot() && instanceSlot() != this) return false;
-  instanceSlot() = this;
+  if (settingsInstance() && settingsInstance() != this) return false;
+  settingsInstance() = this;
   SetPlatformString();
   Load();
   return true;

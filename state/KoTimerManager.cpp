@@ -6,7 +6,7 @@
 namespace reelhall {
 namespace {
 
-KoTimerManager*& instanceSlot() {
+KoTimerManager*& timerManagerInstance() {
   static KoTimerManager* instance = nullptr;
   return instance;
 }
@@ -14,14 +14,14 @@ KoTimerManager*& instanceSlot() {
 }  // namespace
 
 KoTimerManager::~KoTimerManager() {
-  if (instanceSlot() == this) instanceSlot() = nullptr;
+  if (timerManagerInstance() == this) timerManagerInstance() = nullptr;
 }
 
-KoTimerManager* KoTimerManager::instance() { return instanceSlot(); }
+KoTimerManager* KoTimerManager::instance() { return timerManagerInstance(); }
 
 bool KoTimerManager::Awake() {
-  if (instanceSlot() && instanceSlot() != this) return false;
-  instanceSlot() = this;
+  if (timerManagerInstance() && timerManagerInstance() != this) return false;
+  timerManagerInstance() = this;
   Loaded();
   return true;
 }

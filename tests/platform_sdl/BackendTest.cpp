@@ -19,7 +19,6 @@ using platform::Key;
 using platform::Renderer;
 using platform::Vec2;
 
-const Color kWhite{1, 1, 1, 1};
 
 void PushMouseButton(Uint32 type, int x, int y) {
   SDL_Event event{};

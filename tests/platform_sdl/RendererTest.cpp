@@ -29,8 +29,6 @@ using platform::Renderer;
 using platform::ShapeDraw;
 using platform::Vec2;
 
-const Color kBlack{0, 0, 0, 1};
-const Color kWhite{1, 1, 1, 1};
 
 ImageDraw Square(Vec2 position, Vec2 size = {100, 100}) {
   ImageDraw image;

@@ -16,6 +16,9 @@
 
 namespace reelhall::testing {
 
+inline const platform::Color kBlack{0, 0, 0, 1};
+inline const platform::Color kWhite{1, 1, 1, 1};
+
 inline const std::filesystem::path kFixtures = std::filesystem::path(REELHALL_SOURCE_DIR) / "tests/platform_sdl/fixtures";
 
 struct Rgb {

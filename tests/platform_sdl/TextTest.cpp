@@ -17,7 +17,6 @@ using platform::TextDraw;
 using platform::TextRun;
 using platform::Vec2;
 
-const Color kBlack{0, 0, 0, 1};
 
 TextDraw Label(std::string text, Vec2 position = {640, 360}, Vec2 size = {600, 80}) {
   TextDraw label;

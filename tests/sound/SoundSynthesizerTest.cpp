@@ -48,7 +48,7 @@ int Peak(const platform::SoundBuffer& buffer) {
   return peak;
 }
 
-class EverySound : public testing::TestWithParam<Expected> {};
+class EverySound : public ::testing::TestWithParam<Expected> {};
 
 TEST_P(EverySound, IsAudibleStereoOfSensibleLengthWithHeadroom) {
   const auto& buffer = Made(GetParam().name);
@@ -96,7 +96,7 @@ TEST_P(EverySound, IsTheSameEveryRun) {
   EXPECT_EQ(SoundSynthesizer().Synthesize(GetParam().name).samples, Made(GetParam().name).samples);
 }
 
-INSTANTIATE_TEST_SUITE_P(SoundSynthesizer, EverySound, testing::ValuesIn(kSounds),
+INSTANTIATE_TEST_SUITE_P(SoundSynthesizer, EverySound, ::testing::ValuesIn(kSounds),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SoundSynthesizer, NamesEverySoundTheGamePlays) {
