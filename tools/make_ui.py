@@ -232,9 +232,11 @@ def popups():
     title.add(*ribbon(title, 310, 62, 480, 84))
     title.save("ui/ribbon_title.svg")
     pay = board("paytable_board", 1100, 620)
-    for row in range(2):  # light slots the game fills with symbols and their pays
+    for row in range(2):  # light slots the game fills with the line symbols and their pays
         for col in range(4):
-            pay.add(rect(70 + col * 245, 70 + row * 245, 225, 225, 20, fill=WHITE, opacity=0.45))
+            pay.add(rect(70 + col * 245, 78 + row * 180, 225, 170, 20, fill=WHITE, opacity=0.45))
+    for col in range(3):  # and a row below for the wild and the scatters, picture and label
+        pay.add(rect(70 + col * 325, 436, 310, 104, 20, fill=WHITE, opacity=0.45))
     pay.save("ui/paytable_board.svg")
 
     plate = Svg(420, 110)

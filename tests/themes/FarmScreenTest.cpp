@@ -1,4 +1,6 @@
+#include <cmath>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -243,10 +245,33 @@ TEST_F(FarmPopUps, ThePayTableShowsTheLineSymbolsBestPayingFirstWithWhatTheyPay)
   for (size_t i = 0; i < board.childCount(); ++i)
     if (board.GetChild(i).name().starts_with("Pays_")) cards.push_back(board.GetChild(i).name());
   EXPECT_EQ(cards, (std::vector<std::string>{"Pays_Symbol_8", "Pays_Symbol_7", "Pays_Symbol_6", "Pays_Symbol_5",
-                                             "Pays_Symbol_4", "Pays_Symbol_3", "Pays_Symbol_2", "Pays_Symbol_1"}));
+                                             "Pays_Symbol_4", "Pays_Symbol_3", "Pays_Symbol_2", "Pays_Symbol_1",
+                                             "Pays_SymbolWild_1", "Pays_SymbolFreeSpin_S_1", "Pays_SymbolBonus_1"}));
   EXPECT_EQ(board.FindInDescendants("Pays_Symbol_8")->Find("Pays")->GetComponent<platform::Text>()->text(),
             "5  x1500\n4  x300\n3  x80\n2  x4");
   EXPECT_FALSE(board.FindInDescendants("header")->GetComponent<platform::Text>()->text().empty());
+}
+
+TEST_F(FarmPopUps, ThePayTableHasACardForTheWildTheHorseshoeAndTheWindmillBelowTheLineSymbols) {
+  Build();
+  platform::Node& board = *farm.screen.info->board;
+  const std::vector<std::pair<std::string, std::string>> specials = {
+      {"SymbolWild_1", "WILD: stands in for every symbol but the scatters"},
+      {"SymbolFreeSpin_S_1", "3+ HORSESHOES: 10 / 20 / 30 FREE SPINS"},
+      {"SymbolBonus_1", "3+ WINDMILLS: THE MILL BONUS"},
+  };
+  const float lineCardsBottom = board.Find("Pays_Symbol_1")->anchoredPosition().y - 85;
+  for (const auto& [type, label] : specials) {
+    SCOPED_TRACE(type);
+    platform::Node* card = board.Find("Pays_" + type);
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->Find("Picture")->GetComponent<platform::Image>()->sprite(), "art/farm/symbols/" + type + ".svg");
+    EXPECT_EQ(card->Find("Label")->GetComponent<platform::Text>()->text(), label);
+    // The row stands below the line cards and inside the board.
+    EXPECT_LT(card->anchoredPosition().y + card->sizeDelta().y / 2, lineCardsBottom);
+    EXPECT_GT(card->anchoredPosition().y - card->sizeDelta().y / 2, -board.sizeDelta().y / 2);
+    EXPECT_LE(std::fabs(card->anchoredPosition().x) + card->sizeDelta().x / 2, board.sizeDelta().x / 2);
+  }
 }
 
 TEST_F(FarmPopUps, TheFreeGameTotalCarriesItsTitleCaptionAndNoBlankPictureWithoutOne) {

@@ -261,6 +261,50 @@ TEST_F(MillBonus, AnAnimatedArrowBreathesAndStopsWhenHidden) {
   EXPECT_EQ(arrow.glow->GetComponent<platform::Image>()->color().a, 0.0f);
 }
 
+// What the win pop-up's board shows after a one-spin mill that stopped on a single prize.
+struct BoardCase {
+  const char* prize;
+  const char* multiplier;  // the label; the bonus starts the free games at x1
+  int freeSpins;
+  bool expandWild, coins;
+};
+
+class MillWinBoard : public FarmMachineFixture<>, public ::testing::WithParamInterface<BoardCase> {};
+
+TEST_P(MillWinBoard, ShowsTheMultiplierTheFreeSpinsTheExpandingWildsAndCoinsOnlyWhenWon) {
+  const BoardCase& c = GetParam();
+  BuildWithWheel(UniformWheel(c.prize, 12, 1));
+  OpenMill({1, 0, 30});
+  TurnMill();
+  harness.advance(1.5);
+  ASSERT_TRUE(winAlert().active());
+  const KoLFBGAlertBoard& board = *winAlert().boardScript;
+  EXPECT_TRUE(board.multiplierNode->activeInHierarchy());
+  EXPECT_EQ(board.multiplierLabel->text(), c.multiplier);
+  EXPECT_TRUE(board.freeSpinsNode->activeInHierarchy());
+  EXPECT_EQ(board.freeSpinsLabel->text(), std::to_string(c.freeSpins));
+  EXPECT_EQ(board.expandWildNode->activeInHierarchy(), c.expandWild);
+  EXPECT_EQ(winAlert().rewardLabel->node().activeInHierarchy(), c.coins);
+}
+
+INSTANTIATE_TEST_SUITE_P(OnePrize, MillWinBoard,
+                         ::testing::Values(BoardCase{"Multiplier_2", "X3", 30, false, false},
+                                           BoardCase{"FreeSpins_2", "X1", 32, false, false},
+                                           BoardCase{"ExpandWild", "X1", 30, true, false},
+                                           BoardCase{"Coins_1000", "X1", 30, false, true}),
+                         [](const auto& info) { return std::string(info.param.prize); });
+
+TEST_F(MillBonus, TheFreeSpinScatterBoardShowsItsSpinsAtMultiplierOneWithoutACoinRow) {
+  Build();
+  reels().ScatterEvent(4, KoSymbolType::SymbolFreeSpin_S_1);
+  harness.advance(1.5);
+  const KoLFBGAlertBoard& board = *winAlert().boardScript;
+  EXPECT_EQ(board.freeSpinsLabel->text(), "20");
+  EXPECT_EQ(board.multiplierLabel->text(), "X1");
+  EXPECT_FALSE(board.expandWildNode->activeInHierarchy());
+  EXPECT_FALSE(winAlert().rewardLabel->node().activeInHierarchy());
+}
+
 TEST(KoLFBGAlertBoard, ShowsEachMarkOnlyWhenWon) {
   platform::Harness harness;
   platform::Node& root = harness.scene().AddChild("Board");

@@ -7,8 +7,18 @@
 namespace reelhall {
 
 void KoLFBSWinAlert::Appear(bool showBoard, Action callback) {
-  if (bonusGame) _reward = bonusGame->coins();
-  if (boardScript && bonusGame) boardScript->setFreeSpins(bonusGame->freeSpins());
+  if (bonusGame) {
+    _reward = bonusGame->coins();
+    // The board shows everything the free games start with, not just their count: the
+    // multiplier and expanding wilds the mill gave would otherwise go unannounced.
+    if (boardScript) {
+      boardScript->setMultiplier(bonusGame->mulitplier());
+      boardScript->setFreeSpins(bonusGame->freeSpins());
+      boardScript->setExpandWild(bonusGame->expandWild());
+    }
+  }
+  // A bonus that won no coins shows no coin row rather than a coin with 0.
+  if (rewardLabel) rewardLabel->node().SetActive(_reward > 0);
   KoAlertRewardAnim::Appear(showBoard, std::move(callback));
 }
 

@@ -8,8 +8,9 @@ class KoLFBGAlertBoard;
 class KoLFBonusGame;
 class KoReels;
 
-// The closing pop-up of the mill bonus: it shows the coins and free spins won; collect credits
-// the coins and starts the free games with the multiplier the mill gave.
+// The closing pop-up of the mill bonus: it shows the coins (when any), the free spins, the
+// free-game multiplier and the expanding-wild mark won; collect credits the coins and starts the
+// free games with the multiplier the mill gave.
 class KoLFBSWinAlert : public KoAlertRewardAnim {
  public:
   KoLFBonusGame* bonusGame = nullptr;
