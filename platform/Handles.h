@@ -69,6 +69,27 @@ class GenerationalPool {
     return n;
   }
 
+  // Visits every item that was running when the walk began and is still running, once its owner
+  // is alive (an item whose owner has gone ends silently) and unless it was started during
+  // `frame`: things started in a frame count time from the next one. Items started by `visit`
+  // are appended past the walk and wait for the next one. Then reclaims the ended slots.
+  template <class Visit>
+  void StepRunning(uint64_t frame, Visit&& visit) {
+    const size_t count = _running.size();
+    for (size_t i = 0; i < count; ++i) {
+      const uint32_t index = _running[i];
+      if (!IsRunningAt(index)) continue;
+      Item& item = At(index);
+      if (item.hasOwner && !item.owner.alive()) {
+        EndAt(index);
+        continue;
+      }
+      if (item.bornFrame == frame) continue;
+      visit(index, item);
+    }
+    Reclaim();
+  }
+
   // Drops ended items (and the callbacks they hold) and frees their slots.
   void Reclaim() {
     size_t kept = 0;

@@ -81,19 +81,9 @@ int SequenceRunner::CancelTag(std::string_view tag, const Node* owner) {
 }
 
 void SequenceRunner::Step() {
-  const size_t count = _pool.running().size();
-  for (size_t i = 0; i < count; ++i) {
-    const uint32_t index = _pool.running()[i];
-    if (!_pool.IsRunningAt(index)) continue;
-    Record& r = _pool.At(index);
-    if (r.hasOwner && !r.owner.alive()) {
-      _pool.EndAt(index);
-      continue;
-    }
-    if (r.bornFrame == _time.frameCount()) continue;
+  _pool.StepRunning(_time.frameCount(), [this](uint32_t index, Record& r) {
     Advance(index, r.unscaled ? _time.preciseUnscaledDeltaTime() : _time.preciseDeltaTime());
-  }
-  _pool.Reclaim();
+  });
 }
 
 void SequenceRunner::Advance(uint32_t index, double dt) {

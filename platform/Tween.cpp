@@ -145,21 +145,10 @@ int TweenRunner::CancelTag(std::string_view tag) {
 void TweenRunner::Step() {
   const double scaled = _time.preciseDeltaTime();
   const double unscaled = _time.preciseUnscaledDeltaTime();
-  // Tweens started by callbacks during this step are appended past `count` and wait a frame.
-  const size_t count = _pool.running().size();
-  for (size_t i = 0; i < count; ++i) {
-    const uint32_t index = _pool.running()[i];
-    if (!_pool.IsRunningAt(index)) continue;
-    Record& r = _pool.At(index);
-    if (r.hasOwner && !r.owner.alive()) {
-      _pool.EndAt(index);
-      continue;
-    }
-    // A tween started during this frame counts time from the next one.
-    if (r.bornFrame == _time.frameCount()) continue;
+  _pool.StepRunning(_time.frameCount(), [&](uint32_t index, Record& r) {
     r.elapsed += r.unscaled ? unscaled : scaled;
     const double local = r.elapsed - r.delay;
-    if (local < -kTimeEpsilon) continue;
+    if (local < -kTimeEpsilon) return;
 
     int pass = 0;
     double progress = 1;
@@ -182,12 +171,11 @@ void TweenRunner::Step() {
     r.begun = true;
     r.apply(Evaluate(r.ease, static_cast<float>(progress)), first);
     // The update may have cancelled this very tween.
-    if (!finished || !_pool.IsRunningAt(index)) continue;
+    if (!finished || !_pool.IsRunningAt(index)) return;
     _pool.EndAt(index);
     auto done = std::move(_pool.At(index).onComplete);
     if (done) done();
-  }
-  _pool.Reclaim();
+  });
 }
 
 }  // namespace reelhall::platform
