@@ -43,6 +43,10 @@ class KoLineOutcomeTable {
   // an entry when narrow(), else two.
   const uint32_t* rows() const { return _rows.data(); }
   bool narrow() const { return !_narrow.empty(); }
+  uint16_t EntryOf(uint32_t code) const {
+    const uint32_t at = _rows[code & 0xFFFF] + (code >> kSuffixShift);
+    return narrow() ? _narrow[at] : _entries[at];
+  }
   const uint8_t* narrowEntries() const { return _narrow.data(); }
   const uint16_t* wideEntries() const { return _entries.data(); }
   const KoRecordOutcome* outcomes() const { return _outcomes.data(); }

@@ -54,9 +54,8 @@ void KoMachineOutcomes::BuildLines(std::span<const KoLine> lines) {
   int ruled = 0;
   for (size_t i = 0; i < lines.size(); ++i) {
     const KoLine& line = lines[i];
-    FastLine fast;
     const int length = line.count();
-    if (length >= 1 && length <= FastLine::kMaxLength && !PassesACellTwice(line)) {
+    if (length >= 1 && !PassesACellTwice(line)) {
       for (int freeGame = 0; freeGame < 2; ++freeGame) {
         if (byLength[freeGame].size() <= static_cast<size_t>(length)) {
           byLength[freeGame].resize(length + 1, nullptr);
@@ -64,7 +63,7 @@ void KoMachineOutcomes::BuildLines(std::span<const KoLine> lines) {
         }
         if (!tried[freeGame][length]) {
           tried[freeGame][length] = true;
-          // The free-game table splits where the base game's does, so the line's digits read both.
+          // The free-game table splits where the base game's does, so one code reads both.
           const KoLineOutcomeTable* base = byLength[0][length];
           if (freeGame && !base) continue;
           if (auto table = KoLineOutcomeTable::Build(_symbols, _alphabet, length, freeGame != 0,
@@ -76,25 +75,74 @@ void KoMachineOutcomes::BuildLines(std::span<const KoLine> lines) {
         tables[i][freeGame] = byLength[freeGame][length];
       }
     }
-    bool tabled = tables[i][0] && tables[i][1];
-    for (int j = 0; tabled && j < length; ++j) {
-      const std::optional<uint16_t> digit = DigitOf({KoPlainGrid::At(line[j]), tables[i][0]->Weight(j)});
-      tabled = digit.has_value();
-      if (tabled) fast.digits[j] = *digit;
-    }
-    if (tabled) {
-      _lineLength = std::max(_lineLength, length);
-    } else {
-      fast = {};
+    if (!tables[i][0] || !tables[i][1]) {
       tables[i] = {};
       ++ruled;
     }
-    _fastLines.push_back(fast);
   }
+  _codeSlots = static_cast<int>((lines.size() + 7) / 8 * 8);
+  _fastLines.resize(static_cast<size_t>(_codeSlots));
+  _everyLineTabled = ruled == 0;
+  // The padding lines read the shared table at code 0 (every cell empty), which must say nothing.
+  _oneTable = _everyLineTabled && !tables.empty() &&
+              std::all_of(tables.begin(), tables.end(), [&](const auto& pair) { return pair == tables[0]; }) &&
+              tables[0][0]->EntryOf(0) == 0 && tables[0][1]->EntryOf(0) == 0;
+  BuildCodePieces(tables, lines);
   PointLinesAtTables(tables);
   if (ruled > 0)
     platform::Log::Info("Precomputed line outcomes cover " + std::to_string(_lineCount - ruled) + " of " +
                         std::to_string(_lineCount) + " lines; the others are evaluated cell by cell");
+}
+
+void KoMachineOutcomes::BuildCodePieces(const std::vector<std::array<const KoLineOutcomeTable*, 2>>& tables,
+                                        std::span<const KoLine> lines) {
+  // What one unit of a cell's alphabet index adds to each line's code: the weight of the
+  // position the line reads the cell at.
+  struct Term {
+    int slot;
+    uint32_t weight;
+  };
+  std::array<std::vector<Term>, KoPlainGrid::kMaxColumns * KoPlainGrid::kMaxRows> terms;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    if (!tables[i][0]) continue;  // left to the rules: its code stays 0
+    for (int j = 0; j < lines[i].count(); ++j)
+      terms[KoPlainGrid::At(lines[i][j])].push_back({static_cast<int>(i), tables[i][0]->Weight(j)});
+  }
+  // As many rows a piece as keep it to kMaxContents rows of codes.
+  const auto radix = static_cast<uint32_t>(_alphabet.size());
+  int pieceRows = 1;
+  for (uint32_t contents = radix * radix; pieceRows < _rows && contents <= CodePiece::kMaxContents; contents *= radix)
+    ++pieceRows;
+  for (int column = 0; column < _columns; ++column) {
+    for (int first = 0; first < _rows; first += pieceRows) {
+      CodePiece piece;
+      piece.firstCell = KoPlainGrid::At({column, first});
+      piece.rows = std::min(pieceRows, _rows - first);
+      uint32_t contents = 1;
+      for (int r = 0; r < piece.rows; ++r) contents *= radix;
+      piece.contents = contents;
+      piece.codes.assign(static_cast<size_t>(contents) * _codeSlots, 0);
+      for (uint32_t content = 0; content < contents; ++content) {
+        uint32_t* codes = piece.codes.data() + static_cast<size_t>(content) * _codeSlots;
+        uint32_t rest = content;
+        for (int r = 0; r < piece.rows; ++r, rest /= radix)
+          for (const Term& term : terms[piece.firstCell + r]) codes[term.slot] += rest % radix * term.weight;
+      }
+      _codePieces.push_back(std::move(piece));
+    }
+  }
+}
+
+void KoMachineOutcomes::AddColumnCodes(int column, std::span<const uint8_t> indices, uint32_t* codes) const {
+  const auto radix = static_cast<uint32_t>(_alphabet.size());
+  for (const CodePiece& piece : _codePieces) {
+    if (KoPlainGrid::CellOf(static_cast<KoPlainGrid::Symbol>(piece.firstCell)).column != column) continue;
+    const int first = KoPlainGrid::CellOf(static_cast<KoPlainGrid::Symbol>(piece.firstCell)).row;
+    uint32_t content = 0;
+    for (int r = piece.rows - 1; r >= 0; --r) content = content * radix + indices[static_cast<size_t>(first + r)];
+    const uint32_t* add = piece.CodesOf(content, _codeSlots);
+    for (int slot = 0; slot < _codeSlots; ++slot) codes[slot] += add[slot];
+  }
 }
 
 void KoMachineOutcomes::PointLinesAtTables(const std::vector<std::array<const KoLineOutcomeTable*, 2>>& tables) {
@@ -102,19 +150,23 @@ void KoMachineOutcomes::PointLinesAtTables(const std::vector<std::array<const Ko
   _wideEntries = std::any_of(_lineTables.begin(), _lineTables.end(), [](const auto& table) { return !table->narrow(); });
   if (_wideEntries)
     for (const auto& table : _lineTables) table->Widen();
-  // A line left to the rules finds entry 1 at its code (always 0: all its digits are digit 0),
+  // A line left to the rules finds entry 1 at its code (always 0: its cells add nothing to it),
   // and no outcomes, which sends it to the rules in line order with the others.
   static constexpr uint32_t kRowToTheRules[] = {0};
   static constexpr uint8_t kNarrowToTheRules[] = {1};
   static constexpr uint16_t kWideToTheRules[] = {1};
+  // The padding after the last line finds entry 0 there: nothing.
+  static constexpr uint8_t kNarrowNothing[] = {0};
+  static constexpr uint16_t kWideNothing[] = {0};
   for (size_t i = 0; i < _fastLines.size(); ++i) {
     FastLine& fast = _fastLines[i];
     for (int freeGame = 0; freeGame < 2; ++freeGame) {
-      const KoLineOutcomeTable* table = tables[i][freeGame];
+      const KoLineOutcomeTable* table = i < tables.size() ? tables[i][freeGame] : nullptr;
       if (!table) {
+        const bool padding = i >= tables.size();
         fast.rows[freeGame] = kRowToTheRules;
-        fast.narrowEntries[freeGame] = kNarrowToTheRules;
-        fast.wideEntries[freeGame] = kWideToTheRules;
+        fast.narrowEntries[freeGame] = padding ? kNarrowNothing : kNarrowToTheRules;
+        fast.wideEntries[freeGame] = padding ? kWideNothing : kWideToTheRules;
         continue;
       }
       fast.rows[freeGame] = table->rows();
@@ -123,19 +175,6 @@ void KoMachineOutcomes::PointLinesAtTables(const std::vector<std::array<const Ko
       fast.outcomes[freeGame] = table->outcomes();
     }
   }
-}
-
-std::optional<uint16_t> KoMachineOutcomes::DigitOf(Digit digit) {
-  uint32_t& usual = _cellWeights[digit.cell];
-  if (usual == 0) usual = digit.weight;
-  if (usual == digit.weight) return digit.cell;
-  for (size_t i = 0; i < _extraDigits.size(); ++i)
-    if (_extraDigits[i].cell == digit.cell && _extraDigits[i].weight == digit.weight)
-      return static_cast<uint16_t>(kFirstExtraDigit + i);
-  // Digit numbers are 16 bits; past them (thousands of odd lines) a line stays with the rules.
-  if (kFirstExtraDigit + _extraDigits.size() > std::numeric_limits<uint16_t>::max()) return std::nullopt;
-  _extraDigits.push_back(digit);
-  return static_cast<uint16_t>(kFirstExtraDigit + _extraDigits.size() - 1);
 }
 
 void KoMachineOutcomes::BuildScatters() {

@@ -23,25 +23,9 @@ struct KoMachineDefinition;
 // built; simulation workers share one.
 class KoMachineOutcomes {
  public:
-  // A line's code is the sum of its digits' values, a digit being a cell at a position of the
-  // line (its alphabet index times the radix to the position). Digit numbers, as lines hold
-  // them: below kCells the cell of that number at its usual position (the one the first line
-  // through it gives it; on most machines its only one), valued as the grid is read; then
-  // kZeroDigit, worth nothing, which pads lines shorter than the machine's longest so every line
-  // sums the same number of digits; then the extra digits, cells some line reads at another
-  // position.
-  static constexpr int kCells = KoPlainGrid::kMaxColumns * KoPlainGrid::kMaxRows;
-  static constexpr uint16_t kZeroDigit = kCells;
-  static constexpr uint16_t kFirstExtraDigit = kCells + 1;
-  struct Digit {
-    KoPlainGrid::Symbol cell;
-    uint32_t weight;
-  };
-  // A pay line read through a table: its code is the sum of its digits' values; the code's
-  // entry (KoLineOutcomeTable::rows) points into its outcomes.
+  // A pay line read through a table: its code (what codes() sums for it) picks an entry
+  // (KoLineOutcomeTable::rows) that points into its outcomes.
   struct FastLine {
-    static constexpr int kMaxLength = 24;  // a table of two types holds at most 22 cells
-    std::array<uint16_t, kMaxLength> digits = Digits(kZeroDigit);
     // By free game; entries of one of the two widths, as wideEntries() tells. A line left to
     // the rules reads a one-entry table saying "look here" and has no outcomes.
     std::array<const uint32_t*, 2> rows{};
@@ -56,13 +40,20 @@ class KoMachineOutcomes {
       else
         return wideEntries[freeGame];
     }
+  };
 
-   private:
-    static constexpr std::array<uint16_t, kMaxLength> Digits(uint16_t digit) {
-      std::array<uint16_t, kMaxLength> digits;
-      digits.fill(digit);
-      return digits;
-    }
+  // A few rows of one column whose types together pick a row of `codes`: what those cells add
+  // to the code of every line (codeSlots() numbers a row). The rows' alphabet indices are the
+  // digits of the row number, the first row lowest. Every line's code is the sum of one row of
+  // each piece, so a grid's codes take a few vector additions whatever the lines.
+  struct CodePiece {
+    static constexpr uint32_t kMaxContents = 4096;  // keeps a 5 x 3 machine of 16 types to 3 rows a piece
+    int firstCell = 0;  // KoPlainGrid::At of its first row
+    int rows = 0;
+    uint32_t contents = 0;  // the alphabet size to the rows
+    std::vector<uint32_t> codes;
+
+    const uint32_t* CodesOf(uint32_t content, int slots) const { return codes.data() + content * slots; }
   };
 
   // `lines` must stay unchanged while the outcomes are used: evaluations recognise them by
@@ -83,13 +74,22 @@ class KoMachineOutcomes {
   }
 
   const KoSymbolAlphabet& alphabet() const { return _alphabet; }
-  std::span<const FastLine> lines() const { return _fastLines; }
-  // The weight of each cell's usual position (0: no line passes the cell).
-  const std::array<uint32_t, kCells>& cellWeights() const { return _cellWeights; }
-  // From kFirstExtraDigit on.
-  std::span<const Digit> extraDigits() const { return _extraDigits; }
-  // How many digits every line sums: the longest tabled line's length.
-  int lineLength() const { return _lineLength; }
+  bool isWayPay() const { return _isWayPay; }
+  int columns() const { return _columns; }
+  int rows() const { return _rows; }
+  std::span<const FastLine> lines() const { return std::span(_fastLines).first(_lineCount); }
+  // The lines and after them as many that never hit as fill the last vector of codes.
+  std::span<const FastLine> paddedLines() const { return _fastLines; }
+  std::span<const CodePiece> codePieces() const { return _codePieces; }
+  // Codes a grid has: one per line, rounded up to whole vectors of eight.
+  int codeSlots() const { return _codeSlots; }
+  // Whether every line reads one and the same table (lines of one length, none left to the
+  // rules): the lookup can then keep the table in registers.
+  bool oneTable() const { return _oneTable; }
+  // Whether no line is left to the rules, so a grid is known by its types alone.
+  bool everyLineTabled() const { return _everyLineTabled; }
+  // Adds what `column` showing these alphabet indices (rows from 0) adds to every line's code.
+  void AddColumnCodes(int column, std::span<const uint8_t> indices, uint32_t* codes) const;
   // Whether the line tables hold two bytes an entry (some table has more than 256 outcomes).
   bool wideEntries() const { return _wideEntries; }
   // The scatter record of `count` scatters of alphabet type `index`.
@@ -106,7 +106,8 @@ class KoMachineOutcomes {
   KoMachineOutcomes(const KoSymbolDictionary& symbols, int columns, int rows, bool isWayPay);
   void BuildLines(std::span<const KoLine> lines);
   void BuildScatters();
-  std::optional<uint16_t> DigitOf(Digit digit);
+  void BuildCodePieces(const std::vector<std::array<const KoLineOutcomeTable*, 2>>& tables,
+                       std::span<const KoLine> lines);
   void PointLinesAtTables(const std::vector<std::array<const KoLineOutcomeTable*, 2>>& tables);
   void BuildWays();
 
@@ -120,9 +121,10 @@ class KoMachineOutcomes {
   const KoLine* _lines = nullptr;
   size_t _lineCount = 0;
   std::vector<FastLine> _fastLines;
-  std::array<uint32_t, kCells> _cellWeights{};
-  std::vector<Digit> _extraDigits;
-  int _lineLength = 0;
+  std::vector<CodePiece> _codePieces;
+  int _codeSlots = 0;
+  bool _oneTable = false;
+  bool _everyLineTabled = false;
   bool _wideEntries = false;
   std::vector<std::unique_ptr<KoLineOutcomeTable>> _lineTables;
   std::vector<KoRecordOutcome> _scatters;

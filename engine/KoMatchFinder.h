@@ -235,6 +235,17 @@ class KoGridEvaluator {
     if (!fast) _finder.GetPayLines(lines, grid, isWayPay, freeGame, _total);
     return _total;
   }
+  // A spin given as reel stops, read through what `windows` worked out for each stop; a grid
+  // only the rules can judge is put into `scratch` for them.
+  const KoWinTotal& Evaluate(const KoWindowCodes& windows, std::span<const int> stops, std::span<const KoLine> lines,
+                             bool freeGame, KoPlainGrid& scratch) {
+    _total.Clear();
+    if (!_fast.Evaluate(windows.outcomes(), windows, stops, freeGame, _finder.stats(), _total)) {
+      windows.Fill(scratch, stops);
+      _finder.GetPayLines(lines, scratch, windows.wayPay(), freeGame, _total);
+    }
+    return _total;
+  }
   Stats& stats() { return _finder.stats(); }
   const std::shared_ptr<const KoMachineOutcomes>& outcomes() const { return _outcomes; }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cstring>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -10,15 +11,17 @@
 #include "engine/KoGridView.h"
 #include "engine/KoLine.h"
 #include "engine/KoMachineOutcomes.h"
+#include "engine/KoWindowCodes.h"
 
 namespace reelhall {
 
-// Evaluates a plain grid through a machine's precomputed outcomes: each pay line is a sum of
-// digits and two small table reads, each scatter type a count, each way its length and its
-// product of cells per column. It adds exactly the records and statistics the rules would, in
-// the same order, so the win total agrees to the last bit. The grid is read once, into alphabet
-// indices and either line digits or per-column counts; nothing allocates once sized for a
-// machine.
+// Evaluates a plain grid through a machine's precomputed outcomes: each pay line is a code
+// summed from a few rows of code pieces and two small table reads, each scatter type a count,
+// each way its length and its product of cells per column. It adds exactly the records and
+// statistics the rules would, in the same order, so the win total agrees to the last bit. The
+// grid is read once, into alphabet indices and either line codes or per-column counts; nothing
+// allocates once sized for a machine. Mass simulation can hand it reel stops instead of a grid
+// (KoWindowCodes): the same reading, worked out once per stop.
 template <class Stats>
 class KoOutcomeEvaluator {
  public:
@@ -28,137 +31,245 @@ class KoOutcomeEvaluator {
   template <class Rules, class Sink>
   bool Evaluate(const KoMachineOutcomes& outcomes, std::span<const KoLine> lines, const KoPlainGrid& grid,
                 bool isWayPay, bool freeGame, Rules& rules, Stats& stats, Sink& sink) {
-    if (isWayPay) {
-      if (!Read<true>(outcomes, grid)) return false;
-      const uint64_t wilds = _present & outcomes.alphabet().wilds();
-      if (wilds & (wilds - 1)) return false;
-      AddWays(outcomes, freeGame, wilds, stats, sink);
-    } else {
-      SizeForLines(outcomes);
-      if (!Read<false>(outcomes, grid)) return false;
-      AddLines(outcomes, lines, grid, freeGame, rules, stats, sink);
+    SizeFor(outcomes, grid.columns(), grid.rows());
+    // Three rows (the usual machine) are read in loops unrolled; a line machine whose code
+    // pieces are whole columns then picks its code rows as it reads the cells.
+    const bool threeRows = _rows == 3;
+    const bool columnPieces = !isWayPay && threeRows && outcomes.codePieces().size() == static_cast<size_t>(_columns);
+    const bool read = isWayPay       ? (threeRows ? ReadIndices<3, true, false>(outcomes, grid)
+                                                  : ReadIndices<0, true, false>(outcomes, grid))
+                      : columnPieces ? ReadIndices<3, false, true>(outcomes, grid)
+                                     : ReadIndices<0, false, false>(outcomes, grid);
+    if (!read) return false;
+    if (!isWayPay && !columnPieces) PickCodeRows(outcomes);
+    return Add(outcomes, isWayPay, freeGame, stats, sink,
+               [&](size_t line) { rules.CheckLine(lines[line], grid, freeGame, sink); });
+  }
+
+  // The grid the reels show at `stops`, read from what `windows` worked out for each stop.
+  // False, as above, when the rules must judge it.
+  template <class Sink>
+  bool Evaluate(const KoMachineOutcomes& outcomes, const KoWindowCodes& windows, std::span<const int> stops,
+                bool freeGame, Stats& stats, Sink& sink) {
+    const int columns = windows.columns();
+    SizeFor(outcomes, columns, windows.rows());
+    uint64_t present = 0;
+    for (int column = 0; column < columns; ++column) {
+      const int stop = stops[static_cast<size_t>(column)];
+      present |= windows.Present(column, stop);
+      const uint64_t indices = windows.Indices(column, stop);
+      std::memcpy(_index.data() + KoPlainGrid::At({column, 0}), &indices, sizeof indices);
+      _columnCounts[static_cast<size_t>(column)] = windows.Counts(column, stop);
+      _codeRows[static_cast<size_t>(column)] = windows.Codes(column, stop);
     }
-    AddScatters(outcomes, freeGame, stats, sink);
-    return true;
+    _codeRowCount = columns;
+    _present = present;
+    if (present >> KoSymbolAlphabet::kOutside & 1) return false;
+    // Window codes exist only for machines whose every line is tabled.
+    return Add(outcomes, windows.wayPay(), freeGame, stats, sink, [](size_t) {});
   }
 
  private:
   struct Win {
     double win;
   };
+  // Four line codes, added in one instruction where the processor has vectors.
+  using CodeLanes = uint32_t __attribute__((vector_size(16)));
+  static constexpr int kBlock = 8;  // lines whose codes are summed together, in two lanes of four
+  static constexpr size_t kMaxCodeRows = KoPlainGrid::kMaxColumns * KoPlainGrid::kMaxRows;
 
-  // One pass over the cells: alphabet indices and the types present, and, for ways, the cells
-  // of each type per column or, for lines, each cell's value at its usual position. Free of
-  // branches on the cells: a type outside the alphabet shows as its index in `present`.
-  template <bool kWays>
-  bool Read(const KoMachineOutcomes& outcomes, const KoPlainGrid& grid) {
-    static_assert(KoSymbolAlphabet::kOutside < KoSymbolAlphabet::kMaxSize);
-    const KoSymbolAlphabet& alphabet = outcomes.alphabet();
-    if (grid.columns() != _columns || grid.rows() != _rows) {
+  void SizeFor(const KoMachineOutcomes& outcomes, int columns, int rows) {
+    if (columns != _columns || rows != _rows) {
       _index.fill(KoSymbolAlphabet::kOutside);  // cells outside the grid match no type
-      _columns = grid.columns();
-      _rows = grid.rows();
+      _columns = columns;
+      _rows = rows;
     }
-    _radix = alphabet.size();
-    if constexpr (kWays) std::fill_n(_counts.begin(), _columns * _radix, uint8_t{0});
-    // Locals, as byte stores could otherwise change any member in the compiler's eyes.
+    _radix = outcomes.alphabet().size();
+    const size_t lines = outcomes.paddedLines().size();
+    if (_entries.size() < lines) {
+      _entries.resize(lines);
+      _narrowEntries.resize(lines);
+      _hits.resize((lines + 63) / 64);
+    }
+  }
+
+  // The lines, ways and scatters of a grid read into `_index` (and code rows or counts).
+  template <class Sink, class LeftToTheRules>
+  bool Add(const KoMachineOutcomes& outcomes, bool isWayPay, bool freeGame, Stats& stats, Sink& sink,
+           LeftToTheRules&& leftToTheRules) {
+    if (isWayPay) {
+      const uint64_t wilds = _present & outcomes.alphabet().wilds();
+      if (wilds & (wilds - 1)) return false;
+      AddWays(outcomes, freeGame, wilds, stats, sink);
+    } else {
+      AddLines(outcomes, freeGame, stats, sink, leftToTheRules);
+    }
+    AddScatters(outcomes, freeGame, stats, sink);
+    return true;
+  }
+
+  // One pass over the cells: alphabet indices and the types present. Free of branches on the
+  // cells: a type outside the alphabet shows as its index in `present`. `kRows` 0: the grid's.
+  // `kWays`: also each column's cells of each type. `kPickCodes`: each column is one code
+  // piece, whose row its cells pick. A column's indices are kept in a register and stored at
+  // once, as a byte store could change anything in the compiler's eyes.
+  template <int kRows, bool kWays, bool kPickCodes>
+  bool ReadIndices(const KoMachineOutcomes& outcomes, const KoPlainGrid& grid) {
+    static_assert(KoSymbolAlphabet::kOutside < KoSymbolAlphabet::kMaxSize);
+    static_assert(KoPlainGrid::kMaxRows == sizeof(uint64_t));
+    static_assert(!kPickCodes || kRows > 0);
+    const KoSymbolAlphabet& alphabet = outcomes.alphabet();
     const int columns = _columns;
-    const int rows = _rows;
-    const int radix = _radix;
-    uint8_t* indices = _index.data();
+    const int rows = kRows > 0 ? kRows : _rows;
+    const auto radix = static_cast<uint32_t>(_radix);
+    // Rows past the grid's read as outside the alphabet.
+    const uint64_t outsideRows = rows < 8 ? ~uint64_t{0} << (8 * rows) & 0x3F3F3F3F3F3F3F3FULL : 0;
+    std::array<uint32_t, KoPlainGrid::kMaxColumns> contents;
     uint8_t* counts = _counts.data();
-    uint32_t* values = _values.data();
-    const uint32_t* weights = outcomes.cellWeights().data();
+    if constexpr (kWays) std::fill_n(counts, columns * radix, uint8_t{0});
     uint64_t present = 0;
     for (int column = 0; column < columns; ++column) {
       const int first = KoPlainGrid::At({column, 0});
-      for (int cell = first; cell < first + rows; ++cell) {
-        const KoSymbolType type = grid.Type(static_cast<KoPlainGrid::Symbol>(cell));
+      uint32_t content = 0;
+      uint64_t indices = outsideRows;
+      for (int row = rows - 1; row >= 0; --row) {
+        const KoSymbolType type = grid.Type(static_cast<KoPlainGrid::Symbol>(first + row));
         const uint8_t index = alphabet.IndexOf(type);
-        indices[cell] = index;
         present |= alphabet.BitOf(type);
-        if constexpr (kWays)
-          ++counts[column * radix + index];
-        else
-          values[cell] = index * weights[cell];
+        indices |= uint64_t{index} << (8 * row);
+        content = content * radix + index;
+        if constexpr (kWays) ++counts[static_cast<uint32_t>(column) * radix + index];
       }
+      if constexpr (kWays) _columnCounts[static_cast<size_t>(column)] = counts + static_cast<uint32_t>(column) * radix;
+      std::memcpy(_index.data() + first, &indices, sizeof indices);
+      contents[static_cast<size_t>(column)] = content;
     }
     _present = present;
-    return !(present >> KoSymbolAlphabet::kOutside & 1);
-  }
-
-  void SizeForLines(const KoMachineOutcomes& outcomes) {
-    const size_t lines = outcomes.lines().size();
-    if (_entries.size() < lines) {
-      _entries.resize(lines);
-      _hits.resize((lines + 63) / 64);
+    if (present >> KoSymbolAlphabet::kOutside & 1) return false;
+    if constexpr (kPickCodes) {
+      const KoMachineOutcomes::CodePiece* pieces = outcomes.codePieces().data();
+      const int slots = outcomes.codeSlots();
+      for (int column = 0; column < columns; ++column)
+        _codeRows[static_cast<size_t>(column)] = pieces[column].CodesOf(contents[static_cast<size_t>(column)], slots);
+      _codeRowCount = columns;
     }
-    const size_t digits = KoMachineOutcomes::kFirstExtraDigit + outcomes.extraDigits().size();
-    if (_values.size() < digits) _values.resize(digits);  // kZeroDigit stays 0
+    return true;
   }
 
-  template <class Rules, class Sink>
-  void AddLines(const KoMachineOutcomes& outcomes, std::span<const KoLine> lines, const KoPlainGrid& grid,
-                bool freeGame, Rules& rules, Stats& stats, Sink& sink) {
+  // The row of each code piece its cells pick.
+  void PickCodeRows(const KoMachineOutcomes& outcomes) {
+    const std::span<const KoMachineOutcomes::CodePiece> pieces = outcomes.codePieces();
+    const auto radix = static_cast<uint32_t>(_radix);
+    const int slots = outcomes.codeSlots();
+    for (size_t p = 0; p < pieces.size(); ++p) {
+      const KoMachineOutcomes::CodePiece& piece = pieces[p];
+      const uint8_t* cells = _index.data() + piece.firstCell;
+      uint32_t content = 0;
+      for (int r = piece.rows - 1; r >= 0; --r) content = content * radix + cells[r];
+      _codeRows[p] = piece.CodesOf(content, slots);
+    }
+    _codeRowCount = static_cast<int>(pieces.size());
+  }
+
+  template <class Sink, class LeftToTheRules>
+  void AddLines(const KoMachineOutcomes& outcomes, bool freeGame, Stats& stats, Sink& sink,
+                LeftToTheRules& leftToTheRules) {
     const std::span<const KoMachineOutcomes::FastLine> fastLines = outcomes.lines();
-    const std::span<const KoMachineOutcomes::Digit> extras = outcomes.extraDigits();
-    uint32_t* extraValues = _values.data() + KoMachineOutcomes::kFirstExtraDigit;
-    for (size_t d = 0; d < extras.size(); ++d) extraValues[d] = _index[extras[d].cell] * extras[d].weight;
     if (outcomes.wideEntries())
-      FindHits<uint16_t>(fastLines, outcomes.lineLength(), freeGame);
+      FindHits<uint16_t>(outcomes, freeGame);
     else
-      FindHits<uint8_t>(fastLines, outcomes.lineLength(), freeGame);
+      FindHits<uint8_t>(outcomes, freeGame);
     // The lines that left a trace, in line order.
     for (size_t word = 0; word * 64 < fastLines.size(); ++word) {
       for (uint64_t hits = _hits[word]; hits; hits &= hits - 1) {
         const size_t line = word * 64 + std::countr_zero(hits);
         const KoRecordOutcome* tabled = fastLines[line].outcomes[freeGame];
         if (!tabled) {
-          rules.CheckLine(lines[line], grid, freeGame, sink);
+          leftToTheRules(line);
           continue;
         }
-        const KoRecordOutcome& outcome = tabled[_entries[line]];
+        const KoRecordOutcome& outcome = tabled[outcomes.wideEntries() ? _entries[line] : _narrowEntries[line]];
         outcome.Record(stats);
         if (outcome.wins) sink.Back(outcome);
       }
     }
   }
 
-  // The usual line lengths get a loop of that many digits, unrolled; others count at run time.
   template <class Entry>
-  void FindHits(std::span<const KoMachineOutcomes::FastLine> lines, int length, bool freeGame) {
-    switch (length) {
-      case 3: return FindHitsOfLength<3, Entry>(lines, length, freeGame);
-      case 4: return FindHitsOfLength<4, Entry>(lines, length, freeGame);
-      case 5: return FindHitsOfLength<5, Entry>(lines, length, freeGame);
-      case 6: return FindHitsOfLength<6, Entry>(lines, length, freeGame);
-      default: return FindHitsOfLength<0, Entry>(lines, length, freeGame);
+  void FindHits(const KoMachineOutcomes& outcomes, bool freeGame) {
+    if (outcomes.oneTable())
+      FindHitsThrough<Entry, true>(outcomes, freeGame);
+    else
+      FindHitsThrough<Entry, false>(outcomes, freeGame);
+  }
+
+  // Eight lines at a time: their codes summed over the picked code rows in two vectors, then
+  // each line's table entry, free of branches so the table reads overlap, and a bit for each
+  // line with an entry other than 0. The bits stay in a register until 64 lines are done: a
+  // store at a place that depends on the entries would hold up the next line's reads. Lines
+  // past the last (up to a whole block) read a table whose only entry is 0. `kOneTable`:
+  // every line reads the first line's table.
+  template <class Entry, bool kOneTable>
+  void FindHitsThrough(const KoMachineOutcomes& outcomes, bool freeGame) {
+    const KoMachineOutcomes::FastLine* lines = outcomes.paddedLines().data();
+    const int slots = outcomes.codeSlots();
+    if (slots == 0) return;
+    const uint32_t* const* codeRows = _codeRows.data();
+    const int codeRowCount = _codeRowCount;
+    uint16_t* entries = _entries.data();
+    const uint32_t* rows = lines[0].rows[freeGame];
+    const Entry* table = lines[0].template entries<Entry>(freeGame);
+    uint64_t hits = 0;
+    for (int block = 0; block < slots; block += kBlock) {
+      CodeLanes low = LoadLanes(codeRows[0] + block);
+      CodeLanes high = LoadLanes(codeRows[0] + block + 4);
+      for (int r = 1; r < codeRowCount; ++r) {
+        low += LoadLanes(codeRows[r] + block);
+        high += LoadLanes(codeRows[r] + block + 4);
+      }
+      alignas(16) uint32_t codes[kBlock];
+      std::memcpy(codes, &low, sizeof low);
+      std::memcpy(codes + 4, &high, sizeof high);
+      // One-byte entries are gathered into a word and tested all at once.
+      uint64_t packed = 0;
+      uint64_t blockHits = 0;
+      for (int j = 0; j < kBlock; ++j) {
+        if constexpr (!kOneTable) {
+          rows = lines[block + j].rows[freeGame];
+          table = lines[block + j].template entries<Entry>(freeGame);
+        }
+        const uint32_t code = codes[j];
+        const Entry entry = table[rows[code & 0xFFFF] + (code >> KoLineOutcomeTable::kSuffixShift)];
+        if constexpr (sizeof(Entry) == 1) {
+          packed |= uint64_t{entry} << (8 * j);
+        } else {
+          entries[block + j] = entry;
+          blockHits |= uint64_t{entry != 0} << j;
+        }
+      }
+      if constexpr (sizeof(Entry) == 1) {
+        std::memcpy(_narrowEntries.data() + block, &packed, sizeof packed);
+        blockHits = NonZeroBytes(packed);
+      }
+      hits |= blockHits << (block & 63);
+      if ((block + kBlock) % 64 == 0 || block + kBlock == slots) {
+        _hits[static_cast<size_t>(block / 64)] = hits;
+        hits = 0;
+      }
     }
   }
 
-  // Every line's table entry, free of branches so the table reads overlap, and one bit per line
-  // with an entry other than 0. The bits stay in a register until 64 lines are done: a store
-  // at a place that depends on the entries would hold up the next line's reads.
-  // `kLength` 0: `length` at run time.
-  template <int kLength, class Entry>
-  void FindHitsOfLength(std::span<const KoMachineOutcomes::FastLine> lines, int length, bool freeGame) {
-    const int digits = kLength > 0 ? kLength : length;
-    const uint32_t* values = _values.data();
-    uint16_t* entries = _entries.data();
-    for (size_t first = 0; first < lines.size(); first += 64) {
-      const size_t end = std::min(first + 64, lines.size());
-      uint64_t hits = 0;
-      for (size_t i = first; i < end; ++i) {
-        const KoMachineOutcomes::FastLine& line = lines[i];
-        uint32_t code = 0;
-        for (int j = 0; j < digits; ++j) code += values[line.digits[j]];
-        const uint32_t at = line.rows[freeGame][code & 0xFFFF] + (code >> KoLineOutcomeTable::kSuffixShift);
-        const Entry entry = line.template entries<Entry>(freeGame)[at];
-        entries[i] = entry;
-        hits |= uint64_t{entry != 0} << (i - first);
-      }
-      _hits[first / 64] = hits;
-    }
+  // A bit for each byte of `bytes` other than 0, byte 0 the lowest bit.
+  static uint64_t NonZeroBytes(uint64_t bytes) {
+    constexpr uint64_t kLow7 = 0x7F7F7F7F7F7F7F7FULL;
+    const uint64_t high = (((bytes & kLow7) + kLow7) | bytes) & ~kLow7;  // each byte's top bit: not 0
+    return (high >> 7) * 0x0102040810204080ULL >> 56;                    // the eight bits side by side
+  }
+
+  static CodeLanes LoadLanes(const uint32_t* codes) {
+    CodeLanes lanes;
+    std::memcpy(&lanes, codes, sizeof lanes);
+    return lanes;
   }
 
   // The ways, in the order column 0 starts them (bottom row first). With at most one wild type
@@ -227,7 +338,7 @@ class KoOutcomeEvaluator {
     if (outcome.wins) sink.Front(outcome);
   }
 
-  int Count(int column, int type) const { return _counts[column * _radix + type]; }
+  int Count(int column, int type) const { return _columnCounts[static_cast<size_t>(column)][type]; }
   // Over the whole index array at once (cells outside the grid hold kOutside): a few vector
   // compares instead of a loop per column.
   int CellsOf(int type) const {
@@ -243,10 +354,15 @@ class KoOutcomeEvaluator {
   uint64_t _present = 0;
   std::array<uint8_t, KoPlainGrid::kMaxColumns * KoPlainGrid::kMaxRows> _index{};
   std::array<uint8_t, KoPlainGrid::kMaxColumns * KoSymbolAlphabet::kMaxSize> _counts{};
+  // Each column's cells by type: into _counts, or a window's own.
+  std::array<const uint8_t*, KoPlainGrid::kMaxColumns> _columnCounts{};
+  // The code rows a grid picked: one per piece, or one per reel window.
+  std::array<const uint32_t*, kMaxCodeRows> _codeRows{};
+  int _codeRowCount = 0;
   // Sized once per machine:
-  std::vector<uint16_t> _entries;  // per line: its table entry
+  std::vector<uint16_t> _entries;       // per line: its table entry, two bytes wide
+  std::vector<uint8_t> _narrowEntries;  // or one
   std::vector<uint64_t> _hits;     // per 64 lines: a bit for each with an entry other than 0
-  std::vector<uint32_t> _values;    // per digit of the machine's lines
 };
 
 }  // namespace reelhall

@@ -330,7 +330,7 @@ TEST(MachineOutcomes, ReadLinesOfEightReelsThroughTables) {
   const Machine machine = Made("Lines8x2", EightReelRules(), 8, 2, false, EightReelLines());
   const auto outcomes = KoMachineOutcomes::Build(machine.symbols, machine.lines, 8, 2, false);
   EXPECT_TRUE(log.infos.empty()) << log.infos[0];  // no line left to the rules
-  EXPECT_EQ(outcomes->lineLength(), 8);
+  EXPECT_TRUE(outcomes->everyLineTabled());
 }
 
 // The point of splitting a table: a five-reel machine's lines read from a few kilobytes, not
