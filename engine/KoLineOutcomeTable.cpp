@@ -85,6 +85,10 @@ bool KoLineOutcomeTable::Split(const std::vector<uint16_t>& whole, uint32_t radi
     _rows = std::move(rows);
     _entries.assign(distinct.size() * suffixes, 0);
     for (const auto& [entries, index] : distinct) std::copy(entries.begin(), entries.end(), _entries.begin() + index * suffixes);
+    _prefixCanHit.assign(prefixes, 0);
+    for (uint32_t prefix = 0; prefix < prefixes; ++prefix)
+      _prefixCanHit[prefix] = std::any_of(_entries.begin() + _rows[prefix], _entries.begin() + _rows[prefix] + suffixes,
+                                          [](uint16_t entry) { return entry != 0; });
     _weights.assign(_length, 0);
     uint32_t weight = 1;
     for (int position = 0; position < _length; ++position) {

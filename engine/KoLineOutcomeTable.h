@@ -43,6 +43,9 @@ class KoLineOutcomeTable {
   // an entry when narrow(), else two.
   const uint32_t* rows() const { return _rows.data(); }
   bool narrow() const { return !_narrow.empty(); }
+  // Per code of the first cells (the low 16 bits): 1 when some ending of the line gives an
+  // entry other than 0.
+  const uint8_t* prefixCanHit() const { return _prefixCanHit.data(); }
   uint16_t EntryOf(uint32_t code) const {
     const uint32_t at = _rows[code & 0xFFFF] + (code >> kSuffixShift);
     return narrow() ? _narrow[at] : _entries[at];
@@ -67,6 +70,7 @@ class KoLineOutcomeTable {
   int _prefixLength = 0;
   std::vector<uint32_t> _weights;  // by position
   std::vector<uint32_t> _rows;     // by the first cells' code: where their row starts in the entries
+  std::vector<uint8_t> _prefixCanHit;
   std::vector<uint16_t> _entries;
   // The same entries in one byte each when the outcomes are few (the usual case).
   std::vector<uint8_t> _narrow;

@@ -173,6 +173,7 @@ void KoMachineOutcomes::PointLinesAtTables(const std::vector<std::array<const Ko
       fast.narrowEntries[freeGame] = table->narrowEntries();
       fast.wideEntries[freeGame] = table->wideEntries();
       fast.outcomes[freeGame] = table->outcomes();
+      fast.prefixCanHit[freeGame] = table->prefixCanHit();
     }
   }
 }

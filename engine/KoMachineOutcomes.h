@@ -32,6 +32,8 @@ class KoMachineOutcomes {
     std::array<const uint8_t*, 2> narrowEntries{};
     std::array<const uint16_t*, 2> wideEntries{};
     std::array<const KoRecordOutcome*, 2> outcomes{};
+    // Per code of the first cells: whether the line can hit at all (null: left to the rules).
+    std::array<const uint8_t*, 2> prefixCanHit{};
 
     template <class Entry>
     const Entry* entries(bool freeGame) const {

@@ -51,6 +51,7 @@ class KoOutcomeEvaluator {
   template <class Sink>
   bool Evaluate(const KoMachineOutcomes& outcomes, const KoWindowCodes& windows, std::span<const int> stops,
                 bool freeGame, Stats& stats, Sink& sink) {
+    if (!windows.judgedAlone()) return false;
     const int columns = windows.columns();
     SizeFor(outcomes, columns, windows.rows());
     uint64_t present = 0;
@@ -65,7 +66,11 @@ class KoOutcomeEvaluator {
     _codeRowCount = columns;
     _present = present;
     if (present >> KoSymbolAlphabet::kOutside & 1) return false;
-    // Window codes exist only for machines whose every line is tabled.
+    if (!windows.wayPay() && windows.knowsLiveLines()) {
+      AddLiveLines(outcomes, windows.LiveLines(stops[0], stops[1], freeGame), freeGame, stats, sink);
+      AddScatters(outcomes, freeGame, stats, sink);
+      return true;
+    }
     return Add(outcomes, windows.wayPay(), freeGame, stats, sink, [](size_t) {});
   }
 
@@ -192,6 +197,25 @@ class KoOutcomeEvaluator {
         outcome.Record(stats);
         if (outcome.wins) sink.Back(outcome);
       }
+    }
+  }
+
+  // The lines that can still hit, in line order, each code summed from the picked code rows.
+  template <class Sink>
+  void AddLiveLines(const KoMachineOutcomes& outcomes, uint64_t live, bool freeGame, Stats& stats, Sink& sink) {
+    const KoMachineOutcomes::FastLine* lines = outcomes.lines().data();
+    const bool wide = outcomes.wideEntries();
+    for (; live; live &= live - 1) {
+      const int line = std::countr_zero(live);
+      uint32_t code = 0;
+      for (int r = 0; r < _codeRowCount; ++r) code += _codeRows[static_cast<size_t>(r)][line];
+      const KoMachineOutcomes::FastLine& fast = lines[line];
+      const uint32_t at = fast.rows[freeGame][code & 0xFFFF] + (code >> KoLineOutcomeTable::kSuffixShift);
+      const uint16_t entry = wide ? fast.wideEntries[freeGame][at] : fast.narrowEntries[freeGame][at];
+      if (entry == 0) continue;
+      const KoRecordOutcome& outcome = fast.outcomes[freeGame][entry];
+      outcome.Record(stats);
+      if (outcome.wins) sink.Back(outcome);
     }
   }
 

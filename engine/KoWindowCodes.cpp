@@ -9,21 +9,16 @@
 
 namespace reelhall {
 
-std::shared_ptr<const KoWindowCodes> KoWindowCodes::Build(std::shared_ptr<const KoMachineOutcomes> outcomes,
-                                                          std::span<const std::vector<KoSymbolType>> windows,
-                                                          int rows) {
-  if (!outcomes || !outcomes->complete() || (!outcomes->isWayPay() && !outcomes->everyLineTabled())) return nullptr;
-  if (static_cast<int>(windows.size()) != outcomes->columns() || rows != outcomes->rows()) {
-    platform::Log::Error("Reel windows of " + std::to_string(windows.size()) + " x " + std::to_string(rows) +
-                         " do not fit the machine's grid; spins are read cell by cell");
-    return nullptr;
-  }
-  return std::shared_ptr<const KoWindowCodes>(new KoWindowCodes(std::move(outcomes), windows, rows));
-}
-
 KoWindowCodes::KoWindowCodes(std::shared_ptr<const KoMachineOutcomes> outcomes,
                              std::span<const std::vector<KoSymbolType>> windows, int rows)
-    : _outcomes(std::move(outcomes)), _wayPay(_outcomes->isWayPay()), _rows(rows) {
+    : _outcomes(std::move(outcomes)),
+      _wayPay(_outcomes->isWayPay()),
+      _judgedAlone(_outcomes->complete() && (_wayPay || _outcomes->everyLineTabled()) &&
+                   static_cast<int>(windows.size()) == _outcomes->columns() && rows == _outcomes->rows()),
+      _rows(rows) {
+  if (static_cast<int>(windows.size()) != _outcomes->columns() || rows != _outcomes->rows())
+    platform::Log::Error("Reel windows of " + std::to_string(windows.size()) + " x " + std::to_string(rows) +
+                         " do not fit the machine's grid; every spin goes by the rules");
   const KoSymbolAlphabet& alphabet = _outcomes->alphabet();
   const auto radix = static_cast<size_t>(alphabet.size());
   const auto slots = static_cast<size_t>(_outcomes->codeSlots());
@@ -54,8 +49,40 @@ KoWindowCodes::KoWindowCodes(std::shared_ptr<const KoMachineOutcomes> outcomes,
       }
       std::memcpy(&_indices[at], indices.data(), sizeof(uint64_t));
       // A window with a type outside the alphabet goes to the rules; its codes stay unread.
-      if (!_wayPay && !(_present[at] >> KoSymbolAlphabet::kOutside & 1))
+      if (_judgedAlone && !_wayPay && !(_present[at] >> KoSymbolAlphabet::kOutside & 1))
         _outcomes->AddColumnCodes(column, std::span(indices).first(static_cast<size_t>(rows)), &_codes[at * slots]);
+    }
+  }
+  FindLiveLines();
+}
+
+void KoWindowCodes::FindLiveLines() {
+  const std::span<const KoMachineOutcomes::FastLine> lines = _outcomes->lines();
+  if (_wayPay || !_judgedAlone || lines.empty() || lines.size() > 64 || columns() < 2) return;
+  // For each line, the one reel after the first two that holds some of its first cells (-1:
+  // none; -2: several, and the line counts as live always).
+  std::vector<int> other(lines.size(), -1);
+  for (size_t line = 0; line < lines.size(); ++line)
+    for (int column = 2; column < columns(); ++column)
+      for (int stop = 0; stop < stops(column); ++stop)
+        if (Codes(column, stop)[line] & 0xFFFF) {
+          other[line] = other[line] == -1 || other[line] == column ? column : -2;
+          break;
+        }
+  _live.assign(static_cast<size_t>(stops(0)) * static_cast<size_t>(stops(1)) * 2, 0);
+  for (int stop0 = 0; stop0 < stops(0); ++stop0) {
+    for (int stop1 = 0; stop1 < stops(1); ++stop1) {
+      for (size_t line = 0; line < lines.size(); ++line) {
+        const uint32_t code = Codes(0, stop0)[line] + Codes(1, stop1)[line];
+        for (int freeGame = 0; freeGame < 2; ++freeGame) {
+          const uint8_t* canHit = lines[line].prefixCanHit[freeGame];
+          bool live = other[line] == -2 || (other[line] == -1 && canHit[code & 0xFFFF]);
+          for (int stop = 0; other[line] >= 0 && !live && stop < stops(other[line]); ++stop)
+            live = canHit[(code + Codes(other[line], stop)[line]) & 0xFFFF];
+          if (live) _live[(static_cast<size_t>(stop0) * static_cast<size_t>(stops(1)) + static_cast<size_t>(stop1)) * 2 +
+                          static_cast<size_t>(freeGame)] |= uint64_t{1} << line;
+        }
+      }
     }
   }
 }

@@ -25,11 +25,6 @@ int Random::Range(int min, int max) {
   return static_cast<int>(min + static_cast<int64_t>(Below(span)));
 }
 
-float Random::Value() {
-  // 24 random bits over 2^24 - 1 steps, so both 0 and 1 can come out.
-  return static_cast<float>(NextU64() >> 40) / static_cast<float>((1u << 24) - 1);
-}
-
 float Random::Range(float min, float max) { return min + (max - min) * Value(); }
 
 Random& Random::Global() {

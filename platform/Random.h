@@ -18,8 +18,8 @@ class Random {
   int Range(int min, int max);
   // A float in [min, max], both ends possible.
   float Range(float min, float max);
-  // A float in [0, 1], both ends possible.
-  float Value();
+  // A float in [0, 1], both ends possible: 24 random bits over 2^24 - 1 steps.
+  float Value() { return static_cast<float>(NextU64() >> 40) / static_cast<float>((1u << 24) - 1); }
 
   // An index in [0, count) without modulo bias worth noting (Lemire's multiply-shift).
   uint32_t Below(uint32_t count) {

@@ -8,6 +8,7 @@
 
 #include "engine/KoMachineOutcomes.h"
 #include "engine/KoMatchFinder.h"
+#include "engine/KoWindowCodes.h"
 #include "simulation/MonteCarlo.h"
 #include "simulation/StripWindows.h"
 
@@ -41,61 +42,52 @@ struct ItemSums {
 
 class Enumerator {
  public:
-  Enumerator(const KoMachineDefinition& machine, const StripWindows& windows, bool freeGame,
-             std::shared_ptr<const KoMachineOutcomes> outcomes)
+  Enumerator(const KoMachineDefinition& machine, const KoWindowCodes& windows, bool freeGame)
       : _machine(machine),
         _windows(windows),
         _freeGame(freeGame),
         _unitBet(static_cast<double>(MonteCarlo::UnitBet(machine))),
         _grid(machine.columns, machine.rows, machine.dictionary),
-        _evaluator(std::move(outcomes), PayingComboRecorder{&combos, &machine.dictionary, freeGame}) {}
+        _stops(static_cast<size_t>(windows.columns()), 0),
+        _evaluator(PayingComboRecorder{&combos, &machine.dictionary, freeGame}) {}
 
   std::array<SymbolHitStats, kSymbolTypeCount> combos{};
   int64_t hits = 0;
   double largestWin = 0;
 
-  // Every combination whose leading columns (one or two) are given by `item`.
+  // Every combination whose leading columns (one or two) are given by `item`: the columns after
+  // them turn like an odometer, the last one fastest.
   ItemSums RunItem(int64_t item, int leading) {
-    const int columns = _machine.columns;
+    const int columns = _windows.columns();
     int64_t rest = item;
     for (int column = leading - 1; column >= 0; --column) {
       const int stops = _windows.stops(column);
-      SetColumn(column, static_cast<int>(rest % stops));
+      _stops[static_cast<size_t>(column)] = static_cast<int>(rest % stops);
       rest /= stops;
     }
+    for (int column = leading; column < columns; ++column) _stops[static_cast<size_t>(column)] = 0;
     ItemSums sums;
     if (leading == columns) {
       Evaluate(sums);
       return sums;
     }
-    // Middle columns leading .. columns-2 as an odometer; the last column innermost.
     const int last = columns - 1;
-    std::vector<int> stop(static_cast<size_t>(columns), 0);
-    for (int column = leading; column < last; ++column) SetColumn(column, 0);
+    int& lastStop = _stops[static_cast<size_t>(last)];
     while (true) {
-      for (int s = 0; s < _windows.stops(last); ++s) {
-        SetColumn(last, s);
-        Evaluate(sums);
-      }
+      for (lastStop = 0; lastStop < _windows.stops(last); ++lastStop) Evaluate(sums);
+      lastStop = 0;
       int column = last - 1;
-      while (column >= leading && ++stop[static_cast<size_t>(column)] == _windows.stops(column)) {
-        stop[static_cast<size_t>(column)] = 0;
-        SetColumn(column, 0);
+      while (column >= leading && ++_stops[static_cast<size_t>(column)] == _windows.stops(column)) {
+        _stops[static_cast<size_t>(column)] = 0;
         --column;
       }
       if (column < leading) return sums;
-      SetColumn(column, stop[static_cast<size_t>(column)]);
     }
   }
 
  private:
-  void SetColumn(int column, int stop) {
-    const auto window = _windows.Window(column, stop);
-    for (int row = 0; row < _machine.rows; ++row) _grid.Set({column, row}, window[static_cast<size_t>(row)]);
-  }
-
   void Evaluate(ItemSums& sums) {
-    const KoWinTotal& total = _evaluator.Evaluate(_machine.lines, _grid, _machine.wayPay, _freeGame);
+    const KoWinTotal& total = _evaluator.Evaluate(_windows, _stops, _machine.lines, _freeGame, _grid);
     if (!total.wins()) return;
     ++hits;
     const double win = total.lineBetMultiple() / _unitBet;
@@ -105,10 +97,11 @@ class Enumerator {
   }
 
   const KoMachineDefinition& _machine;
-  const StripWindows& _windows;
+  const KoWindowCodes& _windows;
   bool _freeGame;
   double _unitBet;
-  KoPlainGrid _grid;
+  KoPlainGrid _grid;  // for the grids only the rules can judge
+  std::vector<int> _stops;
   KoGridEvaluator<PayingComboRecorder> _evaluator;
 };
 
@@ -133,9 +126,8 @@ FullCycleFigures FullCycle::Run(const KoMachineDefinition& machine, bool freeGam
   std::vector<ItemSums> itemSums(static_cast<size_t>(items));
   const int workers = static_cast<int>(std::clamp<int64_t>(threads, 1, items));
   std::vector<std::unique_ptr<Enumerator>> enumerators;
-  const std::shared_ptr<const KoMachineOutcomes> outcomes = KoMachineOutcomes::Build(machine);
-  for (int i = 0; i < workers; ++i)
-    enumerators.push_back(std::make_unique<Enumerator>(machine, windows, freeGame, outcomes));
+  const KoWindowCodes codes(KoMachineOutcomes::Build(machine), windows.columnWindows(), windows.rows());
+  for (int i = 0; i < workers; ++i) enumerators.push_back(std::make_unique<Enumerator>(machine, codes, freeGame));
   std::atomic<int64_t> next{0};
   auto work = [&](Enumerator& enumerator) {
     for (int64_t item = next++; item < items; item = next++)

@@ -27,7 +27,7 @@ struct FullCycleFigures {
 };
 
 // Full-cycle enumeration on all given threads: reels 0 and 1 pick a work item, reels 2 .. n-2
-// turn like an odometer resetting only the columns that changed, and the last reel runs innermost.
+// turn like an odometer and the last reel runs innermost.
 class FullCycle {
  public:
   static FullCycleFigures Run(const KoMachineDefinition& machine, bool freeGame, int threads);

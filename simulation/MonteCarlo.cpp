@@ -8,6 +8,7 @@
 
 #include "engine/KoMachineOutcomes.h"
 #include "engine/KoMatchFinder.h"
+#include "engine/KoWindowCodes.h"
 #include "platform/Random.h"
 #include "simulation/StripWindows.h"
 
@@ -31,14 +32,14 @@ struct ChunkResult {
 // One thread's spinning machinery, made once and reused for every chunk it takes.
 class Spinner {
  public:
-  Spinner(const KoMachineDefinition& machine, const StripWindows& windows, const MonteCarloSettings& settings,
-          std::shared_ptr<const KoMachineOutcomes> outcomes)
+  Spinner(const KoMachineDefinition& machine, const KoWindowCodes& windows, const MonteCarloSettings& settings)
       : _machine(machine),
         _windows(windows),
         _settings(settings),
         _lineBet(MonteCarlo::LineBet(machine, settings.totalBet)),
         _grid(machine.columns, machine.rows, machine.dictionary),
-        _evaluator(std::move(outcomes), SimulationTallyRecorder{&tally}) {}
+        _stops(static_cast<size_t>(windows.columns())),
+        _evaluator(SimulationTallyRecorder{&tally}) {}
 
   SimulationTally tally;
   WinHistogram histogram;
@@ -74,18 +75,17 @@ class Spinner {
 
  private:
   const KoWinTotal& Spin(platform::Random& random) {
-    for (int column = 0; column < _machine.columns; ++column) {
-      const auto window = _windows.Window(column, static_cast<int>(random.Below(static_cast<uint32_t>(_windows.stops(column)))));
-      for (int row = 0; row < _machine.rows; ++row) _grid.Set({column, row}, window[static_cast<size_t>(row)]);
-    }
-    return _evaluator.Evaluate(_machine.lines, _grid, _machine.wayPay, _settings.freeGame);
+    for (size_t column = 0; column < _stops.size(); ++column)
+      _stops[column] = static_cast<int>(random.Below(static_cast<uint32_t>(_windows.stops(static_cast<int>(column)))));
+    return _evaluator.Evaluate(_windows, _stops, _machine.lines, _settings.freeGame, _grid);
   }
 
   const KoMachineDefinition& _machine;
-  const StripWindows& _windows;
+  const KoWindowCodes& _windows;
   const MonteCarloSettings& _settings;
   double _lineBet;
-  KoPlainGrid _grid;
+  KoPlainGrid _grid;  // for the grids only the rules can judge
+  std::vector<int> _stops;
   KoGridEvaluator<SimulationTallyRecorder> _evaluator;
 };
 
@@ -113,11 +113,10 @@ MonteCarloResult MonteCarlo::Run(const KoMachineDefinition& machine, const Monte
   const int64_t chunks = (result.spins + chunkSize - 1) / chunkSize;
   std::vector<ChunkResult> chunkResults(static_cast<size_t>(chunks));
   const int threads = static_cast<int>(std::clamp<int64_t>(settings.threads, 1, std::max<int64_t>(chunks, 1)));
-  // The machine's wins worked out once, shared read-only by every thread.
-  const std::shared_ptr<const KoMachineOutcomes> outcomes = KoMachineOutcomes::Build(machine);
+  // The machine's wins and what each stop shows, worked out once, shared read-only by every thread.
+  const KoWindowCodes codes(KoMachineOutcomes::Build(machine), windows.columnWindows(), windows.rows());
   std::vector<std::unique_ptr<Spinner>> spinners;
-  for (int i = 0; i < threads; ++i)
-    spinners.push_back(std::make_unique<Spinner>(machine, windows, settings, outcomes));
+  for (int i = 0; i < threads; ++i) spinners.push_back(std::make_unique<Spinner>(machine, codes, settings));
 
   std::atomic<int64_t> nextChunk{0};
   std::atomic<int64_t> done{0};

@@ -24,6 +24,8 @@ class StripWindows {
     return {_windows[static_cast<size_t>(column)].data() + static_cast<size_t>(stop) * _rows,
             static_cast<size_t>(_rows)};
   }
+  // Every column's windows, stop after stop.
+  std::span<const std::vector<KoSymbolType>> columnWindows() const { return _windows; }
   // The number of stop combinations: the product of the strip lengths.
   double cycle() const;
 

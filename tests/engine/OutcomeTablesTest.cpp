@@ -11,6 +11,7 @@
 #include "engine/KoMachineOutcomes.h"
 #include "engine/KoMatchFinder.h"
 #include "engine/KoOutcomeEvaluator.h"
+#include "engine/KoWindowCodes.h"
 #include "engine/MachineLoader.h"
 #include "platform/Random.h"
 #include "tests/engine/EngineTestSupport.h"
@@ -245,6 +246,52 @@ TEST_P(OutcomesOnRandomGrids, GiveTheSameWinsAsTheRules) {
     }
   }
   EXPECT_EQ(took, 2 * (kGrids - needRules));
+}
+
+// Spins given as reel stops (as mass simulation gives them) win what the rules give the grid
+// they show, also on reels heavy with wilds and scatters, where the live-line bits are tight.
+TEST_P(OutcomesOnRandomGrids, ReadFromReelWindowsGiveTheSameWinsAsTheRules) {
+  const Machine machine = GetParam().machine();
+  const std::vector<KoSymbolType> types = TypesOf(machine);
+  std::vector<KoSymbolType> special;
+  for (KoSymbolType type : types)
+    if (SymbolCheck::IsWild(type) || SymbolCheck::IsScatter(type)) special.push_back(type);
+  LogCapture quiet;
+  const auto outcomes =
+      KoMachineOutcomes::Build(machine.symbols, machine.lines, machine.columns, machine.rows, machine.wayPay);
+  platform::Random random(11);
+  std::vector<std::vector<KoSymbolType>> windows(static_cast<size_t>(machine.columns));
+  for (int c = 0; c < machine.columns; ++c) {
+    const int stops = 20 + c;
+    for (int cell = 0; cell < stops * machine.rows; ++cell) {
+      const bool pickSpecial = !special.empty() && random.Range(0, 3) == 0;
+      windows[static_cast<size_t>(c)].push_back(pickSpecial ? special[random.Range(0, static_cast<int>(special.size()))]
+                                                            : types[random.Range(0, static_cast<int>(types.size()))]);
+    }
+  }
+  const KoWindowCodes codes(outcomes, windows, machine.rows);
+  KoGridEvaluator<ComboList> byStops;
+  KoGridEvaluator<ComboList> rules;
+  KoPlainGrid shown(machine.columns, machine.rows, machine.symbols);
+  KoPlainGrid scratch = shown;
+  std::vector<int> stops(static_cast<size_t>(machine.columns));
+  for (int spin = 0; spin < 20000; ++spin) {
+    for (int c = 0; c < machine.columns; ++c) stops[static_cast<size_t>(c)] = random.Range(0, codes.stops(c));
+    codes.Fill(shown, stops);
+    for (bool freeGame : {false, true}) {
+      rules.stats().combos.clear();
+      byStops.stats().combos.clear();
+      const KoWinTotal& expected = rules.Evaluate(machine.lines, shown, machine.wayPay, freeGame);
+      const KoWinTotal& total = byStops.Evaluate(codes, stops, machine.lines, freeGame, scratch);
+      ASSERT_EQ(total.records(), expected.records()) << "spin " << spin << (freeGame ? " (free game)" : "");
+      ASSERT_EQ(total.lineBetMultiple(), expected.lineBetMultiple()) << "spin " << spin;
+      Combos heard = byStops.stats().combos;
+      Combos wanted = rules.stats().combos;
+      std::sort(heard.begin(), heard.end());
+      std::sort(wanted.begin(), wanted.end());
+      ASSERT_EQ(heard, wanted) << "spin " << spin;
+    }
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
