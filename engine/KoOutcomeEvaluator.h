@@ -56,18 +56,21 @@ class KoOutcomeEvaluator {
     SizeFor(outcomes, columns, windows.rows());
     uint64_t present = 0;
     for (int column = 0; column < columns; ++column) {
-      const int stop = stops[static_cast<size_t>(column)];
-      present |= windows.Present(column, stop);
-      const uint64_t indices = windows.Indices(column, stop);
-      std::memcpy(_index.data() + KoPlainGrid::At({column, 0}), &indices, sizeof indices);
-      _columnCounts[static_cast<size_t>(column)] = windows.Counts(column, stop);
-      _codeRows[static_cast<size_t>(column)] = windows.Codes(column, stop);
+      const KoWindowCodes::Stop& stop = windows.StopAt(column, stops[static_cast<size_t>(column)]);
+      present |= stop.present;
+      std::memcpy(_index.data() + KoPlainGrid::At({column, 0}), &stop.indices, sizeof stop.indices);
+      _columnCounts[static_cast<size_t>(column)] = stop.counts;
+      _codeRows[static_cast<size_t>(column)] = stop.codes;
     }
     _codeRowCount = columns;
     _present = present;
     if (present >> KoSymbolAlphabet::kOutside & 1) return false;
     if (!windows.wayPay() && windows.knowsLiveLines()) {
-      AddLiveLines(outcomes, windows.LiveLines(stops[0], stops[1], freeGame), freeGame, stats, sink);
+      const uint64_t live = windows.LiveLines(stops[0], stops[1], freeGame);
+      if (columns == 5)
+        AddLiveLines<5>(outcomes, live, freeGame, stats, sink);
+      else
+        AddLiveLines<0>(outcomes, live, freeGame, stats, sink);
       AddScatters(outcomes, freeGame, stats, sink);
       return true;
     }
@@ -200,15 +203,17 @@ class KoOutcomeEvaluator {
     }
   }
 
-  // The lines that can still hit, in line order, each code summed from the picked code rows.
-  template <class Sink>
+  // The lines that can still hit, in line order, each code summed from the picked code rows
+  // (`kRows` of them; 0: as many as were picked).
+  template <int kRows, class Sink>
   void AddLiveLines(const KoMachineOutcomes& outcomes, uint64_t live, bool freeGame, Stats& stats, Sink& sink) {
     const KoMachineOutcomes::FastLine* lines = outcomes.lines().data();
     const bool wide = outcomes.wideEntries();
+    const int codeRows = kRows > 0 ? kRows : _codeRowCount;
     for (; live; live &= live - 1) {
       const int line = std::countr_zero(live);
       uint32_t code = 0;
-      for (int r = 0; r < _codeRowCount; ++r) code += _codeRows[static_cast<size_t>(r)][line];
+      for (int r = 0; r < codeRows; ++r) code += _codeRows[static_cast<size_t>(r)][line];
       const KoMachineOutcomes::FastLine& fast = lines[line];
       const uint32_t at = fast.rows[freeGame][code & 0xFFFF] + (code >> KoLineOutcomeTable::kSuffixShift);
       const uint16_t entry = wide ? fast.wideEntries[freeGame][at] : fast.narrowEntries[freeGame][at];

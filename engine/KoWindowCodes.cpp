@@ -22,35 +22,40 @@ KoWindowCodes::KoWindowCodes(std::shared_ptr<const KoMachineOutcomes> outcomes,
   const KoSymbolAlphabet& alphabet = _outcomes->alphabet();
   const auto radix = static_cast<size_t>(alphabet.size());
   const auto slots = static_cast<size_t>(_outcomes->codeSlots());
+  const int columns = std::min(static_cast<int>(windows.size()), KoPlainGrid::kMaxColumns);
+  for (int column = 0; column < columns; ++column)
+    _stops.push_back(static_cast<int>(windows[static_cast<size_t>(column)].size()) / rows);
   size_t records = 0;
-  for (const auto& column : windows) {
-    _first.push_back(records);
-    _stops.push_back(static_cast<int>(column.size()) / rows);
-    records += static_cast<size_t>(_stops.back());
-  }
-  _indices.assign(records, 0);
-  _present.assign(records, 0);
+  for (int stops : _stops) records += static_cast<size_t>(stops);
+  _stopRecords.assign(records, Stop{});
   if (_wayPay)
     _counts.assign(records * radix, 0);
   else
     _codes.assign(records * slots, 0);
-  for (int column = 0; column < columns(); ++column) {
-    for (int stop = 0; stop < stops(column); ++stop) {
-      const size_t at = At(column, stop);
+  size_t at = 0;
+  for (int column = 0; column < columns; ++column) {
+    _columnStops[static_cast<size_t>(column)] = _stopRecords.data() + at;
+    for (int stop = 0; stop < _stops[static_cast<size_t>(column)]; ++stop, ++at) {
+      Stop& record = _stopRecords[at];
       std::array<uint8_t, KoPlainGrid::kMaxRows> indices;
       indices.fill(KoSymbolAlphabet::kOutside);
       for (int row = 0; row < rows; ++row) {
         const KoSymbolType type = windows[static_cast<size_t>(column)][static_cast<size_t>(stop * rows + row)];
         _types.push_back(type);
         indices[static_cast<size_t>(row)] = alphabet.IndexOf(type);
-        _present[at] |= alphabet.BitOf(type);
+        record.present |= alphabet.BitOf(type);
         if (_wayPay && indices[static_cast<size_t>(row)] != KoSymbolAlphabet::kOutside)
           ++_counts[at * radix + indices[static_cast<size_t>(row)]];
       }
-      std::memcpy(&_indices[at], indices.data(), sizeof(uint64_t));
-      // A window with a type outside the alphabet goes to the rules; its codes stay unread.
-      if (_judgedAlone && !_wayPay && !(_present[at] >> KoSymbolAlphabet::kOutside & 1))
-        _outcomes->AddColumnCodes(column, std::span(indices).first(static_cast<size_t>(rows)), &_codes[at * slots]);
+      std::memcpy(&record.indices, indices.data(), sizeof record.indices);
+      if (_wayPay) {
+        record.counts = &_counts[at * radix];
+      } else {
+        record.codes = &_codes[at * slots];
+        // A window with a type outside the alphabet goes to the rules; its codes stay unread.
+        if (_judgedAlone && !(record.present >> KoSymbolAlphabet::kOutside & 1))
+          _outcomes->AddColumnCodes(column, std::span(indices).first(static_cast<size_t>(rows)), &_codes[at * slots]);
+      }
     }
   }
   FindLiveLines();
@@ -88,10 +93,13 @@ void KoWindowCodes::FindLiveLines() {
 }
 
 void KoWindowCodes::Fill(KoPlainGrid& grid, std::span<const int> stops) const {
-  for (int column = 0; column < columns(); ++column)
+  size_t first = 0;  // the column's first stop
+  for (int column = 0; column < columns(); ++column) {
+    const size_t stop = first + static_cast<size_t>(stops[static_cast<size_t>(column)]);
     for (int row = 0; row < _rows; ++row)
-      grid.Set({column, row}, _types[At(column, stops[static_cast<size_t>(column)]) * static_cast<size_t>(_rows) +
-                                     static_cast<size_t>(row)]);
+      grid.Set({column, row}, _types[stop * static_cast<size_t>(_rows) + static_cast<size_t>(row)]);
+    first += static_cast<size_t>(_stops[static_cast<size_t>(column)]);
+  }
 }
 
 }  // namespace reelhall

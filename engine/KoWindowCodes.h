@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -31,18 +32,16 @@ class KoWindowCodes {
   int rows() const { return _rows; }
   int stops(int column) const { return _stops[static_cast<size_t>(column)]; }
 
-  // The rows' alphabet indices, row 0 in the lowest byte; rows past the grid's hold kOutside.
-  uint64_t Indices(int column, int stop) const { return _indices[At(column, stop)]; }
-  // The types shown, as bits of their alphabet indices.
-  uint64_t Present(int column, int stop) const { return _present[At(column, stop)]; }
-  // Line machines: what the column adds to each line's code (codeSlots() numbers).
-  const uint32_t* Codes(int column, int stop) const {
-    return _codes.data() + At(column, stop) * static_cast<size_t>(_outcomes->codeSlots());
-  }
-  // Ways machines: the column's cells of each alphabet type.
-  const uint8_t* Counts(int column, int stop) const {
-    return _counts.data() + At(column, stop) * static_cast<size_t>(_outcomes->alphabet().size());
-  }
+  // What one stop shows.
+  struct Stop {
+    uint64_t indices;  // the rows' alphabet indices, row 0 in the lowest byte; kOutside past the grid
+    uint64_t present;  // the types shown, as bits of their alphabet indices
+    const uint32_t* codes;  // line machines: what the column adds to each line's code (codeSlots() numbers)
+    const uint8_t* counts;  // ways machines: the column's cells of each alphabet type
+  };
+  const Stop& StopAt(int column, int stop) const { return _columnStops[static_cast<size_t>(column)][stop]; }
+  const uint32_t* Codes(int column, int stop) const { return StopAt(column, stop).codes; }
+
   // Line machines of up to 64 lines: for each pair of stops of the first two reels, a bit for
   // each line that can still hit there (its first cells can still pick a row of its table with
   // an entry other than 0); the other lines' entries are 0 whatever the other reels show. Most
@@ -57,17 +56,15 @@ class KoWindowCodes {
 
  private:
   void FindLiveLines();
-  size_t At(int column, int stop) const { return _first[static_cast<size_t>(column)] + static_cast<size_t>(stop); }
 
   std::shared_ptr<const KoMachineOutcomes> _outcomes;
   bool _wayPay;
   bool _judgedAlone;
   int _rows;
   std::vector<int> _stops;
-  std::vector<size_t> _first;  // by column: its first stop's record
-  std::vector<KoSymbolType> _types;
-  std::vector<uint64_t> _indices;
-  std::vector<uint64_t> _present;
+  std::vector<KoSymbolType> _types;  // by column, stop and row
+  std::vector<Stop> _stopRecords;     // by column and stop
+  std::array<const Stop*, KoPlainGrid::kMaxColumns> _columnStops{};
   std::vector<uint32_t> _codes;
   std::vector<uint8_t> _counts;
   std::vector<uint64_t> _live;  // by stop pair and free game

@@ -22,8 +22,10 @@ class Random {
   float Value() { return static_cast<float>(NextU64() >> 40) / static_cast<float>((1u << 24) - 1); }
 
   // An index in [0, count) without modulo bias worth noting (Lemire's multiply-shift).
-  uint32_t Below(uint32_t count) {
-    return static_cast<uint32_t>((static_cast<uint64_t>(static_cast<uint32_t>(NextU64() >> 32)) * count) >> 32);
+  uint32_t Below(uint32_t count) { return Scale(static_cast<uint32_t>(NextU64() >> 32), count); }
+  // 32 random bits as an index in [0, count): one draw of NextU64 serves two indices.
+  static uint32_t Scale(uint32_t bits, uint32_t count) {
+    return static_cast<uint32_t>((static_cast<uint64_t>(bits) * count) >> 32);
   }
 
   // The generator the game's main thread uses; `--seed` reseeds it.

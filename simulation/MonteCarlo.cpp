@@ -75,8 +75,16 @@ class Spinner {
 
  private:
   const KoWinTotal& Spin(platform::Random& random) {
-    for (size_t column = 0; column < _stops.size(); ++column)
-      _stops[column] = static_cast<int>(random.Below(static_cast<uint32_t>(_windows.stops(static_cast<int>(column)))));
+    // Two reels a draw: the high and the low 32 bits.
+    const int columns = static_cast<int>(_stops.size());
+    for (int column = 0; column < columns; column += 2) {
+      const uint64_t bits = random.NextU64();
+      _stops[static_cast<size_t>(column)] =
+          static_cast<int>(platform::Random::Scale(static_cast<uint32_t>(bits >> 32), static_cast<uint32_t>(_windows.stops(column))));
+      if (column + 1 < columns)
+        _stops[static_cast<size_t>(column) + 1] = static_cast<int>(
+            platform::Random::Scale(static_cast<uint32_t>(bits), static_cast<uint32_t>(_windows.stops(column + 1))));
+    }
     return _evaluator.Evaluate(_windows, _stops, _machine.lines, _settings.freeGame, _grid);
   }
 
