@@ -4,6 +4,7 @@
 #include <array>
 #include <bit>
 #include <cstring>
+#include <optional>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -32,6 +33,7 @@ class KoOutcomeEvaluator {
   bool Evaluate(const KoMachineOutcomes& outcomes, std::span<const KoLine> lines, const KoPlainGrid& grid,
                 bool isWayPay, bool freeGame, Rules& rules, Stats& stats, Sink& sink) {
     SizeFor(outcomes, grid.columns(), grid.rows());
+    _scatterCounts.reset();
     // Three rows (the usual machine) are read in loops unrolled; a line machine whose code
     // pieces are whole columns then picks its code rows as it reads the cells.
     const bool threeRows = _rows == 3;
@@ -55,16 +57,26 @@ class KoOutcomeEvaluator {
     const int columns = windows.columns();
     SizeFor(outcomes, columns, windows.rows());
     uint64_t present = 0;
+    uint64_t scatterCounts = 0;
+    std::array<const KoWindowCodes::Stop*, KoPlainGrid::kMaxColumns> shown;
     for (int column = 0; column < columns; ++column) {
       const KoWindowCodes::Stop& stop = windows.StopAt(column, stops[static_cast<size_t>(column)]);
+      shown[static_cast<size_t>(column)] = &stop;
       present |= stop.present;
-      std::memcpy(_index.data() + KoPlainGrid::At({column, 0}), &stop.indices, sizeof stop.indices);
+      scatterCounts += stop.scatterCounts;
       _columnCounts[static_cast<size_t>(column)] = stop.counts;
       _codeRows[static_cast<size_t>(column)] = stop.codes;
     }
     _codeRowCount = columns;
     _present = present;
     if (present >> KoSymbolAlphabet::kOutside & 1) return false;
+    // The cells' indices only where they are read: ways, and the order of several scatter types.
+    const uint64_t scatters = present & outcomes.alphabet().scatters();
+    _scatterCounts = windows.countsScatters() ? std::optional<uint64_t>(scatterCounts) : std::nullopt;
+    if (windows.wayPay() || !_scatterCounts || (scatters & (scatters - 1)))
+      for (int column = 0; column < columns; ++column)
+        std::memcpy(_index.data() + KoPlainGrid::At({column, 0}), &shown[static_cast<size_t>(column)]->indices,
+                    sizeof(uint64_t));
     if (!windows.wayPay() && windows.knowsLiveLines()) {
       const uint64_t live = windows.LiveLines(stops[0], stops[1], freeGame);
       if (columns == 5)
@@ -362,7 +374,10 @@ class KoOutcomeEvaluator {
 
   template <class Sink>
   void AddScatter(const KoMachineOutcomes& outcomes, bool freeGame, int type, Stats& stats, Sink& sink) {
-    const KoRecordOutcome& outcome = outcomes.Scatter(freeGame, type, CellsOf(type));
+    const uint64_t scatters = outcomes.alphabet().scatters();
+    const int cells = _scatterCounts ? static_cast<int>(*_scatterCounts >> (8 * std::popcount(scatters & ((uint64_t{1} << type) - 1))) & 0xFF)
+                                     : CellsOf(type);
+    const KoRecordOutcome& outcome = outcomes.Scatter(freeGame, type, cells);
     outcome.Record(stats);
     if (outcome.wins) sink.Front(outcome);
   }
@@ -381,6 +396,8 @@ class KoOutcomeEvaluator {
   int _rows = 0;
   int _radix = 0;
   uint64_t _present = 0;
+  // A grid read from reel windows: its cells of each scatter type, a byte each.
+  std::optional<uint64_t> _scatterCounts;
   std::array<uint8_t, KoPlainGrid::kMaxColumns * KoPlainGrid::kMaxRows> _index{};
   std::array<uint8_t, KoPlainGrid::kMaxColumns * KoSymbolAlphabet::kMaxSize> _counts{};
   // Each column's cells by type: into _counts, or a window's own.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstring>
 #include <string>
 
@@ -15,6 +16,7 @@ KoWindowCodes::KoWindowCodes(std::shared_ptr<const KoMachineOutcomes> outcomes,
       _wayPay(_outcomes->isWayPay()),
       _judgedAlone(_outcomes->complete() && (_wayPay || _outcomes->everyLineTabled()) &&
                    static_cast<int>(windows.size()) == _outcomes->columns() && rows == _outcomes->rows()),
+      _countsScatters(std::popcount(_outcomes->alphabet().scatters()) <= 8),
       _rows(rows) {
   if (static_cast<int>(windows.size()) != _outcomes->columns() || rows != _outcomes->rows())
     platform::Log::Error("Reel windows of " + std::to_string(windows.size()) + " x " + std::to_string(rows) +
@@ -44,8 +46,10 @@ KoWindowCodes::KoWindowCodes(std::shared_ptr<const KoMachineOutcomes> outcomes,
         _types.push_back(type);
         indices[static_cast<size_t>(row)] = alphabet.IndexOf(type);
         record.present |= alphabet.BitOf(type);
-        if (_wayPay && indices[static_cast<size_t>(row)] != KoSymbolAlphabet::kOutside)
-          ++_counts[at * radix + indices[static_cast<size_t>(row)]];
+        const uint8_t index = indices[static_cast<size_t>(row)];
+        if (_wayPay && index != KoSymbolAlphabet::kOutside) ++_counts[at * radix + index];
+        if (_countsScatters && index != KoSymbolAlphabet::kOutside && (alphabet.scatters() >> index & 1))
+          record.scatterCounts += uint64_t{1} << (8 * std::popcount(alphabet.scatters() & ((uint64_t{1} << index) - 1)));
       }
       std::memcpy(&record.indices, indices.data(), sizeof record.indices);
       if (_wayPay) {

@@ -38,7 +38,11 @@ class KoWindowCodes {
     uint64_t present;  // the types shown, as bits of their alphabet indices
     const uint32_t* codes;  // line machines: what the column adds to each line's code (codeSlots() numbers)
     const uint8_t* counts;  // ways machines: the column's cells of each alphabet type
+    // The column's cells of each scatter type, a byte each (in alphabet order), when the
+    // machine has at most eight; adding the columns' gives the grid's.
+    uint64_t scatterCounts;
   };
+  bool countsScatters() const { return _countsScatters; }
   const Stop& StopAt(int column, int stop) const { return _columnStops[static_cast<size_t>(column)][stop]; }
   const uint32_t* Codes(int column, int stop) const { return StopAt(column, stop).codes; }
 
@@ -60,6 +64,7 @@ class KoWindowCodes {
   std::shared_ptr<const KoMachineOutcomes> _outcomes;
   bool _wayPay;
   bool _judgedAlone;
+  bool _countsScatters;
   int _rows;
   std::vector<int> _stops;
   std::vector<KoSymbolType> _types;  // by column, stop and row
