@@ -40,7 +40,9 @@ struct ItemSums {
   double winSquared = 0;
 };
 
-class Enumerator {
+// Cache-line aligned: workers written to side by side would slow each other down at every
+// spin (false sharing).
+class alignas(64) Enumerator {
  public:
   Enumerator(const KoMachineDefinition& machine, const KoWindowCodes& windows, bool freeGame)
       : _machine(machine),

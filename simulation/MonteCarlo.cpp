@@ -30,7 +30,9 @@ struct ChunkResult {
 };
 
 // One thread's spinning machinery, made once and reused for every chunk it takes.
-class Spinner {
+// Cache-line aligned: workers written to side by side would slow each other down at every
+// spin (false sharing).
+class alignas(64) Spinner {
  public:
   Spinner(const KoMachineDefinition& machine, const KoWindowCodes& windows, const MonteCarloSettings& settings)
       : _machine(machine),
