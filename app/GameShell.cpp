@@ -12,6 +12,7 @@ GameShell::GameShell(std::unique_ptr<platform::Backend> backend, const std::file
   // A volume saved with the profile becomes the game's master volume as soon as it is read.
   _profile.GlobalVolumeEvent.Subscribe([this](float volume) { _engine->audio().setMasterVolume(volume); }, this);
   if (!_profile.Awake()) platform::Log::Error("A player profile is already open; this game uses that one");
+  _engine->backend().KeepScreenAwake();  // part of the profile's start-up: the screen never dims in play
   if (!_timers.Awake()) platform::Log::Error("A timer registry is already running; this game uses that one");
   _engine->AddUpdater([this] { _timers.Update(); }, this);
 

@@ -191,6 +191,9 @@ bool SdlBackend::SaveScreenshot(const std::filesystem::path& file) {
 
 void SdlBackend::OpenUrl(const std::string& url) { _opener.Open(url); }
 
+// SDL keeps the screen saver off by default unless a hint allows it; say so in any case.
+void SdlBackend::KeepScreenAwake() { SDL_DisableScreenSaver(); }
+
 void SdlBackend::ToggleFullscreen() {
   SDL_SetWindowFullscreen(_window, fullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
   FollowWindowSize();

@@ -51,6 +51,7 @@ class SdlBackend final : public Backend {
   void WaitUntil(double seconds) override;
   bool SaveScreenshot(const std::filesystem::path& file) override;
   void OpenUrl(const std::string& url) override;
+  void KeepScreenAwake() override;
 
   void ToggleFullscreen();
   bool fullscreen() const;

@@ -78,6 +78,8 @@ class GameWindow : public ::testing::Test {
  protected:
   void SetUp() override {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
+    // SDL would keep the screen saver off by itself; allowed here, it is the game that stops it.
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     platform::DataFolder::SetOverride(_data.path());
     platform::SdlOptions window;
     window.contentRoot = app::PlayOptions::BuiltInContentRoot();
@@ -115,6 +117,8 @@ class GameWindow : public ::testing::Test {
   TempFolder _data;
   std::unique_ptr<app::GameShell> shell;
 };
+
+TEST_F(GameWindow, KeepsTheScreenFromDimmingWhileTheGameRuns) { EXPECT_FALSE(SDL_IsScreenSaverEnabled()); }
 
 TEST_F(GameWindow, ReelsChangeOnScreenWhileTheySpinAndNothingElseMovesMuch) {
   Frames(30);
