@@ -170,7 +170,7 @@ class Backend {
   virtual bool SaveScreenshot(const std::filesystem::path& file) = 0;
   // Opens a URL or file with the desktop's handler (recorded, not opened, headless).
   virtual void OpenUrl(const std::string& url) = 0;
-  // Keeps the screen from dimming or locking while the game runs (recorded headless).
+  // Keeps the screen from dimming or locking while the game runs.
   virtual void KeepScreenAwake() = 0;
 };
 

@@ -123,7 +123,7 @@ class HeadlessBackend : public Backend {
   void WaitUntil(double seconds) override;
   bool SaveScreenshot(const std::filesystem::path& file) override;
   void OpenUrl(const std::string& url) override { _openedUrls.push_back(url); }
-  void KeepScreenAwake() override { _screenKeptAwake = true; }
+  void KeepScreenAwake() override {}  // no screen to keep awake
 
   HeadlessRenderer& draws() { return _renderer; }
   HeadlessAudio& sounds() { return _audio; }
@@ -132,7 +132,6 @@ class HeadlessBackend : public Backend {
   // Input that the next PollEvents hands to the engine.
   void Push(const InputEvent& event) { _pending.push_back(event); }
   const std::vector<std::string>& openedUrls() const { return _openedUrls; }
-  bool screenKeptAwake() const { return _screenKeptAwake; }
 
  private:
   HeadlessOptions _options;
@@ -141,7 +140,6 @@ class HeadlessBackend : public Backend {
   HeadlessAudio _audio{_clock};
   std::vector<InputEvent> _pending;
   std::vector<std::string> _openedUrls;
-  bool _screenKeptAwake = false;
 };
 
 std::unique_ptr<HeadlessBackend> MakeHeadlessBackend(HeadlessOptions options = {});
