@@ -135,10 +135,10 @@ void RunSimulate(const SimulateOptions& options) {
   if (!options.plot.empty())
     WriteOutputFile(options.plot, SimulationPlot::Svg(result, machine.name + ": " + std::to_string(result.spins) + " spins"));
 
-  std::printf("%s, %s strips, bet step %d (%lld coins), %lld spins on %d threads in %.2f s (%.1fM spins/s)\n",
+  std::printf("%s, %s strips, bet step %d (%lld coins), %lld spins on %d thread%s in %.2f s (%.1fM spins/s)\n",
               machine.name.c_str(), options.freeSpins ? "free-game" : "base-game", options.betStep,
               static_cast<long long>(result.totalBet), static_cast<long long>(result.spins), options.threads,
-              result.seconds, result.seconds > 0 ? static_cast<double>(result.spins) / result.seconds / 1e6 : 0.0);
+              options.threads == 1 ? "" : "s", result.seconds, result.seconds > 0 ? static_cast<double>(result.spins) / result.seconds / 1e6 : 0.0);
   std::printf("RTP %.6f  (99%% interval %.6f .. %.6f)  hit ratio %.6f  re-drawn %lld\n", result.rtp(),
               summary["confidence99"][0].get<double>(), summary["confidence99"][1].get<double>(),
               summary["hitRatio"].get<double>(), static_cast<long long>(result.tally.zerosRejected));
