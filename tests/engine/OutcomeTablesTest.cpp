@@ -85,9 +85,8 @@ std::vector<KoLine> AssortedLines(int columns, int rows, int count) {
   return lines;
 }
 
-// Lines of eight reels, longer than the lengths the lookup has a loop of its own for: eight
-// cells, one a cell short, one of four cells (read through the same digit count, padded), one
-// read right to left (its cells at other positions than the other lines give them).
+// Lines of eight reels: eight cells, one a cell short, one of four cells, one read right to left
+// (its cells at other positions than the other lines give them).
 std::vector<KoLine> EightReelLines() {
   platform::Random random(5);
   std::vector<KoLine> lines;
@@ -111,6 +110,26 @@ std::vector<std::pair<KoSymbolType, KoRule>> EightReelRules() {
           {B, Matching({0, 0, 1, 3, 5, 9, 17, 40}, {A})},
           {W, Wild({0, 1, 2, 5, 10, 20, 40, 80}, 2)},
           {S1, Scatter({0, 0, 2, 10, 50}, 3, 2)}};
+}
+
+// Sixteen paying types and two multiplying wilds: more distinct line outcomes than one-byte
+// table entries can number.
+std::vector<std::pair<KoSymbolType, KoRule>> ManyOutcomeRules() {
+  std::vector<std::pair<KoSymbolType, KoRule>> rules;
+  for (int i = 0; i < 16; ++i) {
+    const auto pay = static_cast<float>(i + 1);
+    rules.emplace_back(static_cast<KoSymbolType>(static_cast<int>(KoSymbolType::Symbol_1) + i),
+                       Pays({0, pay, 10 * pay + 3, 100 * pay + 7}));
+  }
+  rules.emplace_back(W, Wild({0, 2, 30, 500}, 2));
+  rules.emplace_back(W2, Wild({0, 3, 40, 700}, 3));
+  return rules;
+}
+
+std::vector<KoLine> FourReelLines() {
+  std::vector<KoLine> lines;
+  for (int n = 0; n < 6; ++n) lines.push_back(LineThroughRows(n + 1, {n & 1, n >> 1 & 1, (n + 1) & 1, n % 3 == 0}));
+  return lines;
 }
 
 // Rules with everything the pay-line evaluation knows: wild multipliers and leading-wild ties,
@@ -301,6 +320,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RandomCase{"RichLines", [] { return Made("RichLines", RichRules(), 5, 3, false, AssortedLines(5, 3, 25)); }},
                       RandomCase{"RichLines5x4", [] { return Made("RichLines5x4", OneWildRules(), 5, 4, false, AssortedLines(5, 4, 40)); }},
                       RandomCase{"Lines8x2", [] { return Made("Lines8x2", EightReelRules(), 8, 2, false, EightReelLines()); }},
+                      RandomCase{"WideEntries4x2", [] { return Made("WideEntries4x2", ManyOutcomeRules(), 4, 2, false, FourReelLines()); }},
                       RandomCase{"RichWays", [] { return Made("RichWays", RichRules(), 5, 3, true); }},
                       RandomCase{"OneWildWays5x4", [] { return Made("OneWildWays5x4", OneWildRules(), 5, 4, true); }},
                       RandomCase{"Ways6x2", [] { return Made("Ways6x2", OneWildRules(), 6, 2, true); }}),
@@ -393,6 +413,13 @@ TEST(LineOutcomeTable, OfFiveCellsTakesAFractionOfTheWholeTable) {
     EXPECT_TRUE(table->narrow());
     EXPECT_LT(table->bytes(), whole / 4) << "split after " << table->prefixLength() << " cells";
   }
+}
+
+TEST(MachineOutcomes, NumberManyLineOutcomesInTwoByteEntries) {
+  const Machine machine = Made("WideEntries4x2", ManyOutcomeRules(), 4, 2, false, FourReelLines());
+  const auto outcomes = KoMachineOutcomes::Build(machine.symbols, machine.lines, 4, 2, false);
+  EXPECT_TRUE(outcomes->wideEntries());  // so the random-grid cases read two-byte entries too
+  EXPECT_TRUE(outcomes->everyLineTabled());
 }
 
 TEST(MachineOutcomes, LineTooLongForATableStaysWithTheRules) {
