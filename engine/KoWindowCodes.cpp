@@ -68,16 +68,24 @@ KoWindowCodes::KoWindowCodes(std::shared_ptr<const KoMachineOutcomes> outcomes,
 void KoWindowCodes::FindLiveLines() {
   const std::span<const KoMachineOutcomes::FastLine> lines = _outcomes->lines();
   if (_wayPay || !_judgedAlone || lines.empty() || lines.size() > 64 || columns() < 2) return;
+  // Very long first strips would make the table large and slow to fill; spins then sum every line.
+  if (static_cast<int64_t>(stops(0)) * stops(1) > kMaxLivePairs) return;
   // For each line, the one reel after the first two that holds some of its first cells (-1:
-  // none; -2: several, and the line counts as live always).
+  // none; -2: several, and the line counts as live always), and the distinct values that reel
+  // adds to the code of those cells (one per type it can show there).
   std::vector<int> other(lines.size(), -1);
-  for (size_t line = 0; line < lines.size(); ++line)
-    for (int column = 2; column < columns(); ++column)
-      for (int stop = 0; stop < stops(column); ++stop)
-        if (Codes(column, stop)[line] & 0xFFFF) {
-          other[line] = other[line] == -1 || other[line] == column ? column : -2;
-          break;
-        }
+  std::vector<std::vector<uint32_t>> otherAdds(lines.size());
+  for (size_t line = 0; line < lines.size(); ++line) {
+    for (int column = 2; column < columns(); ++column) {
+      std::vector<uint32_t> adds;
+      for (int stop = 0; stop < stops(column); ++stop) adds.push_back(Codes(column, stop)[line] & 0xFFFF);
+      std::sort(adds.begin(), adds.end());
+      adds.erase(std::unique(adds.begin(), adds.end()), adds.end());
+      if (adds.size() == 1 && adds[0] == 0) continue;  // none of its first cells on this reel
+      other[line] = other[line] == -1 ? column : -2;
+      otherAdds[line] = std::move(adds);
+    }
+  }
   _live.assign(static_cast<size_t>(stops(0)) * static_cast<size_t>(stops(1)) * 2, 0);
   for (int stop0 = 0; stop0 < stops(0); ++stop0) {
     for (int stop1 = 0; stop1 < stops(1); ++stop1) {
@@ -86,8 +94,8 @@ void KoWindowCodes::FindLiveLines() {
         for (int freeGame = 0; freeGame < 2; ++freeGame) {
           const uint8_t* canHit = lines[line].prefixCanHit[freeGame];
           bool live = other[line] == -2 || (other[line] == -1 && canHit[code & 0xFFFF]);
-          for (int stop = 0; other[line] >= 0 && !live && stop < stops(other[line]); ++stop)
-            live = canHit[(code + Codes(other[line], stop)[line]) & 0xFFFF];
+          if (other[line] >= 0)
+            for (size_t i = 0; !live && i < otherAdds[line].size(); ++i) live = canHit[(code + otherAdds[line][i]) & 0xFFFF];
           if (live) _live[(static_cast<size_t>(stop0) * static_cast<size_t>(stops(1)) + static_cast<size_t>(stop1)) * 2 +
                           static_cast<size_t>(freeGame)] |= uint64_t{1} << line;
         }

@@ -51,6 +51,7 @@ class KoWindowCodes {
   // an entry other than 0); the other lines' entries are 0 whatever the other reels show. Most
   // lines of most spins are settled so.
   bool knowsLiveLines() const { return !_live.empty(); }
+  static constexpr int64_t kMaxLivePairs = int64_t{1} << 18;  // 4 MB of bits at most
   uint64_t LiveLines(int stop0, int stop1, bool freeGame) const {
     return _live[(static_cast<size_t>(stop0) * static_cast<size_t>(_stops[1]) + static_cast<size_t>(stop1)) * 2 +
                  freeGame];

@@ -267,28 +267,28 @@ TEST_P(OutcomesOnRandomGrids, GiveTheSameWinsAsTheRules) {
   EXPECT_EQ(took, 2 * (kGrids - needRules));
 }
 
-// Spins given as reel stops (as mass simulation gives them) win what the rules give the grid
-// they show, also on reels heavy with wilds and scatters, where the live-line bits are tight.
-TEST_P(OutcomesOnRandomGrids, ReadFromReelWindowsGiveTheSameWinsAsTheRules) {
-  const Machine machine = GetParam().machine();
+// Strips of these lengths drawn at random, a third of their cells wilds and scatters.
+std::vector<std::vector<KoSymbolType>> RandomWindows(const Machine& machine, const std::vector<int>& lengths,
+                                                     platform::Random& random) {
   const std::vector<KoSymbolType> types = TypesOf(machine);
   std::vector<KoSymbolType> special;
   for (KoSymbolType type : types)
     if (SymbolCheck::IsWild(type) || SymbolCheck::IsScatter(type)) special.push_back(type);
-  LogCapture quiet;
-  const auto outcomes =
-      KoMachineOutcomes::Build(machine.symbols, machine.lines, machine.columns, machine.rows, machine.wayPay);
-  platform::Random random(11);
-  std::vector<std::vector<KoSymbolType>> windows(static_cast<size_t>(machine.columns));
-  for (int c = 0; c < machine.columns; ++c) {
-    const int stops = 20 + c;
-    for (int cell = 0; cell < stops * machine.rows; ++cell) {
+  std::vector<std::vector<KoSymbolType>> windows(lengths.size());
+  for (size_t c = 0; c < lengths.size(); ++c) {
+    for (int cell = 0; cell < lengths[c] * machine.rows; ++cell) {
       const bool pickSpecial = !special.empty() && random.Range(0, 3) == 0;
-      windows[static_cast<size_t>(c)].push_back(pickSpecial ? special[random.Range(0, static_cast<int>(special.size()))]
-                                                            : types[random.Range(0, static_cast<int>(types.size()))]);
+      windows[c].push_back(pickSpecial ? special[random.Range(0, static_cast<int>(special.size()))]
+                                       : types[random.Range(0, static_cast<int>(types.size()))]);
     }
   }
-  const KoWindowCodes codes(outcomes, windows, machine.rows);
+  return windows;
+}
+
+// Random spins given as reel stops (as mass simulation gives them) win what the rules give the
+// grid they show: same records, same win to the last bit, same combinations heard.
+::testing::AssertionResult ReadAsTheRulesRead(const Machine& machine, const KoWindowCodes& codes,
+                                              platform::Random& random) {
   KoGridEvaluator<ComboList> byStops;
   KoGridEvaluator<ComboList> rules;
   KoPlainGrid shown(machine.columns, machine.rows, machine.symbols);
@@ -302,15 +302,43 @@ TEST_P(OutcomesOnRandomGrids, ReadFromReelWindowsGiveTheSameWinsAsTheRules) {
       byStops.stats().combos.clear();
       const KoWinTotal& expected = rules.Evaluate(machine.lines, shown, machine.wayPay, freeGame);
       const KoWinTotal& total = byStops.Evaluate(codes, stops, machine.lines, freeGame, scratch);
-      ASSERT_EQ(total.records(), expected.records()) << "spin " << spin << (freeGame ? " (free game)" : "");
-      ASSERT_EQ(total.lineBetMultiple(), expected.lineBetMultiple()) << "spin " << spin;
       Combos heard = byStops.stats().combos;
       Combos wanted = rules.stats().combos;
       std::sort(heard.begin(), heard.end());
       std::sort(wanted.begin(), wanted.end());
-      ASSERT_EQ(heard, wanted) << "spin " << spin;
+      if (total.records() != expected.records() || total.lineBetMultiple() != expected.lineBetMultiple() ||
+          heard != wanted)
+        return ::testing::AssertionFailure() << "spin " << spin << (freeGame ? " (free game)" : "") << ": "
+                                             << total.records() << " records instead of " << expected.records()
+                                             << ", win " << total.lineBetMultiple() << " instead of "
+                                             << expected.lineBetMultiple();
     }
   }
+  return ::testing::AssertionSuccess();
+}
+
+// Also on reels heavy with wilds and scatters, where the live-line bits are tight.
+TEST_P(OutcomesOnRandomGrids, ReadFromReelWindowsGiveTheSameWinsAsTheRules) {
+  const Machine machine = GetParam().machine();
+  LogCapture quiet;
+  const auto outcomes =
+      KoMachineOutcomes::Build(machine.symbols, machine.lines, machine.columns, machine.rows, machine.wayPay);
+  platform::Random random(11);
+  std::vector<int> lengths;
+  for (int c = 0; c < machine.columns; ++c) lengths.push_back(20 + c);
+  const KoWindowCodes codes(outcomes, RandomWindows(machine, lengths, random), machine.rows);
+  EXPECT_TRUE(ReadAsTheRulesRead(machine, codes, random));
+}
+
+// First strips too long for a table of live lines: every line's code is summed.
+TEST(ReelWindows, OfLongFirstStripsSumEveryLine) {
+  const Machine machine = FromContent("TestLines");
+  const auto outcomes = KoMachineOutcomes::Build(machine.symbols, machine.lines, 5, 3, false);
+  platform::Random random(12);
+  const KoWindowCodes codes(outcomes, RandomWindows(machine, {600, 600, 20, 21, 22}, random), machine.rows);
+  ASSERT_TRUE(codes.judgedAlone());
+  EXPECT_FALSE(codes.knowsLiveLines());
+  EXPECT_TRUE(ReadAsTheRulesRead(machine, codes, random));
 }
 
 INSTANTIATE_TEST_SUITE_P(
