@@ -2,11 +2,15 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <stdexcept>
 #include <thread>
+#include <unistd.h>
 
 #include "app/Cli.h"
+#include "app/ProgressBar.h"
 #include "simulation/FullCycle.h"
 #include "simulation/MachineFiles.h"
 #include "simulation/RedrawTable.h"
@@ -46,7 +50,15 @@ void RunAnalyze(const AnalyzeOptions& options) {
   const int threads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
 
   const auto started = std::chrono::steady_clock::now();
-  const FullCycleFigures exact = FullCycle::Run(machine, options.freeSpins, threads);
+  std::optional<ProgressBar> bar;
+  std::function<void(double, double)> progress;
+  if (isatty(fileno(stderr)))
+    progress = [&bar](double done, double cycle) {
+      if (!bar) bar.emplace(cycle, "combinations");
+      bar->Show(done);
+    };
+  const FullCycleFigures exact = FullCycle::Run(machine, options.freeSpins, threads, progress);
+  if (bar) bar->Finish();
   const double enumerationSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
   const ReelCountingFigures counted = ReelCounting::Run(machine, options.freeSpins);
 

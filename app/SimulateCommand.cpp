@@ -2,11 +2,13 @@
 
 #include <cstdio>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <random>
 #include <stdexcept>
 #include <thread>
 
 #include "app/Cli.h"
+#include "app/ProgressBar.h"
 #include "platform/DataFolder.h"
 #include "simulation/MachineFiles.h"
 #include "simulation/MonteCarlo.h"
@@ -28,28 +30,6 @@ struct SimulateOptions {
   std::string out;
   std::string json;
   std::string plot;
-};
-
-// "[#########...........]  45%  152.3M spins/s" redrawn in place on the terminal.
-class ProgressBar {
- public:
-  explicit ProgressBar(int64_t total) : _total(total), _started(std::chrono::steady_clock::now()) {}
-  void Show(int64_t done) {
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - _started).count();
-    const double fraction = _total > 0 ? static_cast<double>(done) / static_cast<double>(_total) : 1;
-    constexpr int kWidth = 30;
-    const int filled = static_cast<int>(fraction * kWidth);
-    std::string bar(static_cast<size_t>(filled), '#');
-    bar.append(static_cast<size_t>(kWidth - filled), '.');
-    std::fprintf(stderr, "\r[%s] %3d%%  %.1fM spins/s ", bar.c_str(), static_cast<int>(fraction * 100),
-                 seconds > 0 ? static_cast<double>(done) / seconds / 1e6 : 0.0);
-    std::fflush(stderr);
-  }
-  void Finish() { std::fputc('\n', stderr); }
-
- private:
-  int64_t _total;
-  std::chrono::steady_clock::time_point _started;
 };
 
 nlohmann::ordered_json Interval(double centre, double halfWidth) {
@@ -113,8 +93,8 @@ void RunSimulate(const SimulateOptions& options) {
   settings.probRejectZero = KoProbRejectZero(targetRTP, machine.baseRTP, machine.stripsHitFreq);
   std::optional<ProgressBar> bar;
   if (isatty(fileno(stderr))) {
-    bar.emplace(options.spins);
-    settings.progress = [&bar](int64_t done) { bar->Show(done); };
+    bar.emplace(static_cast<double>(options.spins), "spins");
+    settings.progress = [&bar](int64_t done) { bar->Show(static_cast<double>(done)); };
   }
   const MonteCarloResult result = MonteCarlo::Run(machine, settings);
   if (bar) bar->Finish();

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
-#include <thread>
 #include <vector>
 
 #include "engine/KoMachineOutcomes.h"
@@ -11,6 +10,7 @@
 #include "engine/KoWindowCodes.h"
 #include "simulation/MonteCarlo.h"
 #include "simulation/StripWindows.h"
+#include "simulation/WorkerThreads.h"
 
 namespace reelhall {
 namespace {
@@ -116,7 +116,8 @@ double FullCycleFigures::ComboProbability(KoSymbolType type, int length) const {
   return static_cast<double>(combos[static_cast<size_t>(type)].GetComboValue(length - 1)) / cycle;
 }
 
-FullCycleFigures FullCycle::Run(const KoMachineDefinition& machine, bool freeGame, int threads) {
+FullCycleFigures FullCycle::Run(const KoMachineDefinition& machine, bool freeGame, int threads,
+                                const std::function<void(double done, double cycle)>& progress) {
   const StripWindows windows(machine, freeGame);
   FullCycleFigures figures;
   figures.cycle = windows.cycle();
@@ -131,14 +132,18 @@ FullCycleFigures FullCycle::Run(const KoMachineDefinition& machine, bool freeGam
   const KoWindowCodes codes(KoMachineOutcomes::Build(machine), windows.columnWindows(), windows.rows());
   for (int i = 0; i < workers; ++i) enumerators.push_back(std::make_unique<Enumerator>(machine, codes, freeGame));
   std::atomic<int64_t> next{0};
-  auto work = [&](Enumerator& enumerator) {
-    for (int64_t item = next++; item < items; item = next++)
-      itemSums[static_cast<size_t>(item)] = enumerator.RunItem(item, leading);
-  };
-  std::vector<std::thread> pool;
-  for (int i = 1; i < workers; ++i) pool.emplace_back(work, std::ref(*enumerators[static_cast<size_t>(i)]));
-  work(*enumerators[0]);
-  for (auto& thread : pool) thread.join();
+  std::atomic<int64_t> itemsDone{0};
+  const double perItem = figures.cycle / static_cast<double>(items);
+  RunWorkerThreads(
+      workers,
+      [&](int worker) {
+        for (int64_t item = next++; item < items; item = next++) {
+          itemSums[static_cast<size_t>(item)] = enumerators[static_cast<size_t>(worker)]->RunItem(item, leading);
+          ++itemsDone;
+        }
+      },
+      progress ? std::function<void()>([&] { progress(static_cast<double>(itemsDone.load()) * perItem, figures.cycle); })
+               : nullptr);
 
   double win = 0;
   double winSquared = 0;

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 
 #include "engine/KoSymbolType.h"
 #include "engine/MachineLoader.h"
@@ -30,7 +31,10 @@ struct FullCycleFigures {
 // turn like an odometer and the last reel runs innermost.
 class FullCycle {
  public:
-  static FullCycleFigures Run(const KoMachineDefinition& machine, bool freeGame, int threads);
+  // `progress`, if given, hears the combinations done so far and the whole cycle, on the calling
+  // thread, a few times a second.
+  static FullCycleFigures Run(const KoMachineDefinition& machine, bool freeGame, int threads,
+                              const std::function<void(double done, double cycle)>& progress = {});
 };
 
 }  // namespace reelhall

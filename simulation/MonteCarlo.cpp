@@ -4,13 +4,13 @@
 #include <atomic>
 #include <chrono>
 #include <cmath>
-#include <thread>
 
 #include "engine/KoMachineOutcomes.h"
 #include "engine/KoMatchFinder.h"
 #include "engine/KoWindowCodes.h"
 #include "platform/Random.h"
 #include "simulation/StripWindows.h"
+#include "simulation/WorkerThreads.h"
 
 namespace reelhall {
 namespace {
@@ -130,28 +130,16 @@ MonteCarloResult MonteCarlo::Run(const KoMachineDefinition& machine, const Monte
 
   std::atomic<int64_t> nextChunk{0};
   std::atomic<int64_t> done{0};
-  std::atomic<int> running{threads};
-  auto work = [&](Spinner& spinner) {
-    for (int64_t chunk = nextChunk++; chunk < chunks; chunk = nextChunk++) {
-      const int64_t spins = std::min(chunkSize, result.spins - chunk * chunkSize);
-      chunkResults[static_cast<size_t>(chunk)] = spinner.RunChunk(static_cast<uint64_t>(chunk), spins, done);
-    }
-    --running;
-  };
-  std::vector<std::thread> workers;
-  for (int i = 1; i < threads; ++i) workers.emplace_back(work, std::ref(*spinners[static_cast<size_t>(i)]));
-  if (settings.progress) {
-    // The calling thread reports while the others spin, then joins in.
-    workers.emplace_back(work, std::ref(*spinners[0]));
-    while (running > 0) {
-      settings.progress(done.load());
-      std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
-    settings.progress(done.load());
-  } else {
-    work(*spinners[0]);
-  }
-  for (auto& worker : workers) worker.join();
+  RunWorkerThreads(
+      threads,
+      [&](int worker) {
+        for (int64_t chunk = nextChunk++; chunk < chunks; chunk = nextChunk++) {
+          const int64_t spins = std::min(chunkSize, result.spins - chunk * chunkSize);
+          chunkResults[static_cast<size_t>(chunk)] =
+              spinners[static_cast<size_t>(worker)]->RunChunk(static_cast<uint64_t>(chunk), spins, done);
+        }
+      },
+      settings.progress ? std::function<void()>([&] { settings.progress(done.load()); }) : nullptr);
 
   for (const auto& spinner : spinners) {
     result.tally.Merge(spinner->tally);

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/KoReelStrips.h"
 #include "simulation/FullCycle.h"
@@ -45,6 +47,21 @@ TEST(FullCycleTest, FiguresDoNotDependOnTheThreads) {
   EXPECT_EQ(one.meanSquare, many.meanSquare);
   EXPECT_EQ(one.hits, many.hits);
   EXPECT_EQ(one.combos, many.combos);
+}
+
+// The report a progress bar draws: rising, and whole at the end.
+TEST(FullCycleTest, ReportsProgressUpToTheWholeCycle) {
+  const KoMachineDefinition machine = Shortened(LoadMachine("TestWays"), 16);
+  std::vector<double> reports;
+  double cycle = 0;
+  const FullCycleFigures figures = FullCycle::Run(machine, false, 3, [&](double done, double whole) {
+    reports.push_back(done);
+    cycle = whole;
+  });
+  ASSERT_FALSE(reports.empty());
+  EXPECT_TRUE(std::is_sorted(reports.begin(), reports.end()));
+  EXPECT_EQ(reports.back(), figures.cycle);
+  EXPECT_EQ(cycle, figures.cycle);
 }
 
 TEST(FullCycleTest, FreeGameStripsAreEnumeratedOnRequest) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "simulation/FullCycle.h"
 #include "simulation/MonteCarlo.h"
@@ -54,6 +56,16 @@ TEST(MonteCarloTest, TheSameSeedGivesTheSameRunWhateverTheThreads) {
   }
   const MonteCarloResult d = MonteCarlo::Run(machine, Settings(200'000, 3, 43, 0.3f));
   EXPECT_NE(a.tally.creditsWon, d.tally.creditsWon);
+}
+
+TEST(MonteCarloTest, ReportsProgressUpToEverySpin) {
+  MonteCarloSettings settings = Settings(300'000, 3, 8);
+  std::vector<int64_t> reports;
+  settings.progress = [&](int64_t done) { reports.push_back(done); };
+  MonteCarlo::Run(LoadMachine("TestLines"), settings);
+  ASSERT_FALSE(reports.empty());
+  EXPECT_TRUE(std::is_sorted(reports.begin(), reports.end()));
+  EXPECT_EQ(reports.back(), 300'000);
 }
 
 TEST(MonteCarloTest, NothingIsReDrawnBelowZeroOrInFreeGames) {
