@@ -21,6 +21,7 @@ KoWindowCodes::KoWindowCodes(std::shared_ptr<const KoMachineOutcomes> outcomes,
   if (static_cast<int>(windows.size()) != _outcomes->columns() || rows != _outcomes->rows())
     platform::Log::Error("Reel windows of " + std::to_string(windows.size()) + " x " + std::to_string(rows) +
                          " do not fit the machine's grid; every spin goes by the rules");
+  if (rows < 1 || rows > KoPlainGrid::kMaxRows) return;  // no grid has them: no reels at all
   const KoSymbolAlphabet& alphabet = _outcomes->alphabet();
   const auto radix = static_cast<size_t>(alphabet.size());
   const auto slots = static_cast<size_t>(_outcomes->codeSlots());
