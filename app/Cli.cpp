@@ -6,15 +6,10 @@
 #include <stdexcept>
 
 #include "app/Version.h"
-#include "platform/DataFolder.h"
-#include "platform/Files.h"
-#include "platform/Random.h"
+#include "platform/base/DataFolder.h"
+#include "platform/base/Random.h"
 
 namespace reelhall::app {
-
-void WriteOutputFile(const std::filesystem::path& file, std::string_view text) {
-  if (!platform::Files::WriteAtomically(file, text)) throw std::runtime_error("cannot write " + file.string());
-}
 
 int RunCommandLine(int argc, char** argv) {
   CLI::App app{"Reelhall: five-reel slot machines for virtual coins, with a maths simulation and analysis tool.",
@@ -26,16 +21,17 @@ int RunCommandLine(int argc, char** argv) {
   std::string dataDir;
   app.add_option("--data-dir", dataDir, "Folder for the save file and outputs (default: $REELHALL_DATA_DIR or "
                                         "$XDG_DATA_HOME/reelhall)");
-  std::optional<uint64_t> seed;
-  app.add_option("--seed", seed, "Seed for the random generator, for reproducible runs");
+  GlobalOptions global;
+  app.add_option("--seed", global.seed, "Seed for the random generator, for reproducible runs; every subcommand "
+                                        "inherits it");
   app.parse_complete_callback([&] {
     if (!dataDir.empty()) platform::DataFolder::SetOverride(dataDir);
-    if (seed) platform::Random::Global().Seed(*seed);
+    if (global.seed) platform::Random::Global().Seed(*global.seed);
   });
 
   const std::function<void()> runPlay = AddPlayCommand(app);
   AddProfileCommand(app);
-  AddSimulateCommand(app);
+  AddSimulateCommand(app, global);
   AddAnalyzeCommand(app);
 
   try {

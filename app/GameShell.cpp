@@ -1,6 +1,6 @@
 #include "app/GameShell.h"
 
-#include "platform/Log.h"
+#include "platform/base/Log.h"
 #include "scenes/GameScenes.h"
 #include "sound/KoSoundManager.h"
 
@@ -8,7 +8,6 @@ namespace reelhall::app {
 
 GameShell::GameShell(std::unique_ptr<platform::Backend> backend, const std::filesystem::path& contentRoot)
     : _engine(std::make_unique<platform::Engine>(std::move(backend))) {
-  _engine->time().setTargetFrameRate(60);
   // A volume saved with the profile becomes the game's master volume as soon as it is read.
   _profile.GlobalVolumeEvent.Subscribe([this](float volume) { _engine->audio().setMasterVolume(volume); }, this);
   if (!_profile.Awake()) platform::Log::Error("A player profile is already open; this game uses that one");

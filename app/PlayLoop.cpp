@@ -1,6 +1,6 @@
 #include "app/PlayLoop.h"
 
-#include "platform/Log.h"
+#include "platform/base/Log.h"
 
 namespace reelhall::app {
 

@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "app/Cli.h"
-#include "platform/DataFolder.h"
+#include "platform/base/DataFolder.h"
 #include "state/KoGameSettings.h"
 #include "state/SaveFileReader.h"
 

@@ -3,8 +3,8 @@
 #include <ctime>
 #include <string>
 
-#include "platform/DataFolder.h"
-#include "platform/Log.h"
+#include "platform/base/DataFolder.h"
+#include "platform/base/Log.h"
 
 namespace reelhall::app {
 namespace {

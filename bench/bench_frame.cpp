@@ -1,7 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "platform/Image.h"
-#include "platform/Log.h"
+#include "platform/base/Log.h"
 #include "platform/Text.h"
 #include "platform/headless/Harness.h"
 

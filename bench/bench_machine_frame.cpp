@@ -2,12 +2,12 @@
 
 #include <filesystem>
 
-#include "engine/KoMachineScreen.h"
-#include "engine/KoReel.h"
-#include "engine/KoReels.h"
+#include "scenes/KoMachineScreen.h"
+#include "machine/KoReel.h"
+#include "machine/KoReels.h"
 #include "panels/KoBankCoinPanel.h"
 #include "panels/KoBottomPanel.h"
-#include "platform/Log.h"
+#include "platform/base/Log.h"
 #include "platform/headless/Harness.h"
 #include "state/KoGameSettings.h"
 #include "state/SaveStorage.h"

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <unistd.h>
 
-#include "platform/DataFolder.h"
+#include "platform/base/DataFolder.h"
 #include "state/KoGameSettings.h"
 #include "state/KoTimer.h"
 #include "state/SaveFileWriter.h"

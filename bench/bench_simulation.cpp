@@ -7,8 +7,8 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "engine/MachineLoader.h"
-#include "platform/Files.h"
+#include "maths/MachineLoader.h"
+#include "platform/base/Files.h"
 #include "simulation/FullCycle.h"
 #include "simulation/MonteCarlo.h"
 #include "simulation/ReelCounting.h"

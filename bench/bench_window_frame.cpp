@@ -8,9 +8,9 @@
 
 #include "app/GameShell.h"
 #include "app/PlayLoop.h"
-#include "engine/KoReels.h"
-#include "platform/DataFolder.h"
-#include "platform/Log.h"
+#include "machine/KoReels.h"
+#include "platform/base/DataFolder.h"
+#include "platform/base/Log.h"
 #include "platform/sdl/SdlBackend.h"
 
 namespace {

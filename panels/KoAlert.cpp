@@ -2,7 +2,7 @@
 
 #include "panels/KoGlowAnimation.h"
 #include "platform/Engine.h"
-#include "platform/Log.h"
+#include "platform/base/Log.h"
 #include "sound/KoSoundManager.h"
 
 namespace reelhall {

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "machine/KoMachinePorts.h"
 #include "panels/KoAlert.h"
 #include "platform/Button.h"
 #include "platform/Sequence.h"
@@ -16,7 +17,7 @@ class KoBankCoinPanel;
 
 // A pop-up that announces coins: its label counts the reward up, and collect credits it to the
 // balance with the balance's own count-up. Every reward pop-up of the game derives from it.
-class KoAlertRewardAnim : public KoAlert {
+class KoAlertRewardAnim : public KoAlert, public KoRewardNotice {
  public:
   static constexpr float kCountSeconds = 1.0f;
 
@@ -30,6 +31,8 @@ class KoAlertRewardAnim : public KoAlert {
   void AppearWithReward(int64_t reward, Action callback);
   // Title and message only, no board and no count-up; closes itself after `messageDuration`.
   void AppearWithMessage(const std::string& message, float messageDuration, Action callback);
+  void ShowReward(int64_t reward) override { AppearWithReward(reward, nullptr); }
+  void ShowMessage(const std::string& message, float seconds) override { AppearWithMessage(message, seconds, nullptr); }
   void AnimateRewardCoins(float from, float to);
   void AddCoins();
   void OnCollect() override;

@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/KoReels.h"
+#include "machine/KoReels.h"
 #include "panels/KoBankCoinPanel.h"
 #include "panels/KoExperiencePanel.h"
 #include "panels/KoUtilities.h"
 #include "platform/Engine.h"
 #include "platform/Image.h"
-#include "platform/Log.h"
-#include "state/KoBetLadder.h"
+#include "platform/base/Log.h"
+#include "maths/KoBetLadder.h"
 #include "state/KoGameSettings.h"
 
 namespace reelhall {
@@ -78,6 +78,11 @@ void KoBottomPanel::setEnableSpin(bool value) {
 }
 
 bool KoBottomPanel::CanSpin() const { return coins && coins->bank() >= _totalBet; }
+
+void KoBottomPanel::PayBet() {
+  if (coins) coins->Add(-_totalBet, false, KoCoinReason::Bet);
+  AddXP();
+}
 
 void KoBottomPanel::Loaded() {
   // The controller needs the starting step's entry RTP before the player touches the bet.

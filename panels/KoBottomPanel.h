@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "machine/KoMachinePorts.h"
 #include "platform/Button.h"
 #include "platform/Component.h"
 #include "platform/Node.h"
@@ -24,7 +25,7 @@ class KoReels;
 //
 // Its buttons are collected when it is created (Awake), so build its tree detached and attach
 // it whole (as Build does).
-class KoBottomPanel : public platform::Component {
+class KoBottomPanel : public platform::Component, public KoBetSource {
  public:
   static constexpr float kBetLabelSeconds = 0.2f;
 
@@ -35,19 +36,21 @@ class KoBottomPanel : public platform::Component {
   platform::Text* winLabel = nullptr;
   KoExperiencePanel* xp = nullptr;
 
-  int64_t totalBet() const { return _totalBet; }
+  int64_t totalBet() const override { return _totalBet; }
   void setTotalBet(int64_t value);
   int64_t win() const { return _win; }
   // Shows the win and, when positive, credits it to the balance.
-  void setWin(int64_t value);
+  void setWin(int64_t value) override;
   int32_t step() const { return _step; }
   // Stores the step and gives the controller the step's entry RTP.
   void setStep(int32_t value);
   bool enableSpin() const { return _enableSpin; }
-  void setEnableSpin(bool value);
+  void setEnableSpin(bool value) override;
   bool enable() const { return _enable; }
   // The balance covers one spin at the current bet.
-  bool CanSpin() const;
+  bool CanSpin() const override;
+  // Takes the bet from the balance and adds the spin's experience.
+  void PayBet() override;
 
   // Runs when the screen starts: the bet of the current step.
   virtual void Loaded();
@@ -60,7 +63,7 @@ class KoBottomPanel : public platform::Component {
   // The experience of one paid spin at the current step.
   void AddXP();
   // Every button but the spin button (see enableSpin) and a gamble button.
-  void SetEnable(bool value);
+  void SetEnable(bool value) override;
   void BetLabelAnimate(float from, float to);
 
   const std::vector<platform::Button*>& buttons() const { return _buttons; }

@@ -8,7 +8,7 @@
 #include "panels/KoUtilities.h"
 #include "platform/Engine.h"
 #include "platform/Image.h"
-#include "platform/Log.h"
+#include "platform/base/Log.h"
 #include "platform/Particles.h"
 #include "state/KoGameSettings.h"
 

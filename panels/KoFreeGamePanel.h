@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "machine/KoMachinePorts.h"
 #include "platform/Component.h"
 #include "platform/Node.h"
 #include "platform/Text.h"
@@ -11,7 +12,7 @@ namespace reelhall {
 
 // Counts the free spins left and their win. The win stays here until the closing reward pop-up
 // pays it: adding to it never touches the balance.
-class KoFreeGamePanel : public platform::Component {
+class KoFreeGamePanel : public platform::Component, public KoFreeGameCounter {
  public:
   platform::Node* freeSpinNode = nullptr;   // shown while free spins are on
   platform::Text* freeSpinsLabel = nullptr;  // free spins left
@@ -19,11 +20,11 @@ class KoFreeGamePanel : public platform::Component {
 
   bool freeSpinEnable() const { return _freeSpinEnable; }
   void setFreeSpinEnable(bool value);
-  int32_t freeSpins() const { return _freeSpins; }
-  void setFreeSpins(int32_t value);
-  int64_t win() const { return _win; }
-  void setWin(int64_t value);
-  virtual void AddWin(int64_t value);
+  int32_t freeSpins() const override { return _freeSpins; }
+  void setFreeSpins(int32_t value) override;
+  int64_t win() const override { return _win; }
+  void setWin(int64_t value) override;
+  void AddWin(int64_t value) override;
 
   // The default plate with its two labels, above the bottom panel; hidden until free spins start.
   template <class T = KoFreeGamePanel>

@@ -7,7 +7,7 @@
 #include "platform/Engine.h"
 #include "platform/Image.h"
 #include "sound/KoSoundManager.h"
-#include "state/KoBetLadder.h"
+#include "maths/KoBetLadder.h"
 
 namespace reelhall {
 

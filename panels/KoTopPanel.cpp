@@ -1,12 +1,12 @@
 #include "panels/KoTopPanel.h"
 
-#include "engine/KoReels.h"
+#include "machine/KoReels.h"
 #include "panels/KoBankCoinPanel.h"
 #include "panels/KoExperiencePanel.h"
 #include "panels/KoInfo.h"
 #include "platform/Button.h"
 #include "platform/Image.h"
-#include "platform/Log.h"
+#include "platform/base/Log.h"
 #include "sound/KoSoundManager.h"
 
 namespace reelhall {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "machine/KoMachinePorts.h"
 #include "platform/Component.h"
 #include "platform/Node.h"
 
@@ -38,7 +39,7 @@ class ISettingsOpener {
 
 // The top panel of a machine screen: coin store, experience bar, coin balance, way back to the
 // lobby.
-class KoTopPanel : public platform::Component {
+class KoTopPanel : public platform::Component, public KoStoreEntrance {
  public:
   static constexpr const char* kLobbyScene = "GameLobby";
 
@@ -47,7 +48,7 @@ class KoTopPanel : public platform::Component {
   KoExperiencePanel* xpPanel = nullptr;
   KoBankCoinPanel* coinPanel = nullptr;
 
-  void OnBuyCoins();
+  void OnBuyCoins() override;
   void AddXPValue(float value);
   void AddCoins(int64_t coins);
   // Does nothing while the machine is busy or in free games.

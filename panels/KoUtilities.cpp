@@ -77,10 +77,6 @@ std::string KoUtilities::TimeFormat(float timer, KoTimeProperty property) {
   return text;
 }
 
-float KoUtilities::CalculateDuration(platform::Vec2 start, platform::Vec2 end, float speed) {
-  return platform::Distance(start, end) / speed;
-}
-
 std::string KoUtilities::LabelText(float value, bool withCoin, bool format) {
   return (withCoin ? "<sprite=0> " : "") + (format ? FormatNumber(value) : FormatFixed(value, 0));
 }
@@ -100,24 +96,6 @@ TweenId KoUtilities::LabelAction(platform::Text& label, float from, float to, fl
 
 TweenId KoUtilities::LabelAction(platform::Text& label, float to, float time, bool withCoin, bool format) {
   return LabelAction(label, 0, to, time, withCoin, format);
-}
-
-TweenId KoUtilities::AnimateWithFrames(platform::Image& image, const KoAnimationData& animationData, float multiplier,
-                                       bool reverse) {
-  platform::Engine* engine = image.engine();
-  if (!engine) return {};
-  platform::Image* target = &image;
-  const std::vector<std::string> frames = animationData.frames;
-  return engine->tweens().Value(&image.node(), 0.0f, 1.0f, animationData.duration * multiplier,
-                                [target, frames, reverse, shown = -1](float a) mutable {
-                                  const int n = static_cast<int>(frames.size());
-                                  if (n < 1) return;
-                                  const float f = reverse ? 1 - a : a;
-                                  const int k = std::clamp(static_cast<int>(f * float(n - 1)), 0, n - 1);
-                                  if (k == shown) return;
-                                  target->setSprite(frames[size_t(k)]);
-                                  shown = k;
-                                });
 }
 
 }  // namespace reelhall

@@ -5,9 +5,6 @@
 #include <string>
 #include <string_view>
 
-#include "engine/KoSymbolData.h"
-#include "platform/Image.h"
-#include "platform/Math.h"
 #include "platform/Text.h"
 #include "platform/Tween.h"
 
@@ -22,8 +19,8 @@ constexpr bool HasFlag(KoTimeProperty set, KoTimeProperty flag) {
   return (static_cast<int>(set) & static_cast<int>(flag)) != 0;
 }
 
-// Text helpers shared by every screen: the compact money format, counting-up labels, the
-// countdown format of timers and a frame player for sprite animations.
+// Text helpers shared by every screen: the compact money format, counting-up labels and the
+// countdown format of timers.
 //
 // Numbers are always written in the invariant culture: "." before decimals, "," between
 // thousands, whatever the machine's locale says, so a balance reads the same everywhere and
@@ -48,9 +45,6 @@ class KoUtilities {
   // A countdown "hh:mm:ss" of the parts asked for; hours do not wrap at 24, negatives show 0.
   static std::string TimeFormat(float timer, KoTimeProperty property);
 
-  // Seconds to travel from `start` to `end` at `speed` design units per second.
-  static float CalculateDuration(platform::Vec2 start, platform::Vec2 end, float speed);
-
   // Counts the label from `from` to `to` in `time` seconds: "<sprite=0> " first when `withCoin`,
   // then the number compact (`format`) or as a whole number. Outside a live tree the label
   // shows the end value at once and no tween is returned.
@@ -59,11 +53,6 @@ class KoUtilities {
   static platform::TweenId LabelAction(platform::Text& label, float to, float time, bool withCoin, bool format);
   // What LabelAction writes for one value.
   static std::string LabelText(float value, bool withCoin, bool format);
-
-  // Plays the frames over duration x multiplier seconds (backwards when `reverse`); the last
-  // frame shows only when the tween reaches its end.
-  static platform::TweenId AnimateWithFrames(platform::Image& image, const KoAnimationData& animationData,
-                                             float multiplier, bool reverse);
 };
 
 }  // namespace reelhall

@@ -1,7 +1,7 @@
 #include "platform/Audio.h"
 
 #include "platform/Engine.h"
-#include "platform/Log.h"
+#include "platform/base/Log.h"
 
 namespace reelhall::platform {
 

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/Geometry.h"
+
 namespace reelhall::platform {
 
 // Everything a backend (SDL window or headless) provides to the engine layer. The node tree
@@ -16,19 +18,6 @@ namespace reelhall::platform {
 // Design space: 1280 x 720 units, origin at the bottom-left corner, y growing upward.
 inline constexpr float kDesignWidth = 1280.0f;
 inline constexpr float kDesignHeight = 720.0f;
-
-struct Color {
-  float r = 1, g = 1, b = 1, a = 1;
-  static Color FromHex(uint32_t rgb, float alpha = 1.0f) {
-    return {((rgb >> 16) & 0xff) / 255.0f, ((rgb >> 8) & 0xff) / 255.0f, (rgb & 0xff) / 255.0f, alpha};
-  }
-  friend bool operator==(const Color&, const Color&) = default;
-};
-
-struct Vec2 {
-  float x = 0, y = 0;
-  friend bool operator==(const Vec2&, const Vec2&) = default;
-};
 
 // An axis-aligned rectangle of design space outside which a draw leaves no pixels (a reel
 // window hides the symbols scrolling above and below it).

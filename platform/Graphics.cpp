@@ -4,7 +4,7 @@
 
 #include "platform/Engine.h"
 #include "platform/Image.h"
-#include "platform/Log.h"
+#include "platform/base/Log.h"
 #include "platform/Shape.h"
 #include "platform/Text.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/Engine.h"
-#include "platform/Log.h"
+#include "platform/base/Log.h"
 
 namespace reelhall::platform {
 

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "platform/Engine.h"
-#include "platform/Random.h"
+#include "platform/base/Random.h"
 
 namespace reelhall::platform {
 

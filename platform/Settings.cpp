@@ -2,9 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/DataFolder.h"
-#include "platform/Files.h"
-#include "platform/Log.h"
+#include "platform/base/DataFolder.h"
+#include "platform/base/Files.h"
+#include "platform/base/Log.h"
 
 namespace reelhall::platform {
 

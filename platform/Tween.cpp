@@ -4,7 +4,7 @@
 
 #include "platform/CanvasGroup.h"
 #include "platform/Graphic.h"
-#include "platform/Log.h"
+#include "platform/base/Log.h"
 
 namespace reelhall::platform {
 namespace {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "machine/KoMachinePorts.h"
 #include "platform/Engine.h"
 #include "platform/Singleton.h"
 
@@ -7,16 +8,20 @@ namespace reelhall {
 
 // The app-wide manager that lives for the whole run: the expanding-wild switch read by the
 // machines and the mill bonus, and the frame rate the game runs at.
-class KoGameManager : public platform::Singleton<KoGameManager> {
+class KoGameManager : public platform::Singleton<KoGameManager>, public KoExpandWildSetting {
  public:
   static constexpr int kTargetFrameRate = 60;
 
-  bool expandWild = false;
+  bool expandWild() const override { return _expandWild; }
+  void setExpandWild(bool value) override { _expandWild = value; }
 
  protected:
   void OnSingletonAwake() override {
     if (engine()) engine()->time().setTargetFrameRate(kTargetFrameRate);
   }
+
+ private:
+  bool _expandWild = false;
 };
 
 }  // namespace reelhall

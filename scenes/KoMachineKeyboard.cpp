@@ -1,7 +1,7 @@
 #include "scenes/KoMachineKeyboard.h"
 
-#include "engine/KoReelAutoSpin.h"
-#include "engine/KoReels.h"
+#include "machine/KoReelAutoSpin.h"
+#include "machine/KoReels.h"
 #include "panels/KoAlert.h"
 #include "panels/KoAlertRewardAnim.h"
 #include "panels/KoBottomPanel.h"
@@ -47,6 +47,9 @@ PopUp TopPopUp(platform::Engine& engine) {
 platform::Button* Usable(platform::Button* button) {
   return button && button->isActiveAndEnabled() ? button : nullptr;
 }
+
+// The bet panel of the active machine, where its buttons are.
+KoBottomPanel* BottomPanel(KoReels* reels) { return reels ? dynamic_cast<KoBottomPanel*>(reels->basePanel) : nullptr; }
 
 }  // namespace
 
@@ -101,8 +104,8 @@ bool KoMachineKeyboard::CloseTopPopUp() {
 }
 
 platform::Button* KoMachineKeyboard::SpinButton() const {
-  KoReels* reels = KoReels::instance();
-  return reels && reels->basePanel ? Usable(reels->basePanel->spinButton) : nullptr;
+  KoBottomPanel* panel = BottomPanel(KoReels::instance());
+  return panel ? Usable(panel->spinButton) : nullptr;
 }
 
 // The key presses the spin button itself, so its press, release and click reach whatever the
@@ -121,8 +124,9 @@ void KoMachineKeyboard::ClickPanelButton(std::string_view name) {
   KoReels* reels = KoReels::instance();
   // The bet controls slide off the screen for a free game, whose spins keep the bet they started
   // with; the keys must not reach them either.
-  if (!reels || !reels->basePanel || reels->freeGame()) return;
-  platform::Node* node = reels->basePanel->node().FindInDescendants(name);
+  KoBottomPanel* panel = BottomPanel(reels);
+  if (!panel || reels->freeGame()) return;
+  platform::Node* node = panel->node().FindInDescendants(name);
   if (auto* button = node ? Usable(node->GetComponent<platform::Button>()) : nullptr) button->Click();
 }
 

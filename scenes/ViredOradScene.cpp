@@ -1,15 +1,17 @@
 #include "scenes/ViredOradScene.h"
 
+#include <nlohmann/json.hpp>
+
 #include <string>
 
-#include "engine/KoReels.h"
-#include "engine/MachineLoader.h"
+#include "machine/KoReels.h"
+#include "maths/MachineLoader.h"
 #include "platform/Button.h"
 #include "platform/Image.h"
-#include "platform/Log.h"
+#include "platform/base/Log.h"
 #include "scenes/KoMachineKeyboard.h"
 #include "scenes/MessageScreen.h"
-#include "themes/farm/KoLFMachineScreen.h"
+#include "scenes/KoLFMachineScreen.h"
 
 namespace reelhall {
 namespace {
@@ -71,7 +73,7 @@ void ViredOradScene::Build(platform::Node& root) const {
     return;
   }
   KoMachineDefinition& machine = *loaded.machine;
-  ApplyFarmLayout(machine.screen, machine.name);
+  ApplyFarmLayout(machine.screen.json(), machine.name);
 
   AddPicture(root, "Background", kBackground, 0, 0, 1280, 720);
   const KoLFMachineScreen farm =

@@ -5,9 +5,10 @@
 #include <cmath>
 #include <vector>
 
-#include "engine/KoMachineOutcomes.h"
-#include "engine/KoMatchFinder.h"
-#include "engine/KoWindowCodes.h"
+#include "maths/fast/KoGridEvaluator.h"
+#include "maths/fast/KoMachineOutcomes.h"
+#include "maths/KoMatchFinder.h"
+#include "maths/fast/KoWindowCodes.h"
 #include "simulation/MonteCarlo.h"
 #include "simulation/StripWindows.h"
 #include "simulation/WorkerThreads.h"

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <functional>
 
-#include "engine/KoSymbolType.h"
-#include "engine/MachineLoader.h"
+#include "maths/KoSymbolType.h"
+#include "maths/MachineLoader.h"
 #include "simulation/SymbolHitStats.h"
 
 namespace reelhall {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/MachineLoader.h"
+#include "maths/MachineLoader.h"
 
 namespace reelhall {
 

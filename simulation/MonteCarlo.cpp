@@ -5,10 +5,11 @@
 #include <chrono>
 #include <cmath>
 
-#include "engine/KoMachineOutcomes.h"
-#include "engine/KoMatchFinder.h"
-#include "engine/KoWindowCodes.h"
-#include "platform/Random.h"
+#include "maths/fast/KoGridEvaluator.h"
+#include "maths/fast/KoMachineOutcomes.h"
+#include "maths/KoMatchFinder.h"
+#include "maths/fast/KoWindowCodes.h"
+#include "platform/base/Random.h"
 #include "simulation/StripWindows.h"
 #include "simulation/WorkerThreads.h"
 

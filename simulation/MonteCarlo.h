@@ -4,7 +4,7 @@
 #include <functional>
 #include <vector>
 
-#include "engine/MachineLoader.h"
+#include "maths/MachineLoader.h"
 #include "simulation/SimulationTally.h"
 #include "simulation/WinHistogram.h"
 

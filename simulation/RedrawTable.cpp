@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "simulation/RedrawControl.h"
-#include "state/KoBetLadder.h"
+#include "maths/KoBetLadder.h"
 
 namespace reelhall {
 

@@ -4,7 +4,7 @@
 #include <map>
 #include <vector>
 
-#include "engine/KoMatchFinder.h"
+#include "maths/KoMatchFinder.h"
 #include "simulation/MonteCarlo.h"
 #include "simulation/StripWindows.h"
 

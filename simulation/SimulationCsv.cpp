@@ -4,9 +4,9 @@
 #include <cmath>
 #include <cstdio>
 
-#include "engine/KoSymbolType.h"
-#include "platform/Files.h"
-#include "platform/Log.h"
+#include "maths/KoSymbolType.h"
+#include "platform/base/Files.h"
+#include "platform/base/Log.h"
 
 namespace reelhall {
 

@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdint>
 
-#include "engine/KoSymbolType.h"
+#include "maths/KoSymbolType.h"
 #include "simulation/SymbolHitStats.h"
 
 namespace reelhall {

@@ -1,7 +1,7 @@
 #include "simulation/StripWindows.h"
 
-#include "engine/KoReelStrips.h"
-#include "platform/Random.h"
+#include "maths/KoReelStrips.h"
+#include "platform/base/Random.h"
 
 namespace reelhall {
 

@@ -3,8 +3,8 @@
 #include <span>
 #include <vector>
 
-#include "engine/KoSymbolType.h"
-#include "engine/MachineLoader.h"
+#include "maths/KoSymbolType.h"
+#include "maths/MachineLoader.h"
 
 namespace reelhall {
 

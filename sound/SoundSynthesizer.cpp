@@ -5,7 +5,7 @@
 #include <mutex>
 #include <string>
 
-#include "platform/Log.h"
+#include "platform/base/Log.h"
 #include "sound/SynthEffects.h"
 #include "sound/SynthMusic.h"
 

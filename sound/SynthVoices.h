@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/Backend.h"
-#include "platform/Random.h"
+#include "platform/base/Random.h"
 
 // Building blocks of the game's synthesised sounds: voices render mono float samples, a
 // StereoTrack mixes them, effects colour the mix, Finish turns it into a playable buffer.

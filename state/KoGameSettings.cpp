@@ -3,8 +3,8 @@
 #include <chrono>
 #include <ctime>
 
-#include "platform/DataFolder.h"
-#include "platform/Log.h"
+#include "platform/base/DataFolder.h"
+#include "platform/base/Log.h"
 #include "state/KoTimer.h"
 #include "state/SaveFileReader.h"
 #include "state/SaveFileWriter.h"

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "platform/Event.h"
-#include "state/KoBetLadder.h"
+#include "maths/KoBetLadder.h"
 #include "state/KoGameData.h"
 #include "state/SaveStorage.h"
 

@@ -1,6 +1,6 @@
 #include "state/KoLevelProgress.h"
 
-#include "state/KoBetLadder.h"
+#include "maths/KoBetLadder.h"
 #include "state/KoGameSettings.h"
 
 namespace reelhall {

@@ -1,6 +1,6 @@
 #include "state/SaveStorage.h"
 
-#include "platform/Files.h"
+#include "platform/base/Files.h"
 
 namespace reelhall {
 namespace {

@@ -7,7 +7,7 @@
 #include <iterator>
 #include <string_view>
 
-#include "platform/Log.h"
+#include "platform/base/Log.h"
 #include "platform/sdl/SvgSize.h"
 
 namespace reelhall::platform {

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "platform/Log.h"
+#include "platform/base/Log.h"
 
 namespace reelhall::platform {
 namespace {

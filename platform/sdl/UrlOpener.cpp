@@ -5,7 +5,7 @@
 
 #include <cerrno>
 
-#include "platform/Log.h"
+#include "platform/base/Log.h"
 
 namespace reelhall::platform {
 

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "app/Cli.h"
-#include "platform/DataFolder.h"
-#include "platform/Log.h"
+#include "platform/base/DataFolder.h"
+#include "platform/base/Log.h"
 #include "support/TempFolder.h"
 
 namespace reelhall::testing {

@@ -11,8 +11,8 @@
 #include "app/GameShell.h"
 #include "app/PlayLoop.h"
 #include "app/Screenshots.h"
-#include "engine/KoReels.h"
-#include "platform/DataFolder.h"
+#include "machine/KoReels.h"
+#include "platform/base/DataFolder.h"
 #include "platform/sdl/SdlBackend.h"
 #include "support/TempFolder.h"
 

@@ -3,7 +3,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
-#include "platform/DataFolder.h"
+#include "platform/base/DataFolder.h"
 #include "state/KoGameSettings.h"
 #include "state/KoTime.h"
 #include "state/KoTimer.h"

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "machine/KoFrameAnimation.h"
 #include "panels/KoUtilities.h"
 
 namespace reelhall {
@@ -54,7 +55,7 @@ TEST(TimeFormat, ShowsTheAskedPartsWithTwoDigitsEach) {
 }
 
 TEST(Travel, DurationIsDistanceOverSpeed) {
-  EXPECT_FLOAT_EQ(KoUtilities::CalculateDuration({0, 0}, {300, 400}, 250), 2.0f);
+  EXPECT_FLOAT_EQ(KoFrameAnimation::CalculateDuration({0, 0}, {300, 400}, 250), 2.0f);
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/KoReels.h"
+#include "machine/KoReels.h"
 #include "panels/KoBankCoinPanel.h"
 #include "panels/KoBottomPanel.h"
 #include "panels/KoExperiencePanel.h"

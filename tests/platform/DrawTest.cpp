@@ -6,7 +6,7 @@
 #include "platform/RectMask.h"
 #include "platform/Shape.h"
 #include "platform/Text.h"
-#include "platform/Log.h"
+#include "platform/base/Log.h"
 #include "platform/headless/Harness.h"
 
 namespace reelhall::platform {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/Files.h"
+#include "platform/base/Files.h"
 #include "support/TempFolder.h"
 
 namespace reelhall::platform {

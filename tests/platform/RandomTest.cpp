@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "platform/Random.h"
+#include "platform/base/Random.h"
 
 namespace reelhall::platform {
 namespace {

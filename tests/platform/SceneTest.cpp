@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/Singleton.h"
-#include "platform/Log.h"
+#include "platform/base/Log.h"
 #include "platform/headless/Harness.h"
 
 namespace reelhall::platform {

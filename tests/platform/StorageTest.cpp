@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "platform/Files.h"
-#include "platform/Log.h"
+#include "platform/base/Files.h"
+#include "platform/base/Log.h"
 #include "platform/Preferences.h"
 #include "platform/Settings.h"
 #include "support/TempFolder.h"

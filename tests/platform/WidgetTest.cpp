@@ -5,7 +5,7 @@
 #include "platform/PageView.h"
 #include "platform/Slider.h"
 #include "platform/Toggle.h"
-#include "platform/Log.h"
+#include "platform/base/Log.h"
 #include "platform/headless/Harness.h"
 
 namespace reelhall::platform {

@@ -8,7 +8,7 @@
 #include <thread>
 #include <vector>
 
-#include "platform/Log.h"
+#include "platform/base/Log.h"
 #include "platform/sdl/SdlAudio.h"
 
 namespace reelhall::platform {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "SdlTestSupport.h"
-#include "platform/Log.h"
+#include "platform/base/Log.h"
 
 namespace reelhall::testing {
 namespace {

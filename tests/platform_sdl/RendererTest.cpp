@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "SdlTestSupport.h"
-#include "platform/Log.h"
+#include "platform/base/Log.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #define REELHALL_LEAK_CHECKED 1

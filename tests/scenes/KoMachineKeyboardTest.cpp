@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "SceneTestSupport.h"
-#include "engine/KoMachineScreen.h"
+#include "scenes/KoMachineScreen.h"
 #include "panels/KoAlertRewardAnim.h"
 #include "panels/KoBankCoinPanel.h"
 #include "platform/CanvasGroup.h"
@@ -99,7 +99,7 @@ TEST_F(MachineKeys, BetKeysDoNothingDuringAFreeGame) {
 }
 
 TEST_F(MachineKeys, EscapeCollectsTheRewardPopUpOnceItsButtonsAreLive) {
-  KoAlertRewardAnim& alert = *fixture.reels().rewardAlert;
+  auto& alert = dynamic_cast<KoAlertRewardAnim&>(*fixture.reels().rewardAlert);
   const int64_t before = balance();
   alert.AppearWithReward(500, nullptr);
   fixture.harness.advanceFrames(1);

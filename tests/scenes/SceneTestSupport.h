@@ -5,9 +5,9 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "engine/KoReels.h"
+#include "machine/KoReels.h"
 #include "panels/KoBottomPanel.h"
-#include "platform/DataFolder.h"
+#include "platform/base/DataFolder.h"
 #include "platform/headless/Harness.h"
 #include "scenes/GameScenes.h"
 #include "scenes/ViredOradScene.h"
@@ -48,7 +48,7 @@ class SceneFixture {
   }
 
   KoReels& reels() { return *KoReels::instance(); }
-  KoBottomPanel& panel() { return *reels().basePanel; }
+  KoBottomPanel& panel() { return dynamic_cast<KoBottomPanel&>(*reels().basePanel); }
 
   void KeyDown(platform::Key key) { Send(platform::InputEvent::Kind::KeyDown, key); }
   void KeyUp(platform::Key key) { Send(platform::InputEvent::Kind::KeyUp, key); }

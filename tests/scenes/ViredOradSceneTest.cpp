@@ -9,7 +9,7 @@
 #include "panels/KoTopPanel.h"
 #include "themes/farm/KoLFBGStartAlert.h"
 #include "platform/Image.h"
-#include "platform/Log.h"
+#include "platform/base/Log.h"
 
 namespace reelhall::testing {
 namespace {
@@ -68,7 +68,7 @@ TEST(ViredOradScene, FramesTheReelsBetweenTheBackgroundAndThePanels) {
   ASSERT_NE(pages, nullptr);
   EXPECT_TRUE(fixture.panel().node().IsChildOf(*pages));
   EXPECT_LT(frame->GetSiblingIndex(), pages->GetSiblingIndex());
-  EXPECT_LT(frame->GetSiblingIndex(), fixture.reels().topPanel->node().GetSiblingIndex());
+  EXPECT_LT(frame->GetSiblingIndex(), dynamic_cast<KoTopPanel&>(*fixture.reels().topPanel).node().GetSiblingIndex());
   EXPECT_LT(background->GetSiblingIndex(), machine->GetSiblingIndex());
 
   // Five reels of 160 x 160 cells, clear of the top bar (90 high) and the bottom bar (130 high).

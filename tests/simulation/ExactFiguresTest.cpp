@@ -4,7 +4,7 @@
 #include <cmath>
 #include <vector>
 
-#include "engine/KoReelStrips.h"
+#include "maths/KoReelStrips.h"
 #include "simulation/FullCycle.h"
 #include "simulation/RedrawTable.h"
 #include "simulation/ReelCounting.h"

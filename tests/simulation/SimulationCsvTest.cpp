@@ -4,7 +4,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "platform/Log.h"
+#include "platform/base/Log.h"
 #include "simulation/SimulationCsv.h"
 #include "support/TempFolder.h"
 

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <string>
 
-#include "engine/MachineLoader.h"
+#include "maths/MachineLoader.h"
 
 namespace reelhall::testing {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ProfileFixture.h"
-#include "state/KoBetLadder.h"
+#include "maths/KoBetLadder.h"
 #include "state/KoLevelProgress.h"
 
 namespace reelhall {

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/DataFolder.h"
-#include "platform/Log.h"
+#include "platform/base/DataFolder.h"
+#include "platform/base/Log.h"
 #include "state/KoGameSettings.h"
 #include "state/KoTime.h"
 #include "support/TempFolder.h"

@@ -11,12 +11,12 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "engine/MachineLoader.h"
-#include "engine/MachineTestSupport.h"
+#include "maths/MachineLoader.h"
+#include "machine/MachineTestSupport.h"
 #include "panels/KoBankCoinPanel.h"
 #include "panels/KoBottomPanel.h"
-#include "platform/Log.h"
-#include "platform/Random.h"
+#include "platform/base/Log.h"
+#include "platform/base/Random.h"
 #include "platform/headless/Harness.h"
 #include "state/KoGameSettings.h"
 #include "themes/farm/KoLFBGMill.h"
@@ -25,7 +25,7 @@
 #include "themes/farm/KoLFBSWinAlert.h"
 #include "themes/farm/KoLFBonusGame.h"
 #include "themes/farm/KoLFFreeGamePanel.h"
-#include "themes/farm/KoLFMachineScreen.h"
+#include "scenes/KoLFMachineScreen.h"
 
 namespace reelhall::testing {
 

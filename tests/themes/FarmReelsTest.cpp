@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/EngineTestSupport.h"
+#include "machine/EngineTestSupport.h"
 #include "panels/KoAlertRewardAnim.h"
 #include "tests/themes/FarmFixture.h"
 #include "themes/farm/KoLFDevelopmentKeys.h"

@@ -4,8 +4,8 @@
 #include <variant>
 #include <vector>
 
-#include "engine/EngineTestSupport.h"
-#include "engine/KoReel.h"
+#include "machine/EngineTestSupport.h"
+#include "machine/KoReel.h"
 #include "panels/KoInfo.h"
 #include "panels/KoTopPanel.h"
 #include "platform/PageView.h"
@@ -126,8 +126,12 @@ TEST_F(FarmScreen, TheFreeGamePageSlidesItsPanelOverTheBetControlsAboveTheReels)
   for (size_t i = 0; i < free.calls.size(); ++i) {
     const auto* image = std::get_if<platform::ImageDraw>(&free.calls[i]);
     if (!image) continue;
-    if (image->sprite.starts_with("art/farm/symbols/")) EXPECT_LT(int(i), plate) << image->sprite;
-    if (int(i) > plate && image->color.a > 0) EXPECT_FALSE(Overlap(RectOf(*image), plateRect)) << image->sprite;
+    if (image->sprite.starts_with("art/farm/symbols/")) {
+      EXPECT_LT(int(i), plate) << image->sprite;
+    }
+    if (int(i) > plate && image->color.a > 0) {
+      EXPECT_FALSE(Overlap(RectOf(*image), plateRect)) << image->sprite;
+    }
   }
   // Its labels read on the screen; the bet controls have slid off it.
   for (const char* caption : {"FREE SPINS", "WIN", "TOTAL BET"}) {

@@ -5,8 +5,8 @@
 #include <numbers>
 
 #include "platform/Engine.h"
-#include "platform/Log.h"
-#include "platform/Random.h"
+#include "platform/base/Log.h"
+#include "platform/base/Random.h"
 #include "sound/KoSoundManager.h"
 #include "themes/farm/KoLFBGReward.h"
 

@@ -1,6 +1,6 @@
 #include "themes/farm/KoLFBSWinAlert.h"
 
-#include "engine/KoReels.h"
+#include "machine/KoReels.h"
 #include "themes/farm/KoLFBGAlertBoard.h"
 #include "themes/farm/KoLFBonusGame.h"
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/KoReels.h"
+#include "machine/KoReels.h"
 #include "platform/Engine.h"
-#include "platform/Log.h"
+#include "platform/base/Log.h"
 #include "themes/farm/KoLFBGMill.h"
 #include "themes/farm/KoLFBGReward.h"
 #include "themes/farm/KoLFBSWinAlert.h"

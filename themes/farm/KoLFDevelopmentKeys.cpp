@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/KoReel.h"
-#include "engine/KoSymbolType.h"
+#include "machine/KoReel.h"
+#include "maths/KoSymbolType.h"
 #include "platform/Engine.h"
-#include "platform/Log.h"
+#include "platform/base/Log.h"
 #include "themes/farm/KoLFBGStartAlert.h"
 #include "themes/farm/KoLFBonusGame.h"
 #include "themes/farm/KoLFReels.h"
@@ -27,7 +27,7 @@ int PositionShowing(const KoReels& controller, const KoReel& reel, int bonus) {
   int fallback = -1;
   for (int p = 0; p < static_cast<int>(probe.reelStripList().size()); ++p) {
     probe.setCurSymbolNode(p);
-    const std::vector<int> ids = probe.GetSymbolIDsAtEnd(controller.minSpinDuration, controller.eachReelStopDelay);
+    const std::vector<int> ids = probe.GetSymbolIDsAtEnd(controller.timings.minSpinDuration, controller.timings.eachReelStopDelay);
     const auto visible = ids.begin() + rows;
     if (std::count(ids.begin(), visible, kBonusId) != bonus) continue;
     if (std::find(ids.begin(), visible, kFreeSpinId) == visible) return p;

@@ -1,6 +1,8 @@
 #include "themes/farm/KoLFMillLayout.h"
 
-#include "platform/Log.h"
+#include <nlohmann/json.hpp>
+
+#include "platform/base/Log.h"
 
 namespace reelhall {
 

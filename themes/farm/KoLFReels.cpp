@@ -4,7 +4,7 @@
 
 #include "panels/KoAlertRewardAnim.h"
 #include "panels/KoBottomPanel.h"
-#include "platform/Log.h"
+#include "platform/base/Log.h"
 #include "themes/farm/KoLFBGStartAlert.h"
 #include "themes/farm/KoLFBonusGame.h"
 #include "themes/farm/KoLFFreeGamePanel.h"
@@ -32,7 +32,7 @@ KoLFBonusGameSettings KoLFReels::SettingsForScatter(int count, KoSymbolType symb
     const int extra = RetriggerSpins(n);
     if (extra > 0 && freeGamePanel) {
       freeGamePanel->setFreeSpins(freeGamePanel->freeSpins() + extra);
-      if (rewardAlert) rewardAlert->AppearWithMessage(kMoreSpinsMessage, kMoreSpinsSeconds, nullptr);
+      if (rewardAlert) rewardAlert->ShowMessage(kMoreSpinsMessage, kMoreSpinsSeconds);
     }
     return KoLFBonusGameSettings::Zero;
   }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/KoReels.h"
-#include "engine/KoSymbolType.h"
+#include "machine/KoReels.h"
+#include "maths/KoSymbolType.h"
 #include "themes/farm/KoLFBonusGameSettings.h"
 
 namespace reelhall {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/KoSymbol.h"
+#include "machine/KoSymbol.h"
 
 namespace reelhall {
 

@@ -1,0 +1,159 @@
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <stdexcept>
+#include <thread>
+#include <unistd.h>
+
+#include "app/maths/MathsCommands.h"
+#include "app/maths/ProgressBar.h"
+#include "simulation/FullCycle.h"
+#include "simulation/MachineFiles.h"
+#include "simulation/RedrawTable.h"
+#include "simulation/ReelCounting.h"
+
+namespace reelhall::app {
+namespace {
+
+struct AnalyzeOptions {
+  std::string machine;
+  bool freeSpins = false;
+  std::string json;
+  bool check = false;
+};
+
+// The machine file's figures are floats: they agree with the exact value when they are the
+// nearest float to it, give or take the last digit of a 7-digit decimal.
+bool AgreesWithinFloatRounding(float fileValue, double exact) {
+  const double tolerance = 2.0 * std::ldexp(1.0, std::ilogb(std::max(std::abs(exact), 1e-30)) - 23);
+  return std::abs(static_cast<double>(fileValue) - exact) <= std::max(tolerance, 1e-7);
+}
+
+// The shortest decimal that reads back as the same float: what to write into a machine file.
+std::string FloatText(double value) {
+  const float rounded = static_cast<float>(value);
+  char buffer[32];
+  for (int digits = 6; digits <= 9; ++digits) {
+    std::snprintf(buffer, sizeof buffer, "%.*g", digits, static_cast<double>(rounded));
+    if (std::strtof(buffer, nullptr) == rounded) break;
+  }
+  return buffer;
+}
+
+void RunAnalyze(const AnalyzeOptions& options) {
+  const MachineFiles files(REELHALL_BUILD_CONTENT_DIR);
+  const KoMachineDefinition machine = files.Load(options.machine);
+  const int threads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+
+  const auto started = std::chrono::steady_clock::now();
+  std::optional<ProgressBar> bar;
+  std::function<void(double, double)> progress;
+  if (isatty(fileno(stderr)))
+    progress = [&bar](double done, double cycle) {
+      if (!bar) bar.emplace(cycle, "combinations");
+      bar->Show(done);
+    };
+  const FullCycleFigures exact = FullCycle::Run(machine, options.freeSpins, threads, progress);
+  if (bar) bar->Finish();
+  const double enumerationSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+  const ReelCountingFigures counted = ReelCounting::Run(machine, options.freeSpins);
+
+  std::printf("%s, %s strips: %.0f stop combinations enumerated in %.3f s on %d threads\n", machine.name.c_str(),
+              options.freeSpins ? "free-game" : "base-game", exact.cycle, enumerationSeconds, threads);
+  std::printf("  RTP of the strips      %.9f   (file baseRTP %s)\n", exact.rtp, FloatText(machine.baseRTP).c_str());
+  std::printf("  hit frequency          %.9f   (file stripsHitFreq %s)\n", exact.hitFrequency(),
+              FloatText(machine.stripsHitFreq).c_str());
+  std::printf("  standard deviation     %.6f total bets per spin\n", exact.standardDeviation());
+  std::printf("  largest win            %.4f total bets\n", exact.largestWin);
+  if (counted.exact)
+    std::printf("  per-reel counting RTP  %.9f   (difference %.2e)\n", counted.rtp, counted.rtp - exact.rtp);
+  else
+    std::printf("  per-reel counting      not exact here: %s\n", counted.reason.c_str());
+
+  nlohmann::ordered_json kinds = nlohmann::ordered_json::object();
+  std::printf("  paying combinations, probability per spin (1 .. 5 of a kind):\n");
+  for (const KoSymbolType type : AllSymbolTypes()) {
+    const auto& counts = exact.combos[static_cast<size_t>(type)].combo;
+    if (std::all_of(counts.begin(), counts.end(), [](int64_t c) { return c == 0; })) continue;
+    nlohmann::ordered_json row = nlohmann::ordered_json::array();
+    std::printf("    %-20s", ToString(type).c_str());
+    for (int length = 1; length <= SymbolHitStats::kLengths; ++length) {
+      row.push_back(exact.ComboProbability(type, length));
+      std::printf(" %.6e", exact.ComboProbability(type, length));
+    }
+    std::printf("\n");
+    kinds[ToString(type)] = row;
+  }
+
+  nlohmann::ordered_json json = {{"machine", machine.name},
+                                 {"strips", options.freeSpins ? "free game" : "base game"},
+                                 {"combinations", exact.cycle},
+                                 {"enumerationSeconds", enumerationSeconds},
+                                 {"threads", threads},
+                                 {"rtp", exact.rtp},
+                                 {"hitFrequency", exact.hitFrequency()},
+                                 {"standardDeviation", exact.standardDeviation()},
+                                 {"largestWin", exact.largestWin},
+                                 {"ofAKind", kinds},
+                                 {"reelCounting", counted.exact ? nlohmann::ordered_json{{"rtp", counted.rtp}}
+                                                                : nlohmann::ordered_json{{"notExact", counted.reason}}},
+                                 {"fileBaseRTP", machine.baseRTP},
+                                 {"fileStripsHitFreq", machine.stripsHitFreq}};
+
+  if (!options.freeSpins) {
+    // The control steers with the file's figures; what it gives depends on the exact ones.
+    std::printf("  re-draw control (p from the file's baseRTP and stripsHitFreq; reach %.6f):\n",
+                RedrawTable::Reach(exact.rtp, exact.hitFrequency()));
+    std::printf("    step  target    probRejectZero  RTP given\n");
+    nlohmann::ordered_json steps = nlohmann::ordered_json::array();
+    for (const RedrawStep& row : RedrawTable::Build(machine.baseRTP, machine.stripsHitFreq, exact.rtp,
+                                                    exact.hitFrequency())) {
+      const char* mark = row.belowStrips ? "  below the strips' RTP: nothing re-drawn"
+                         : row.beyondReach ? "  cannot reach: every losing spin re-drawn"
+                                           : "";
+      std::printf("    %2d%s  %.3f     %+.7f      %.6f%s\n", row.step, row.boosted ? "+" : " ", row.targetRTP,
+                  row.probRejectZero, row.effectiveRTP, mark);
+      steps.push_back({{"step", row.step},
+                       {"boosted", row.boosted},
+                       {"targetRTP", row.targetRTP},
+                       {"probRejectZero", row.probRejectZero},
+                       {"rtp", row.effectiveRTP},
+                       {"reachable", !row.belowStrips && !row.beyondReach}});
+    }
+    json["redraw"] = steps;
+  }
+
+  if (!options.json.empty()) WriteOutputFile(options.json, json.dump(2) + "\n");
+
+  if (options.check) {
+    const bool rtpAgrees = AgreesWithinFloatRounding(machine.baseRTP, exact.rtp);
+    const bool hitsAgree = AgreesWithinFloatRounding(machine.stripsHitFreq, exact.hitFrequency());
+    if (!rtpAgrees || !hitsAgree)
+      throw std::runtime_error("check failed for " + machine.name + ": set \"baseRTP\": " + FloatText(exact.rtp) +
+                               ", \"stripsHitFreq\": " + FloatText(exact.hitFrequency()) + " (the file has " +
+                               FloatText(machine.baseRTP) + ", " + FloatText(machine.stripsHitFreq) + ")");
+    std::printf("check: baseRTP and stripsHitFreq agree with the strips\n");
+  }
+}
+
+}  // namespace
+
+void AddAnalyzeCommand(CLI::App& app) {
+  auto options = std::make_shared<AnalyzeOptions>();
+  CLI::App* analyze =
+      app.add_subcommand("analyze", "Exact figures of a machine's strips by full-cycle enumeration");
+  analyze->add_option("--machine", options->machine, "Machine name (content/machines/NAME.json) or a .json file")
+      ->required();
+  auto* freeSpins = analyze->add_flag("--free-spins", options->freeSpins, "Analyse the free-game strips");
+  analyze->add_option("--json", options->json, "Write the figures as JSON to this file");
+  analyze->add_flag("--check", options->check,
+                    "Fail when the file's baseRTP or stripsHitFreq differ from the exact base-strip figures")
+      ->excludes(freeSpins);
+  analyze->callback([options] { RunAnalyze(*options); });
+}
+
+}  // namespace reelhall::app

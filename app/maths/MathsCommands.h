@@ -1,0 +1,25 @@
+#pragma once
+
+#include <CLI/CLI.hpp>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string_view>
+
+namespace reelhall::app {
+
+// Options given before the subcommand; every subcommand inherits them.
+struct GlobalOptions {
+  std::optional<uint64_t> seed;
+};
+
+// The designers' subcommands, built on the maths core and the simulation alone: they open no
+// window and link no screen code.
+void AddSimulateCommand(CLI::App& app, const GlobalOptions& global);
+void AddAnalyzeCommand(CLI::App& app);
+
+// Writes a file a subcommand was asked for (--json, --plot), replacing any old one whole; throws
+// with the path when it cannot, which ends the command with that message.
+void WriteOutputFile(const std::filesystem::path& file, std::string_view text);
+
+}  // namespace reelhall::app

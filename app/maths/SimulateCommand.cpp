@@ -1,0 +1,151 @@
+#include <unistd.h>
+
+#include <cstdio>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <random>
+#include <stdexcept>
+#include <thread>
+
+#include "app/maths/MathsCommands.h"
+#include "app/maths/ProgressBar.h"
+#include "platform/base/DataFolder.h"
+#include "simulation/MachineFiles.h"
+#include "simulation/MonteCarlo.h"
+#include "simulation/RedrawControl.h"
+#include "simulation/SimulationCsv.h"
+#include "simulation/SimulationPlot.h"
+#include "maths/KoBetLadder.h"
+
+namespace reelhall::app {
+namespace {
+
+struct SimulateOptions {
+  std::string machine;
+  int64_t spins = 0;
+  int threads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+  std::optional<uint64_t> seed;
+  int betStep = 0;
+  bool freeSpins = false;
+  std::string out;
+  std::string json;
+  std::string plot;
+};
+
+nlohmann::ordered_json Interval(double centre, double halfWidth) {
+  return nlohmann::ordered_json::array({centre - halfWidth, centre + halfWidth});
+}
+
+nlohmann::ordered_json Summary(const SimulateOptions& options, const KoMachineDefinition& machine, uint64_t seed,
+                               const MonteCarloSettings& settings, const MonteCarloResult& result, float targetRTP) {
+  const SimulationTally& t = result.tally;
+  nlohmann::ordered_json combos = nlohmann::ordered_json::object();
+  for (const KoSymbolType type : AllSymbolTypes()) {
+    const auto& counts = t.comboCounts[static_cast<size_t>(type)].combo;
+    if (std::any_of(counts.begin(), counts.end(), [](int64_t c) { return c != 0; })) combos[ToString(type)] = counts;
+  }
+  nlohmann::ordered_json histogram = nlohmann::ordered_json::array();
+  for (int bin = 0; bin < WinHistogram::kBins; ++bin)
+    histogram.push_back({{"winTotalBets", WinHistogram::Label(bin)},
+                         {"spins", result.histogram.counts[static_cast<size_t>(bin)]}});
+  const double rtp = result.rtp();
+  const double se = result.standardError();
+  return {{"machine", machine.name},
+          {"strips", options.freeSpins ? "free game" : "base game"},
+          {"seed", seed},
+          {"threads", options.threads},
+          {"betStep", options.betStep},
+          {"betPerSpin", result.totalBet},
+          {"lineBet", result.lineBet},
+          {"targetRTP", targetRTP},
+          {"probRejectZero", settings.freeGame ? 0.0f : settings.probRejectZero},
+          {"spins", result.spins},
+          {"hits", t.hits},
+          {"misses", t.misses},
+          {"hitRatio", result.spins ? static_cast<double>(t.hits) / static_cast<double>(result.spins) : 0.0},
+          {"totalBet", result.totalBet * result.spins},
+          {"totalWin", t.creditsWon},
+          {"rtp", rtp},
+          {"standardDeviation", result.standardDeviation()},
+          {"standardError", se},
+          {"confidence95", Interval(rtp, 1.959964 * se)},
+          {"confidence99", Interval(rtp, 2.575829 * se)},
+          {"reDrawn", t.zerosRejected},
+          {"combos", combos},
+          {"winHistogram", histogram},
+          {"seconds", result.seconds},
+          {"spinsPerSecond", result.seconds > 0 ? static_cast<double>(result.spins) / result.seconds : 0.0}};
+}
+
+void RunSimulate(const SimulateOptions& options, const GlobalOptions& global) {
+  const MachineFiles files(REELHALL_BUILD_CONTENT_DIR);
+  const KoMachineDefinition machine = files.Load(options.machine);
+  // Its own --seed, else the command line's, else a fresh one (printed in the summary).
+  const std::optional<uint64_t> given = options.seed ? options.seed : global.seed;
+  const uint64_t seed = given ? *given : (uint64_t{std::random_device{}()} << 32) ^ std::random_device{}();
+  const size_t step = static_cast<size_t>(options.betStep);
+  const float targetRTP = KoBetLadder::kEntryLevelsRTP[step];
+
+  MonteCarloSettings settings;
+  settings.spins = options.spins;
+  settings.threads = options.threads;
+  settings.seed = seed;
+  settings.freeGame = options.freeSpins;
+  settings.totalBet = KoBetLadder::kEntryLevels[step];
+  settings.probRejectZero = KoProbRejectZero(targetRTP, machine.baseRTP, machine.stripsHitFreq);
+  std::optional<ProgressBar> bar;
+  if (isatty(fileno(stderr))) {
+    bar.emplace(static_cast<double>(options.spins), "spins");
+    settings.progress = [&bar](int64_t done) { bar->Show(static_cast<double>(done)); };
+  }
+  const MonteCarloResult result = MonteCarlo::Run(machine, settings);
+  if (bar) bar->Finish();
+
+  SimulationReport report;
+  report.simulations = result.spins;
+  report.totalBet = result.totalBet;
+  report.targetRTP = targetRTP;
+  report.probRejectZero = settings.probRejectZero;
+  report.reelCount = machine.columns;
+  report.tally = result.tally;
+  const std::filesystem::path csv =
+      options.out.empty() ? platform::DataFolder::Ensure() / SimulationCsv::kFileName : std::filesystem::path(options.out);
+  if (!SimulationCsv::Write(csv, report)) throw std::runtime_error("cannot write " + csv.string());
+
+  const auto summary = Summary(options, machine, seed, settings, result, targetRTP);
+  if (!options.json.empty()) WriteOutputFile(options.json, summary.dump(2) + "\n");
+  if (!options.plot.empty())
+    WriteOutputFile(options.plot, SimulationPlot::Svg(result, machine.name + ": " + std::to_string(result.spins) + " spins"));
+
+  std::printf("%s, %s strips, bet step %d (%lld coins), %lld spins on %d thread%s in %.2f s (%.1fM spins/s)\n",
+              machine.name.c_str(), options.freeSpins ? "free-game" : "base-game", options.betStep,
+              static_cast<long long>(result.totalBet), static_cast<long long>(result.spins), options.threads,
+              options.threads == 1 ? "" : "s", result.seconds, result.seconds > 0 ? static_cast<double>(result.spins) / result.seconds / 1e6 : 0.0);
+  std::printf("RTP %.6f  (99%% interval %.6f .. %.6f)  hit ratio %.6f  re-drawn %lld\n", result.rtp(),
+              summary["confidence99"][0].get<double>(), summary["confidence99"][1].get<double>(),
+              summary["hitRatio"].get<double>(), static_cast<long long>(result.tally.zerosRejected));
+  std::printf("statistics: %s\n", csv.string().c_str());
+}
+
+}  // namespace
+
+void AddSimulateCommand(CLI::App& app, const GlobalOptions& global) {
+  auto options = std::make_shared<SimulateOptions>();
+  CLI::App* simulate = app.add_subcommand(
+      "simulate", "Spin a machine many times as its simulation mode does and write the statistics");
+  simulate->add_option("--machine", options->machine, "Machine name (content/machines/NAME.json) or a .json file")
+      ->required();
+  simulate->add_option("--spins", options->spins, "Number of spins")->required()->check(CLI::PositiveNumber);
+  simulate->add_option("--threads", options->threads, "Worker threads (default: all cores)")
+      ->check(CLI::Range(1, 1024));
+  simulate->add_option("--seed", options->seed, "Seed: the same seed gives the same figures (default: the top-level --seed)");
+  simulate->add_option("--bet-step", options->betStep, "Bet step 0..19 whose target RTP steers the re-draws")
+      ->check(CLI::Range(0, KoBetLadder::kSteps - 1));
+  simulate->add_flag("--free-spins", options->freeSpins, "Use the free-game strips (nothing is re-drawn)");
+  simulate->add_option("--out", options->out, "Statistics file (default: SimulationOutput.csv in the data folder)");
+  simulate->add_option("--json", options->json, "Write a JSON summary to this file");
+  simulate->add_option("--plot", options->plot, "Write an SVG of the win distribution and the RTP over the run");
+  simulate->callback([options, &global] { RunSimulate(*options, global); });
+}
+
+}  // namespace reelhall::app

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace reelhall {
+
+// What the machine controller needs of the screen around its reels. The controller declares
+// these and talks only to them; the panels implement them and the screen builder wires them, so
+// the machine screen never includes a panel.
+
+// Where the bet comes from and where a base-game win goes: the bet panel under the reels.
+class KoBetSource {
+ public:
+  virtual ~KoBetSource() = default;
+  virtual int64_t totalBet() const = 0;
+  // The balance covers one spin at the current bet.
+  virtual bool CanSpin() const = 0;
+  // Takes one spin's bet from the balance and gives the spin's experience.
+  virtual void PayBet() = 0;
+  // Shows the spin's win and credits it where the machine's panel credits wins.
+  virtual void setWin(int64_t value) = 0;
+  // Every button but the spin button follows the reels: off while they run.
+  virtual void SetEnable(bool value) = 0;
+  // The spin button: off while a free game spins by itself.
+  virtual void setEnableSpin(bool value) = 0;
+};
+
+// The count and the winnings of a running free game: the free-game panel.
+class KoFreeGameCounter {
+ public:
+  virtual ~KoFreeGameCounter() = default;
+  virtual int32_t freeSpins() const = 0;
+  virtual void setFreeSpins(int32_t value) = 0;
+  virtual int64_t win() const = 0;
+  virtual void setWin(int64_t value) = 0;
+  // Adds a free spin's win; the balance is paid when the free game ends.
+  virtual void AddWin(int64_t value) = 0;
+};
+
+// The way to more coins when the balance cannot pay the bet: the coin store's entrance.
+class KoStoreEntrance {
+ public:
+  virtual ~KoStoreEntrance() = default;
+  virtual void OnBuyCoins() = 0;
+};
+
+// The pop-up over the reels: a reward the player collects into the balance (the free-game
+// total), or a notice that closes by itself (a re-trigger's "MORE SPINS!").
+class KoRewardNotice {
+ public:
+  virtual ~KoRewardNotice() = default;
+  virtual void ShowReward(int64_t reward) = 0;
+  virtual void ShowMessage(const std::string& message, float seconds) = 0;
+};
+
+// The app-wide switch of expanding wilds, kept across scenes by the game manager.
+class KoExpandWildSetting {
+ public:
+  virtual ~KoExpandWildSetting() = default;
+  virtual bool expandWild() const = 0;
+  virtual void setExpandWild(bool value) = 0;
+};
+
+}  // namespace reelhall

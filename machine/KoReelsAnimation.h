@@ -1,0 +1,65 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "machine/KoFindMatchManager.h"
+#include "machine/KoListNavigation.h"
+#include "platform/Component.h"
+#include "platform/Node.h"
+#include "platform/Sequence.h"
+
+namespace reelhall {
+
+class KoReels;
+
+// The win presentation of a machine screen. Cycling mode (base game, no auto-spin) shows each
+// win for 1.5 s with 0.5 s between them until the next spin; all-at-once mode (free games,
+// auto-spin) shows every win together for 3 s, then runs the completion action. A scatter win
+// fires the machine's scatter event the first time it is shown.
+class KoReelsAnimation : public platform::Component {
+ public:
+  using Action = std::function<void()>;
+
+  static constexpr float kShowSeconds = 1.5f;
+  static constexpr float kGapSeconds = 0.5f;
+  static constexpr float kAllAtOnceSeconds = 3.0f;
+  static constexpr float kAllAtOnceMultiplier = 1.5f;
+
+  // Template of a drawn pay line (an Image laid out hidden over the reels).
+  platform::Template _line;
+
+  // The wins must stay alive until StopAnimatePlayLines (the controller keeps them).
+  void StartAnimatePlayLines(const KoPaylineList& paylines, Action callback);
+  void StopAnimatePlayLines();
+  void HideAllLines();
+  void StartPayline(KoPayline& payline, float multiplier);
+  void StopPayline(KoPayline& payline);
+  void ScatterPayline(KoScatterPlayLine* payline);
+  void SetLineForPayline(KoPayline& payline);
+  void DestroyParticlePayline(KoPayline& payline);
+
+  // One copy of the line template per pay line, in line order.
+  void CreateLines();
+  const std::vector<platform::NodeRef>& lines() const { return _lines; }
+  bool presenting() const { return _paylines.has_value(); }
+
+ protected:
+  void Awake() override;
+  void Start() override;
+  void OnDestroy() override;
+
+ private:
+  void AnimatePaylines();
+  void AnimatePaylinesFreeGame(Action callback);
+  platform::Node* LineFor(const KoPayline& payline) const;
+
+  KoReels* _reels = nullptr;
+  std::vector<platform::NodeRef> _lines;
+  platform::SequenceId _paylineRoutine;
+  std::optional<KoListNavigation<KoPayline*>> _paylines;
+  bool _cycleStarted = false;  // the cycling presentation has shown its first win
+};
+
+}  // namespace reelhall

@@ -1,0 +1,85 @@
+// The win-animation side of a symbol: frame animations, the win effect and the expanding wild.
+#include "maths/KoPayline.h"
+#include "machine/KoSymbol.h"
+#include "machine/KoFrameAnimation.h"
+#include "platform/Engine.h"
+#include "platform/Image.h"
+#include "platform/Particles.h"
+
+namespace reelhall {
+namespace {
+
+// The effect scale keeps particles round on any cell shape and screen: 1 for square cells on a
+// 16:9 screen.
+constexpr float kDesignAspect = 16.0f / 9.0f;
+
+}  // namespace
+
+void KoSymbol::StartAnimation(const Payline& payline, float multiplier) {
+  if (_replacement) {
+    // A covered cell lets the wild that covers it play; it gets no effect of its own.
+    _animationId = _replacement->ExpandWildStayAnimation(multiplier);
+    return;
+  }
+  platform::Image* image = _picture ? _picture->image() : nullptr;
+  if (!image || !_curr) return;
+  _animationId = KoFrameAnimation::AnimateWithFrames(*image, _curr->animationData, multiplier, false);
+  AddParticle(payline, multiplier);
+}
+
+void KoSymbol::StopAnimation() {
+  platform::Node* own = node();
+  if (own && own->engine()) own->engine()->tweens().Cancel(_animationId);
+}
+
+void KoSymbol::AddParticle(const Payline&, float mult) {
+  if (!_curr || _curr->particle.empty() || _particle.alive() || !_effects) return;
+  platform::Node* own = node();
+  if (!own || !own->parent()) return;
+  const auto found = _effects->particles.find(_curr->particle);
+  if (found == _effects->particles.end()) return;
+  platform::Node& effect = found->second.Instantiate(*own->parent(), own->worldPosition());
+  _particle = effect.ref();
+  const float tileAspect = _maxTileSize.x > 0 ? _maxTileSize.y / _maxTileSize.x : 1;
+  const float screenAspect = platform::kDesignWidth / platform::kDesignHeight;
+  effect.setLocalScale({1, tileAspect * (screenAspect / kDesignAspect)});
+  const auto effects = effect.GetComponentsInChildren<platform::ParticleEffect>(true);
+  LifeTimeParticles(effects, mult);
+  for (platform::ParticleEffect* e : effects) e->Play();
+}
+
+void KoSymbol::DestroyParticle() {
+  platform::Node* effect = _particle.get();
+  if (!effect) return;
+  bool playing = false;
+  for (platform::ParticleEffect* e : effect->GetComponentsInChildren<platform::ParticleEffect>(true))
+    playing = playing || e->isPlaying();
+  // An effect that has run out stays in place (and keeps this symbol from starting another).
+  if (!playing) return;
+  effect->Destroy();
+  _particle = {};
+}
+
+void KoSymbol::LifeTimeParticles(const std::vector<platform::ParticleEffect*>& components, float mult) {
+  for (platform::ParticleEffect* effect : components) effect->ScaleTimings(mult);
+}
+
+platform::TweenId KoSymbol::ExpandWildStayAnimation(float multiplier) {
+  platform::Image* image = _picture ? _picture->image() : nullptr;
+  if (!image || !_effects) return {};
+  return KoFrameAnimation::AnimateWithFrames(*image, _effects->wildExpandStay, multiplier, false);
+}
+
+float KoSymbol::SetExpand() {
+  platform::Image* image = _picture ? _picture->image() : nullptr;
+  if (!image || !_effects) return 0;
+  const KoAnimationData& growth = _effects->wildExpand;
+  if (!growth.frames.empty()) {
+    image->setSprite(growth.frames.front());
+    image->SetNativeSize();
+  }
+  KoFrameAnimation::AnimateWithFrames(*image, growth, 1.0f, false);
+  return growth.duration;
+}
+
+}  // namespace reelhall

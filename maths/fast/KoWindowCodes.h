@@ -1,0 +1,79 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "maths/KoGridView.h"
+#include "maths/fast/KoMachineOutcomes.h"
+#include "maths/KoSymbolType.h"
+
+namespace reelhall {
+
+// What each stop position of each reel shows, read as the outcome evaluator reads a grid: the
+// rows' alphabet indices, the types present, and what the column adds to every line's code or,
+// on a ways machine, its cells of each type. Worked out once for a set of strips, so a spin in
+// mass simulation reads five small records instead of fifteen cells. Read-only once built;
+// simulation workers share one.
+class KoWindowCodes {
+ public:
+  // `windows[column]` holds `rows` types per stop position, stop after stop.
+  KoWindowCodes(std::shared_ptr<const KoMachineOutcomes> outcomes, std::span<const std::vector<KoSymbolType>> windows,
+                int rows);
+
+  // Whether the outcomes judge every grid of these windows without the rules' help (complete,
+  // no line left to the rules, the machine's grid size); if not, every grid goes to the rules.
+  bool judgedAlone() const { return _judgedAlone; }
+  const KoMachineOutcomes& outcomes() const { return *_outcomes; }
+  bool wayPay() const { return _wayPay; }
+  int columns() const { return static_cast<int>(_stops.size()); }
+  int rows() const { return _rows; }
+  int stops(int column) const { return _stops[static_cast<size_t>(column)]; }
+
+  // What one stop shows.
+  struct Stop {
+    uint64_t indices;  // the rows' alphabet indices, row 0 in the lowest byte; kOutside past the grid
+    uint64_t present;  // the types shown, as bits of their alphabet indices
+    const uint32_t* codes;  // line machines: what the column adds to each line's code (codeSlots() numbers)
+    const uint8_t* counts;  // ways machines: the column's cells of each alphabet type
+    // The column's cells of each scatter type, a byte each (in alphabet order), when the
+    // machine has at most eight; adding the columns' gives the grid's.
+    uint64_t scatterCounts;
+  };
+  bool countsScatters() const { return _countsScatters; }
+  const Stop& StopAt(int column, int stop) const { return _columnStops[static_cast<size_t>(column)][stop]; }
+  const uint32_t* Codes(int column, int stop) const { return StopAt(column, stop).codes; }
+
+  // Line machines of up to 64 lines: for each pair of stops of the first two reels, a bit for
+  // each line that can still hit there (its first cells can still pick a row of its table with
+  // an entry other than 0); the other lines' entries are 0 whatever the other reels show. Most
+  // lines of most spins are settled so.
+  bool knowsLiveLines() const { return !_live.empty(); }
+  static constexpr int64_t kMaxLivePairs = int64_t{1} << 18;  // 4 MB of bits at most
+  uint64_t LiveLines(int stop0, int stop1, bool freeGame) const {
+    return _live[(static_cast<size_t>(stop0) * static_cast<size_t>(_stops[1]) + static_cast<size_t>(stop1)) * 2 +
+                 freeGame];
+  }
+  // The grid at these stops, for the grids only the rules can judge.
+  void Fill(KoPlainGrid& grid, std::span<const int> stops) const;
+
+ private:
+  void FindLiveLines();
+
+  std::shared_ptr<const KoMachineOutcomes> _outcomes;
+  bool _wayPay;
+  bool _judgedAlone;
+  bool _countsScatters;
+  int _rows;
+  std::vector<int> _stops;
+  std::vector<KoSymbolType> _types;  // by column, stop and row
+  std::vector<Stop> _stopRecords;     // by column and stop
+  std::array<const Stop*, KoPlainGrid::kMaxColumns> _columnStops{};
+  std::vector<uint32_t> _codes;
+  std::vector<uint8_t> _counts;
+  std::vector<uint64_t> _live;  // by stop pair and free game
+};
+
+}  // namespace reelhall

@@ -1,0 +1,86 @@
+#include "scenes/KoLFMachineScreen.h"
+
+#include <nlohmann/json.hpp>
+
+#include <string>
+
+#include "platform/Text.h"
+#include "themes/farm/KoLFBGStartAlert.h"
+#include "themes/farm/KoLFDevelopmentKeys.h"
+#include "themes/farm/KoLFMillLayout.h"
+
+namespace reelhall {
+
+namespace {
+
+// Beside the plate on the free-game bar, left and right of it, as the plate's own labels read.
+constexpr float kSideLabelX = 320;
+constexpr float kFreeSpinsX = -45, kWinX = 125;
+
+// A caption over a value, under `parent`; returns the value's label.
+platform::Text& AddCaptionedLabel(platform::Node& parent, const char* caption, const char* value) {
+  platform::Node& captionNode = parent.AddChild(std::string(value) + "Caption");
+  captionNode.setSizeDelta({200, 28});
+  captionNode.setAnchoredPosition({0, 24});
+  auto& captionText = captionNode.AddComponent<platform::Text>(caption);
+  captionText.setFontSize(20);
+  captionText.setColor(platform::Color::FromHex(0xFFE58A));
+  captionText.setOutline(platform::Color::FromHex(0x4A2E1A), 2);
+
+  platform::Node& valueNode = parent.AddChild(value);
+  valueNode.setSizeDelta({200, 44});
+  valueNode.setAnchoredPosition({0, -14});
+  platform::Text& text = valueNode.AddComponent<platform::Text>("0");
+  text.setFontSize(34);
+  text.setBold(true);
+  text.setColor(platform::Color::FromHex(0xFFC83D));
+  text.setOutline(platform::Color::FromHex(0x5A2A99), 2);
+  return text;
+}
+
+platform::Node& AddSideGroup(platform::Node& plate, const char* name, float x) {
+  platform::Node& group = plate.AddChild(name);
+  group.setSizeDelta({200, 90});
+  group.setAnchoredPosition({x, 0});
+  return group;
+}
+
+}  // namespace
+
+namespace detail {
+
+KoFreeGamePanel& BuildFarmFreeGamePanel(platform::Node& page) {
+  KoLFFreeGamePanel& panel = KoFreeGamePanel::Build<KoLFFreeGamePanel>(page);
+  // Children of the plate, so they show and hide with the free spins.
+  platform::Node& plate = *panel.freeSpinNode;
+  // The plate's horseshoe takes its left end: both columns move right of it.
+  for (auto [name, x] : {std::pair{"FreeSpinsLabel", kFreeSpinsX}, std::pair{"WinLabel", kWinX}}) {
+    for (const std::string& part : {std::string(name), std::string(name) + "Caption"})
+      if (platform::Node* n = plate.Find(part)) n->setAnchoredPosition({x, n->anchoredPosition().y});
+  }
+  platform::Node& multiplier = AddSideGroup(plate, "Multiplier", -kSideLabelX);
+  panel.multiplierLabel = &AddCaptionedLabel(multiplier, "MULTIPLIER", "MultiplierLabel");
+  panel.multiplierNode = &multiplier;
+  multiplier.SetActive(false);  // shown from x2 on
+  panel.totalBetLabel = &AddCaptionedLabel(AddSideGroup(plate, "TotalBet", kSideLabelX), "TOTAL BET", "TotalBetLabel");
+  return panel;
+}
+
+KoLFMachineScreen FinishFarmScreen(KoMachineScreen screen, const KoMachineDefinition& machine,
+                                   KoLFScreenOptions options) {
+  KoLFMachineScreen farm;
+  farm.reels = dynamic_cast<KoLFReels*>(screen.reels);
+  farm.freeGamePanel = dynamic_cast<KoLFFreeGamePanel*>(screen.freeGamePanel);
+  KoBankCoinPanel* coins = screen.topPanel ? screen.topPanel->coinPanel : nullptr;
+  farm.bonus = BuildMillBonus(*screen.root, KoLFMillLayout::FromScreen(machine.screen.json(), machine.name), coins,
+                              screen.reels);
+  if (farm.reels) farm.reels->alert = farm.bonus.startAlert;
+  if (options.developmentKeys && farm.reels)
+    screen.root->AddChild("DevelopmentKeys").AddComponent<KoLFDevelopmentKeys>().reels = farm.reels;
+  farm.screen = screen;
+  return farm;
+}
+
+}  // namespace detail
+
+}  // namespace reelhall

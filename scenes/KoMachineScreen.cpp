@@ -1,0 +1,258 @@
+#include "scenes/KoMachineScreen.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "machine/KoExpandWild.h"
+#include "machine/KoReel.h"
+#include "machine/KoReelAutoSpin.h"
+#include "machine/KoReels.h"
+#include "machine/KoReelsAnimation.h"
+#include "machine/KoSymbolNode.h"
+#include "panels/KoAlertRewardAnim.h"
+#include "panels/KoBottomPanel.h"
+#include "panels/KoExperiencePanel.h"
+#include "panels/KoFreeGamePanel.h"
+#include "panels/KoInfo.h"
+#include "panels/KoLevelUpAlert.h"
+#include "panels/KoTopPanel.h"
+#include "panels/KoUtilities.h"
+#include "platform/Button.h"
+#include "platform/Engine.h"
+#include "platform/Image.h"
+#include "platform/RectMask.h"
+#include "platform/Text.h"
+#include "platform/base/Log.h"
+#include "platform/PageView.h"
+#include "platform/Particles.h"
+#include "scenes/KoGameManager.h"
+#include "scenes/KoPayTableBoard.h"
+#include "scenes/KoScreenSettings.h"
+#include "sound/KoSoundManager.h"
+
+namespace reelhall {
+namespace {
+
+using nlohmann::json;
+
+// The free-game plate stands on its bar, where the bet controls stand in the base game.
+constexpr float kFreeGamePanelY = 10;
+
+std::shared_ptr<KoSymbolEffects> MakeEffects(const KoMachineDefinition& machine, const KoScreenSettings& screen) {
+  auto effects = std::make_shared<KoSymbolEffects>();
+  effects->wildExpand = screen.Animation("wildExpand");
+  effects->wildExpandStay = screen.Animation("wildExpandStay");
+  // Every effect a symbol names is the game's win sparkle; machines differ only in its sprite.
+  for (const KoSymbolData& data : *machine.symbols) {
+    if (data.particle.empty() || effects->particles.contains(data.particle)) continue;
+    const std::string sprite = data.particle;
+    effects->particles.emplace(data.particle, platform::Template(data.particle, [sprite](platform::Node& n) {
+                                 auto& effect = n.AddComponent<platform::ParticleEffect>();
+                                 effect.setSprite(sprite);
+                                 effect.setDuration(1);
+                                 effect.setBurst(12);
+                                 effect.setEmissionRate(0);
+                                 effect.setPlayOnAwake(false);
+                               }));
+  }
+  return effects;
+}
+
+// The free-game total pop-up's title: its picture from the screen part, with a caption over it;
+// without a picture the caption stands alone (an image without a sprite would be a plain box).
+void DressRewardTitle(KoAlertRewardAnim& alert, const KoScreenSettings& settings) {
+  platform::Node* title = alert.title ? alert.title->Find("Title") : nullptr;
+  if (!title) return;
+  const json* reward = settings.Object("rewardAlert");
+  if (settings.Text(reward, "title").empty()) title->GetComponent<platform::Image>()->setEnabled(false);
+  const std::string caption = settings.Text(reward, "caption");
+  if (caption.empty()) return;
+  platform::Node& n = title->AddChild("Caption");
+  n.setSizeDelta({560, 80});
+  n.setAnchoredPosition({0, 6});
+  platform::Text& label = n.AddComponent<platform::Text>(caption);
+  label.setFontSize(54);
+  label.setBold(true);
+  label.setColor(platform::Color::FromHex(0xFFF4D6));
+  label.setOutline(platform::Color::FromHex(0x4A2E1A), 2);
+}
+
+}  // namespace
+
+void AddControllerParts(platform::Node& reelsNode) {
+  reelsNode.AddComponent<KoReelAutoSpin>();
+  reelsNode.AddComponent<KoExpandWild>();
+  reelsNode.AddComponent<KoReelsAnimation>();
+}
+
+namespace {
+
+// The reels area, origin at its bottom-left corner: the controller with its sibling components,
+// the machine's maths and timings, and the templates of its reels and symbols.
+KoReels& BuildReelsArea(platform::Node& root, const KoMachineDefinition& machine, const KoScreenSettings& settings,
+                        const KoMachineScreenFactory& factory, KoMachineScreen& screen) {
+  const json* area = settings.Object("reelsArea");
+  platform::Node& reelsRoot = root.AddChild("Reels");
+  KoReels& reels = factory.reels(reelsRoot);
+  reelsRoot.setAnchors({0, 0}, {0, 0});
+  reelsRoot.setPivot({0, 0});
+  reelsRoot.setAnchoredPosition({settings.Number(area, "x", 140), settings.Number(area, "y", 120)});
+  reelsRoot.setSizeDelta({settings.Number(area, "width", 1000), settings.Number(area, "height", 480)});
+  // The reel window: symbols scrolling in above and out below it stay hidden.
+  reelsRoot.AddComponent<platform::RectMask>();
+
+  screen.reels = &reels;
+  screen.autoSpin = reelsRoot.GetComponent<KoReelAutoSpin>();
+  reels.columns = machine.columns;
+  reels.rows = machine.rows;
+  reels.lines = machine.lines;
+  reels.unitBet = machine.unitBet;
+  reels.wayPay = machine.wayPay;
+  reels.alwaysExpandingWild = machine.alwaysExpandingWild;
+  reels.baseRTP = machine.baseRTP;
+  reels.stripsHitFreq = machine.stripsHitFreq;
+  reels.reelStrips = machine.reelStrips;
+  reels.reelStripsFS = machine.reelStripsFS;
+  reels.reels.assign(static_cast<size_t>(machine.columns), nullptr);
+  reels.timings = machine.timings;
+
+  const json* autoSpin = settings.Object("autoSpin");
+  screen.autoSpin->holdDuration = settings.Number(autoSpin, "holdDuration", 1.1f);
+  screen.autoSpin->normalSprite = settings.Text(autoSpin, "sprite");
+  if (screen.autoSpin->normalSprite.empty()) screen.autoSpin->normalSprite = "art/ui/button_auto_active.svg";
+  reelsRoot.GetComponent<KoExpandWild>()->swapSpeed = settings.Number(settings.Object("expandWild"), "swapSpeed", 1000);
+
+  auto effects = MakeEffects(machine, settings);
+  KoSymbol::Data symbols = machine.symbols;
+  platform::Template symbolTemplate("Symbol", [symbols, effects, make = factory.symbol](platform::Node& n) {
+    n.AddComponent<platform::Image>().setRaycastTarget(false);
+    std::unique_ptr<KoSymbol> symbol = make(symbols);
+    symbol->setEffects(effects);
+    n.AddComponent<KoSymbolNode>(std::move(symbol));
+  });
+  // The reel template may be used after `machine` has gone (free-game overlays): copy what it reads.
+  reels.reel = platform::Template(
+      "Reel", [symbolTemplate, percents = machine.percents, enabled = machine.symbolEnabled,
+               name = machine.name](platform::Node& n) {
+        KoReel& r = n.AddComponent<KoReel>();
+        r.symbol = symbolTemplate;
+        r.percents = percents;
+        r.symbolEnabled = enabled;
+        r.machineName = name;
+      });
+  reelsRoot.GetComponent<KoReelsAnimation>()->_line = platform::Template("Line", [](platform::Node& n) {
+    n.StretchToParent();
+    n.AddComponent<platform::Image>().setRaycastTarget(false);
+    n.SetActive(false);
+  });
+  return reels;
+}
+
+// The pages over the reels, returned as (base page, free-game page): page 0 holds the bottom
+// panel, page 1 the free-game panel on a bar of its own, so a free game slides the bet controls
+// away and its panel in. Pages change only through the controller (SetPage): a swipe must not
+// leave the free game.
+std::pair<platform::Node*, platform::Node*> BuildPages(platform::Node& root, KoReels& reels) {
+  platform::Node& pages = root.AddChild("Pages");
+  pages.StretchToParent();
+  platform::Node& content = pages.AddChild("Content");
+  content.StretchToParent();
+  platform::Node& basePage = content.AddChild("BaseGame");
+  basePage.StretchToParent();
+  platform::Node& freePage = content.AddChild("FreeGame");
+  freePage.StretchToParent();
+  auto& pageView = pages.AddComponent<platform::PageView>();
+  pageView.setInteractable(false);
+  pageView.setContent(&content);
+  reels.scrollView = &pageView;
+  return {&basePage, &freePage};
+}
+
+// The panels and the pop-ups, pop-ups last so they are drawn above the panels. The top panel
+// owns the balance and the experience bar the other pieces use.
+void BuildPanels(platform::Node& root, platform::Node& basePage, platform::Node& freePage,
+                 const KoMachineDefinition& machine, const KoScreenSettings& settings,
+                 const KoMachineScreenFactory& factory, KoMachineScreen& screen) {
+  KoTopPanel& top = factory.topPanel(root);
+  KoBottomPanel& bottom = factory.bottomPanel(basePage, top.coinPanel, top.xpPanel, screen.reels);
+  platform::Node& freeBar = freePage.AddChild("FreeGameBar");
+  freeBar.setAnchors({0, 0}, {1, 0});
+  freeBar.setPivot({0.5f, 0});
+  freeBar.setSizeDelta({0, bottom.node().sizeDelta().y});
+  freeBar.AddComponent<platform::Image>("art/ui/bottom_bar.svg");
+  KoFreeGamePanel& freeGame = factory.freeGamePanel(freePage);
+  freeGame.node().setAnchoredPosition({0, kFreeGamePanelY});
+  KoAlertRewardAnim& alert =
+      KoAlertRewardAnim::Build(root, top.coinPanel, settings.Text(settings.Object("rewardAlert"), "title"));
+  DressRewardTitle(alert, settings);
+  KoLevelUpAlert& levelUp = KoLevelUpAlert::Build(root, top.coinPanel);
+  if (top.xpPanel) top.xpPanel->alert = &levelUp;
+  if (auto* withInfo = dynamic_cast<KoLFTopPanel*>(&top)) {
+    withInfo->info = &factory.info(root);
+    screen.info = withInfo->info;
+    if (screen.info->board) FillPayTableBoard(*screen.info->board, machine, settings);
+  }
+  screen.bottomPanel = &bottom;
+  screen.topPanel = &top;
+  screen.freeGamePanel = &freeGame;
+  screen.rewardAlert = &alert;
+  screen.levelUpAlert = &levelUp;
+}
+
+// The controller's ports to the panels and the spin button's press, hold and click.
+void WireScreen(KoMachineScreen& screen, KoExpandWildSetting* expandWildSetting) {
+  KoReels& reels = *screen.reels;
+  reels.basePanel = screen.bottomPanel;
+  reels.topPanel = screen.topPanel;
+  reels.freeGamePanel = screen.freeGamePanel;
+  reels.rewardAlert = screen.rewardAlert;
+  reels.expandWildSetting = expandWildSetting;
+  platform::Button* spin = screen.bottomPanel->spinButton;
+  if (!spin) return;
+  screen.autoSpin->spinPicture = spin->node().GetComponent<platform::Image>();
+  KoReels* controller = &reels;
+  KoReelAutoSpin* hold = screen.autoSpin;
+  KoSoundManager* sound = screen.sound;
+  spin->onClick.Subscribe(
+      [controller, sound] {
+        // The button's own sound: the reel-spin loop, only when the machine takes the spin
+        // (the controller stops it once the last reel stands).
+        const bool ready = controller->enable();
+        controller->Spin();
+        if (ready && !controller->enable()) sound->Play(KoSoundManager::kReelSpin);
+      },
+      controller);
+  spin->onPressed.Subscribe([hold] { hold->OnSpinDown(); }, hold);
+  spin->onReleased.Subscribe([hold] { hold->OnSpinUp(); }, hold);
+}
+
+}  // namespace
+
+KoMachineScreen BuildMachineScreen(platform::Node& parent, const KoMachineDefinition& machine,
+                                   const KoMachineScreenFactory& factory) {
+  KoMachineScreen screen;
+  const KoScreenSettings settings(machine.screen.json(), machine.name);
+  // The app-wide manager comes with the first machine scene and stays across scenes.
+  KoGameManager* manager = KoGameManager::instance();
+  if (!manager) manager = &parent.AddChild("GameManager").AddComponent<KoGameManager>();
+
+  auto rootOwned = std::make_unique<platform::Node>("Machine_" + machine.name);
+  platform::Node& root = *rootOwned;
+  root.StretchToParent();
+  screen.root = &root;
+  if (platform::Engine* engine = parent.engine()) KoSoundManager::RegisterSynthesizedClips(engine->audio());
+  screen.sound = &KoSoundManager::AddDefault(root);
+
+  BuildReelsArea(root, machine, settings, factory, screen);
+  const auto [basePage, freePage] = BuildPages(root, *screen.reels);
+  BuildPanels(root, *basePage, *freePage, machine, settings, factory, screen);
+  WireScreen(screen, manager);
+
+  parent.AddChild(std::move(rootOwned));
+  return screen;
+}
+
+}  // namespace reelhall
