@@ -1,49 +1,17 @@
 #include "app/Cli.h"
 
-#include <cstdint>
-#include <iostream>
-#include <optional>
-#include <stdexcept>
-
-#include "app/Version.h"
-#include "platform/base/DataFolder.h"
-#include "platform/base/Random.h"
+#include "app/cli/CommandRoot.h"
 
 namespace reelhall::app {
 
 int RunCommandLine(int argc, char** argv) {
-  CLI::App app{"Reelhall: five-reel slot machines for virtual coins, with a maths simulation and analysis tool.",
-               "reelhall"};
-  app.set_version_flag("--version", std::string("reelhall ") + kVersion);
-  app.require_subcommand(0, 1);
-  app.fallthrough();
-
-  std::string dataDir;
-  app.add_option("--data-dir", dataDir, "Folder for the save file and outputs (default: $REELHALL_DATA_DIR or "
-                                        "$XDG_DATA_HOME/reelhall)");
-  GlobalOptions global;
-  app.add_option("--seed", global.seed, "Seed for the random generator, for reproducible runs; every subcommand "
-                                        "inherits it");
-  app.parse_complete_callback([&] {
-    if (!dataDir.empty()) platform::DataFolder::SetOverride(dataDir);
-    if (global.seed) platform::Random::Global().Seed(*global.seed);
+  return RunCommandRoot(argc, argv, [](CLI::App& app, const GlobalOptions& global) {
+    std::function<void()> runPlay = AddPlayCommand(app);
+    AddProfileCommand(app);
+    AddSimulateCommand(app, global);
+    AddAnalyzeCommand(app);
+    return runPlay;
   });
-
-  const std::function<void()> runPlay = AddPlayCommand(app);
-  AddProfileCommand(app);
-  AddSimulateCommand(app, global);
-  AddAnalyzeCommand(app);
-
-  try {
-    app.parse(argc, argv);
-    if (app.get_subcommands().empty()) runPlay();
-  } catch (const CLI::ParseError& error) {
-    return app.exit(error);
-  } catch (const std::exception& error) {
-    std::cerr << "reelhall: " << error.what() << '\n';
-    return 1;
-  }
-  return 0;
 }
 
 }  // namespace reelhall::app

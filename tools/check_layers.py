@@ -26,7 +26,8 @@ LAYERS = {
     "simulation": ["maths/fast", "maths", "platform/base"],
     "simulation/screen": ["simulation", "maths/fast", "machine", "sound", "state", "maths", "platform",
                           "platform/base"],
-    "app/maths": ["simulation", "maths/fast", "maths", "platform/base"],
+    "app/cli": ["platform/base"],
+    "app/maths": ["app/cli", "simulation", "maths/fast", "maths", "platform/base"],
 }
 # Folders that may include anything: the program itself, tests, benchmarks, fuzzers, tools.
 FREE = ("app", "tests", "bench", "fuzz", "tools")

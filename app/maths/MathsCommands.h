@@ -1,17 +1,12 @@
 #pragma once
 
 #include <CLI/CLI.hpp>
-#include <cstdint>
 #include <filesystem>
-#include <optional>
 #include <string_view>
 
-namespace reelhall::app {
+#include "app/cli/CommandRoot.h"
 
-// Options given before the subcommand; every subcommand inherits them.
-struct GlobalOptions {
-  std::optional<uint64_t> seed;
-};
+namespace reelhall::app {
 
 // The designers' subcommands, built on the maths core and the simulation alone: they open no
 // window and link no screen code.

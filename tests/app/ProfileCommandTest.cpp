@@ -7,12 +7,12 @@
 #include "state/KoGameSettings.h"
 #include "state/KoTime.h"
 #include "state/KoTimer.h"
-#include "tests/app/CommandTestSupport.h"
+#include "tests/app/AppCommandTest.h"
 
 namespace reelhall {
 namespace {
 
-class ProfileCommandTest : public testing::CommandTest {
+class ProfileCommandTest : public testing::AppCommandTest {
  protected:
   ScopedTestClock clock{DateTime::Local(2024, 3, 1, 10, 0, 0)};
 };

@@ -4,12 +4,12 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "tests/app/CommandTestSupport.h"
+#include "tests/app_maths/MathsCommandTest.h"
 
 namespace reelhall {
 namespace {
 
-class SimulateCommandTest : public testing::CommandTest {
+class SimulateCommandTest : public testing::MathsCommandTest {
  protected:
   std::string Read(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -57,6 +57,24 @@ TEST_F(SimulateCommandTest, TheSameSeedGivesTheSameStatistics) {
   EXPECT_EQ(Read(Path("a.csv")), Read(Path("b.csv")));
   ASSERT_EQ(Run({"simulate", "--machine", "TestWays", "--spins", "20000", "--seed", "78", "--out", Path("c.csv")}), 0);
   EXPECT_NE(Read(Path("a.csv")), Read(Path("c.csv")));
+}
+
+// The seed given before the subcommand reaches it; its own --seed wins over it.
+TEST_F(SimulateCommandTest, TheTopLevelSeedGivesTheSameStatisticsTwice) {
+  const auto run = [&](std::vector<std::string> before, std::vector<std::string> after, const char* out) {
+    std::vector<std::string> args = std::move(before);
+    for (const char* arg : {"simulate", "--machine", "TestLines", "--spins", "20000", "--threads", "3"})
+      args.emplace_back(arg);
+    args.insert(args.end(), after.begin(), after.end());
+    args.insert(args.end(), {"--out", Path(out)});
+    EXPECT_EQ(Run(args), 0) << errors;
+    return Read(Path(out));
+  };
+  const std::string first = run({"--seed", "5"}, {}, "a.csv");
+  EXPECT_EQ(run({"--seed", "5"}, {}, "b.csv"), first);
+  EXPECT_EQ(run({}, {"--seed", "5"}, "c.csv"), first);
+  EXPECT_EQ(run({"--seed", "6"}, {"--seed", "5"}, "d.csv"), first);
+  EXPECT_NE(run({"--seed", "6"}, {}, "e.csv"), first);
 }
 
 TEST_F(SimulateCommandTest, TheBetStepSetsTheBetAndTheTargetAndTheFileGoesToTheDataFolder) {

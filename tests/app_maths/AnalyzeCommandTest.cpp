@@ -3,13 +3,13 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
-#include "tests/app/CommandTestSupport.h"
+#include "tests/app_maths/MathsCommandTest.h"
 #include "tests/simulation/SimulationTestSupport.h"
 
 namespace reelhall {
 namespace {
 
-class AnalyzeCommandTest : public testing::CommandTest {
+class AnalyzeCommandTest : public testing::MathsCommandTest {
  protected:
   std::string TinyFile(std::string_view replace = {}, std::string_view with = {}) {
     std::string text = testing::kTinyMachine;

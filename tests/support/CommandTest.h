@@ -5,15 +5,15 @@
 #include <string>
 #include <vector>
 
-#include "app/Cli.h"
 #include "platform/base/DataFolder.h"
 #include "platform/base/Log.h"
 #include "support/TempFolder.h"
 
 namespace reelhall::testing {
 
-// Runs the `reelhall` command line on a fresh data folder, quietly, keeping what the last run
-// printed so a test can check its messages.
+// Runs a `reelhall` command line on a fresh data folder, quietly, keeping what the last run
+// printed so a test can check its messages. `RunCommand` is the command line under test: the
+// whole program's, or one with only some of its subcommands.
 class CommandTest : public ::testing::Test {
  protected:
   ~CommandTest() override { platform::DataFolder::SetOverride(std::nullopt); }
@@ -25,11 +25,13 @@ class CommandTest : public ::testing::Test {
     for (std::string& arg : all) argv.push_back(arg.data());
     ::testing::internal::CaptureStdout();
     ::testing::internal::CaptureStderr();
-    const int code = app::RunCommandLine(int(argv.size()), argv.data());
+    const int code = RunCommand(int(argv.size()), argv.data());
     printed = ::testing::internal::GetCapturedStdout();
     errors = ::testing::internal::GetCapturedStderr();
     return code;
   }
+
+  virtual int RunCommand(int argc, char** argv) = 0;
 
   TempFolder folder;
   std::string printed;
