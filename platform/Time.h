@@ -4,6 +4,10 @@
 
 namespace reelhall::platform {
 
+// Frames add up to sums like 1.4999999999999998: a tween's or a wait's end within this margin
+// counts as reached.
+inline constexpr double kTimeEpsilon = 1e-7;
+
 // The engine's clocks, advanced once per frame. Game time (`deltaTime`, `time`) runs at the
 // global time scale, so a scale of 0 pauses the game; unscaled time keeps running for what must
 // move while paused (pop-up animations). A long stall (a dragged window, a debugger) is capped
