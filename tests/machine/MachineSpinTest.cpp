@@ -104,12 +104,17 @@ TEST_F(MachineSpin, TooFewCoinsOpensTheStoreAndTurnsAutoSpinOff) {
 TEST_F(MachineSpin, HoldingSpinOnePointOneSecondsStartsAutoSpinAndAPressStopsIt) {
   Build();
   platform::Node& spin = screen.bottomPanel->spinButton->node();
+  const auto look = [&] { return spin.GetComponent<platform::Image>()->sprite(); };
+  const std::string normal = look();
+  const std::string autoLook = screen.autoSpin->normalSprite;
+  ASSERT_NE(autoLook, normal);
   harness.pointerDown(spin);
   harness.advance(1.0);
   EXPECT_FALSE(reels().autoSpin());
   harness.advance(0.15);
   EXPECT_TRUE(reels().autoSpin());
   EXPECT_FALSE(reels().enable());
+  EXPECT_EQ(look(), autoLook);
   harness.pointerUp(spin);
   // Two spins later auto-spin is still running.
   harness.advance(10);
@@ -117,6 +122,7 @@ TEST_F(MachineSpin, HoldingSpinOnePointOneSecondsStartsAutoSpinAndAPressStopsIt)
   EXPECT_GE(-LedgerSum(KoCoinReason::Bet), 2 * screen.bottomPanel->totalBet());
   harness.pointerDown(spin);
   EXPECT_FALSE(reels().autoSpin());
+  EXPECT_EQ(look(), normal);
   harness.pointerUp(spin);
   ASSERT_TRUE(harness.advanceUntil(10, [&] { return idle(); }));
   const int64_t bets = LedgerSum(KoCoinReason::Bet);
