@@ -6,7 +6,7 @@ namespace reelhall::app {
 
 int RunCommandLine(int argc, char** argv) {
   return RunCommandRoot(argc, argv, [](CLI::App& app, const GlobalOptions& global) {
-    std::function<void()> runPlay = AddPlayCommand(app);
+    std::function<void()> runPlay = AddPlayCommand(app, global);
     AddProfileCommand(app);
     AddSimulateCommand(app, global);
     AddAnalyzeCommand(app);

@@ -12,7 +12,7 @@ namespace reelhall::app {
 
 // Each subcommand adds itself to the command line and runs when chosen. `play` also hands back
 // its runner, since it is the default when no subcommand is given.
-std::function<void()> AddPlayCommand(CLI::App& app);
+std::function<void()> AddPlayCommand(CLI::App& app, const GlobalOptions& global);
 void AddProfileCommand(CLI::App& app);
 
 }  // namespace reelhall::app

@@ -1,9 +1,11 @@
 #include <stdexcept>
+#include <string>
 
 #include "app/Cli.h"
 #include "app/GameShell.h"
 #include "app/PlayLoop.h"
 #include "app/Screenshots.h"
+#include "platform/base/Log.h"
 #include "platform/sdl/SdlBackend.h"
 #include "scenes/ViredOradScene.h"
 
@@ -27,7 +29,7 @@ void Play(const PlayOptions& options) {
 
 }  // namespace
 
-std::function<void()> AddPlayCommand(CLI::App& app) {
+std::function<void()> AddPlayCommand(CLI::App& app, const GlobalOptions& global) {
   CLI::App* play = app.add_subcommand("play", "Play the game in a window (the default)");
   // Shared with the runner, which outlives this function and runs after parsing.
   auto options = std::make_shared<PlayOptions>();
@@ -45,7 +47,9 @@ std::function<void()> AddPlayCommand(CLI::App& app) {
                  "Development keys on the farm machine: B opens the mill bonus, F lands it on the next spin");
   play->add_option("--frames", options->frames, "Exit after N frames")->check(CLI::PositiveNumber);
   play->add_option("--seconds", options->seconds, "Exit after SECONDS of play")->check(CLI::NonNegativeNumber);
-  auto run = [options, developmentKeys] {
+  auto run = [options, developmentKeys, &global] {
+    platform::Log::Info("Random seed " + std::to_string(global.runSeed) + " (--seed " +
+                        std::to_string(global.runSeed) + " replays this run)");
     ViredOradScene::SetDevelopmentKeys(*developmentKeys);
     Play(*options);
   };

@@ -24,7 +24,8 @@ int RunCommandRoot(int argc, char** argv, const AddCommands& addCommands) {
                                         "inherits it");
   app.parse_complete_callback([&] {
     if (!dataDir.empty()) platform::DataFolder::SetOverride(dataDir);
-    if (global.seed) platform::Random::Global().Seed(*global.seed);
+    global.runSeed = global.seed ? *global.seed : platform::Random::EntropySeed();
+    platform::Random::Global().Seed(global.runSeed);
   });
 
   const std::function<void()> runDefault = addCommands(app, global);

@@ -9,7 +9,10 @@ namespace reelhall::app {
 
 // Options given before the subcommand; every subcommand inherits them.
 struct GlobalOptions {
-  std::optional<uint64_t> seed;
+  std::optional<uint64_t> seed;  // --seed, when given
+  // What the game's generator was seeded with: --seed, else the system's entropy, so every run
+  // without --seed plays differently and can still be replayed from its log.
+  uint64_t runSeed = 0;
 };
 
 // Adds the subcommands to the command line and returns what runs when none is given (empty:

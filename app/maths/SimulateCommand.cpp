@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <nlohmann/json.hpp>
 #include <optional>
-#include <random>
 #include <stdexcept>
 #include <thread>
 
@@ -80,9 +79,8 @@ nlohmann::ordered_json Summary(const SimulateOptions& options, const KoMachineDe
 void RunSimulate(const SimulateOptions& options, const GlobalOptions& global) {
   const MachineFiles files(REELHALL_BUILD_CONTENT_DIR);
   const KoMachineDefinition machine = files.Load(options.machine);
-  // Its own --seed, else the command line's, else a fresh one (printed in the summary).
-  const std::optional<uint64_t> given = options.seed ? options.seed : global.seed;
-  const uint64_t seed = given ? *given : (uint64_t{std::random_device{}()} << 32) ^ std::random_device{}();
+  // Its own --seed, else the run's (printed in the summary).
+  const uint64_t seed = options.seed.value_or(global.runSeed);
   const size_t step = static_cast<size_t>(options.betStep);
   const float targetRTP = KoBetLadder::kEntryLevelsRTP[step];
 

@@ -1,5 +1,7 @@
 #include "platform/base/Random.h"
 
+#include <random>
+
 namespace reelhall::platform {
 namespace {
 
@@ -26,6 +28,11 @@ int Random::Range(int min, int max) {
 }
 
 float Random::Range(float min, float max) { return min + (max - min) * Value(); }
+
+uint64_t Random::EntropySeed() {
+  std::random_device device;
+  return (uint64_t{device()} << 32) ^ device();
+}
 
 Random& Random::Global() {
   static Random global;

@@ -30,6 +30,8 @@ class Random {
 
   // The generator the game's main thread uses; `--seed` reseeds it.
   static Random& Global();
+  // 64 bits from the operating system's entropy: a seed no two runs share.
+  static uint64_t EntropySeed();
 
  private:
   uint64_t _s[4];
