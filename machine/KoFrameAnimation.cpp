@@ -10,6 +10,8 @@ namespace reelhall {
 
 platform::TweenId KoFrameAnimation::AnimateWithFrames(platform::Image& image, const KoAnimationData& animationData,
                                                       float multiplier, bool reverse) {
+  // Out of the live tree the picture keeps its sprite rather than end on the last frame, which
+  // need not be the symbol's own picture.
   platform::Engine* engine = image.engine();
   if (!engine) return {};
   platform::Image* target = &image;

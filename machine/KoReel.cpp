@@ -84,6 +84,8 @@ void KoReel::PlaceY(size_t index, float y) {
 
 platform::TweenId KoReel::StartSpin(float startDuration, float minSpinDuration, float bounceDuration,
                                     float eachReelStartDelay, float eachReelStopDelay, Action callback) {
+  // Out of the live tree a reel does not spin at all: a spin that ended at once would go on to
+  // the controller's pay-out, which runs only in a frame loop.
   platform::Engine* e = engine();
   if (!e) return {};
   _turning = true;

@@ -269,6 +269,8 @@ void KoReels::Simulation() {
 }
 
 void KoReels::StartSoundFadeOutTimer() {
+  // The music fades after a quiet spell at the reels. Out of the live tree no such spell
+  // passes, and fading at once would cut the music of the screen that is playing.
   if (!engine()) return;
   engine()
       ->sequences()
@@ -279,8 +281,6 @@ void KoReels::StartSoundFadeOutTimer() {
       .SetTag(kSoundFadeOutTimer);
 }
 
-void KoReels::StopSoundFadeOutTimer() {
-  if (engine()) engine()->sequences().CancelTag(kSoundFadeOutTimer, &node());
-}
+void KoReels::StopSoundFadeOutTimer() { platform::Sequences(node()).CancelTag(kSoundFadeOutTimer); }
 
 }  // namespace reelhall

@@ -11,9 +11,7 @@ void KoReelsAnimation::Awake() { _reels = node().GetComponent<KoReels>(); }
 
 void KoReelsAnimation::Start() { CreateLines(); }
 
-void KoReelsAnimation::OnDestroy() {
-  if (engine()) engine()->sequences().Cancel(_paylineRoutine);
-}
+void KoReelsAnimation::OnDestroy() { platform::Sequences(node()).Cancel(_paylineRoutine); }
 
 void KoReelsAnimation::CreateLines() {
   if (!_reels || !_lines.empty()) return;
@@ -82,7 +80,7 @@ void KoReelsAnimation::AnimatePaylinesFreeGame(Action callback) {
 
 void KoReelsAnimation::StopAnimatePlayLines() {
   if (!_paylines) return;
-  if (engine()) engine()->sequences().Cancel(_paylineRoutine);
+  platform::Sequences(node()).Cancel(_paylineRoutine);
   StopPayline(*_paylines->Current());
   DestroyParticlePayline(*_paylines->Current());
   HideAllLines();

@@ -2,7 +2,6 @@
 #include "maths/KoPayline.h"
 #include "machine/KoSymbol.h"
 #include "machine/KoFrameAnimation.h"
-#include "platform/Engine.h"
 #include "platform/Image.h"
 #include "platform/Particles.h"
 
@@ -28,8 +27,7 @@ void KoSymbol::StartAnimation(const Payline& payline, float multiplier) {
 }
 
 void KoSymbol::StopAnimation() {
-  platform::Node* own = node();
-  if (own && own->engine()) own->engine()->tweens().Cancel(_animationId);
+  if (platform::Node* own = node()) platform::Tweens(*own).Cancel(_animationId);
 }
 
 void KoSymbol::AddParticle(const Payline&, float mult) {

@@ -1,7 +1,6 @@
 #include "panels/KoAlert.h"
 
 #include "panels/KoGlowAnimation.h"
-#include "platform/Engine.h"
 #include "platform/base/Log.h"
 #include "sound/KoSoundManager.h"
 
@@ -54,8 +53,7 @@ void KoAlert::HideBoards() {
 
 void KoAlert::Appear(bool showBoard, Action callback) {
   if (KoSoundManager* sounds = KoSoundManager::instance()) sounds->Play("Win_0");
-  platform::Engine* live = engine();
-  if (live && _fadeId) live->tweens().Cancel(_fadeId);
+  platform::Tweens(node()).Cancel(_fadeId);
   _fadeId = {};
   _closing = false;
   HideBoards();
@@ -67,12 +65,8 @@ void KoAlert::Appear(bool showBoard, Action callback) {
   AddPaticle();
   if (_image) {
     _image->setAlpha(0);
-    if (live) {
-      platform::Image* image = _image;
-      live->tweens().Value(&node(), 0.0f, kBackgroundAlpha, kFadeInSeconds, [image](float a) { image->setAlpha(a); });
-    } else {
-      _image->setAlpha(kBackgroundAlpha);
-    }
+    platform::Image* image = _image;
+    platform::Tweens(node()).Value(0.0f, kBackgroundAlpha, kFadeInSeconds, [image](float a) { image->setAlpha(a); });
   }
   ScaleAction([this, showBoard, callback = std::move(callback)] {
     ScaleActionCompleted(showBoard);
@@ -81,17 +75,15 @@ void KoAlert::Appear(bool showBoard, Action callback) {
 }
 
 void KoAlert::ScaleAction(Action callback) {
-  platform::Engine* live = engine();
-  if (!ribbon || !live) {
-    if (ribbon) ribbon->setSize({_ribbonWidth, ribbon->size().y});
+  if (!ribbon) {
     if (callback) callback();
     return;
   }
   const float height = ribbon->size().y;
   ribbon->setSize({0, height});
   platform::Node* r = ribbon;
-  live->tweens()
-      .Value(r, platform::Vec2{0, height}, platform::Vec2{_ribbonWidth, height}, kRibbonSeconds,
+  platform::Tweens(*r)
+      .Value(platform::Vec2{0, height}, platform::Vec2{_ribbonWidth, height}, kRibbonSeconds,
              [r](platform::Vec2 size) { r->setSize(size); })
       .OnComplete(std::move(callback));
 }
@@ -102,13 +94,7 @@ void KoAlert::ScaleActionCompleted(bool showBoard) {
 }
 
 platform::TweenId KoAlert::MoveAction(platform::Node& obj, platform::Vec2 position, Action callback) {
-  platform::Engine* live = engine();
-  if (!live) {
-    obj.setLocalPosition(position);
-    if (callback) callback();
-    return {};
-  }
-  auto tween = live->tweens().Move(obj, position, kSlideSeconds).SetEase(platform::Ease::OutCubic);
+  auto tween = platform::Tweens(obj).Move(position, kSlideSeconds).SetEase(platform::Ease::OutCubic);
   if (callback) tween.OnComplete(std::move(callback));
   return tween;
 }
@@ -122,14 +108,13 @@ void KoAlert::Disappear(Action callback) {
     if (_active) setActive(false);
     if (callback) callback();
   };
-  platform::Engine* live = engine();
-  if (!live || !canvas) {
+  if (!canvas) {
     finish();
     return;
   }
   platform::CanvasGroup* group = canvas;
-  _fadeId = live->tweens()
-                .Value(&node(), group->alpha(), 0.0f, kFadeOutSeconds, [group](float a) { group->setAlpha(a); })
+  _fadeId = platform::Tweens(node())
+                .Value(group->alpha(), 0.0f, kFadeOutSeconds, [group](float a) { group->setAlpha(a); })
                 .OnComplete(finish);
 }
 

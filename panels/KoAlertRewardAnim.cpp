@@ -9,7 +9,7 @@ namespace reelhall {
 
 void KoAlertRewardAnim::AppearWithReward(int64_t reward, Action callback) {
   _reward = reward;
-  if (_messageClose && engine()) engine()->sequences().Cancel(_messageClose);
+  platform::Sequences(node()).Cancel(_messageClose);
   _messageClose = {};
   Appear(true, std::move(callback));
 }
@@ -17,6 +17,8 @@ void KoAlertRewardAnim::AppearWithReward(int64_t reward, Action callback) {
 void KoAlertRewardAnim::AppearWithMessage(const std::string& message, float messageDuration, Action callback) {
   if (rewardLabel) rewardLabel->setText(message);
   Appear(false, nullptr);
+  // Only time closes a message: out of the live tree, where none passes, it stays up and
+  // `callback` waits, rather than closing before anyone could read it.
   platform::Engine* live = engine();
   if (!live) return;
   if (_messageClose) live->sequences().Cancel(_messageClose);
@@ -48,7 +50,7 @@ void KoAlertRewardAnim::OnCollect() {
 
 void KoAlertRewardAnim::Disappear(Action callback) {
   if (rewardLabel) {
-    if (engine()) engine()->tweens().CancelAll(rewardLabel->node());
+    platform::Tweens(rewardLabel->node()).CancelAll();
     rewardLabel->setText("");
   }
   KoAlert::Disappear(std::move(callback));

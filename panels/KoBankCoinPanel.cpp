@@ -35,7 +35,7 @@ void KoBankCoinPanel::OnDisable() { PurchaseSucceededEvent.UnsubscribeOwner(this
 
 void KoBankCoinPanel::OnDestroy() {
   PurchaseSucceededEvent.UnsubscribeOwner(this);
-  if (text && engine()) engine()->tweens().CancelAll(text->node());
+  if (text) platform::Tweens(text->node()).CancelAll();
 }
 
 std::string KoBankCoinPanel::Format(float value) const {
@@ -62,7 +62,7 @@ void KoBankCoinPanel::Change(int64_t amount, std::string_view reason) {
 }
 
 void KoBankCoinPanel::StopCountUp() {
-  if (_countUp && engine()) engine()->tweens().Cancel(_countUp);
+  platform::Tweens(node()).Cancel(_countUp);
   _countUp = {};
 }
 
@@ -109,13 +109,8 @@ float KoBankCoinPanel::AddParticle(platform::Node& from) {
 }
 
 platform::TweenId KoBankCoinPanel::LabelAction(platform::Text& label, float from, float to, float time) {
-  platform::Engine* live = label.engine();
-  if (!live) {
-    label.setText(Format(to));
-    return {};
-  }
   platform::Text* target = &label;
-  return live->tweens().Value(&label.node(), from, to, time, [this, target](float v) { target->setText(Format(v)); });
+  return platform::Tweens(label.node()).Value(from, to, time, [this, target](float v) { target->setText(Format(v)); });
 }
 
 void KoBankCoinPanel::HandleSuccessPurchase(int64_t purchasedCoins) {

@@ -7,7 +7,6 @@
 #include "panels/KoBankCoinPanel.h"
 #include "panels/KoExperiencePanel.h"
 #include "panels/KoUtilities.h"
-#include "platform/Engine.h"
 #include "platform/Image.h"
 #include "platform/base/Log.h"
 #include "maths/KoBetLadder.h"
@@ -34,7 +33,7 @@ void KoBottomPanel::Awake() {
 void KoBottomPanel::Start() { Loaded(); }
 
 void KoBottomPanel::OnDestroy() {
-  if (betLabel && engine()) engine()->tweens().CancelAll(betLabel->node());
+  if (betLabel) platform::Tweens(betLabel->node()).CancelAll();
 }
 
 int32_t KoBottomPanel::MaxStep() const {
@@ -125,15 +124,10 @@ void KoBottomPanel::SetEnable(bool value) {
 }
 
 void KoBottomPanel::BetLabelAnimate(float from, float to) {
-  platform::Engine* live = betLabel->engine();
-  if (!live) {
-    betLabel->setText(KoUtilities::FormatFixed(to, 0));
-    return;
-  }
-  live->tweens().CancelAll(betLabel->node());
+  platform::NodeTweens tweens = platform::Tweens(betLabel->node());
+  tweens.CancelAll();
   platform::Text* label = betLabel;
-  live->tweens().Value(&label->node(), from, to, kBetLabelSeconds,
-                       [label](float v) { label->setText(KoUtilities::FormatFixed(v, 0)); });
+  tweens.Value(from, to, kBetLabelSeconds, [label](float v) { label->setText(KoUtilities::FormatFixed(v, 0)); });
 }
 
 void KoBottomPanel::BuildTree(platform::Node& root, KoBottomPanel& panel) {

@@ -54,6 +54,8 @@ void KoExperiencePanel::TrueValues(float value) {
 }
 
 void KoExperiencePanel::AnimateProgressWith(float value, int32_t l, float m, float v) {
+  // Out of the live tree the bar stays as it is rather than jump to the end: that end would open
+  // the level-up alert for a panel nobody sees (the stored values change all the same).
   platform::Engine* live = engine();
   if (!live) return;
   live->tweens().CancelAll(node());

@@ -2,8 +2,6 @@
 
 #include <string>
 
-#include "platform/Engine.h"
-
 namespace reelhall {
 
 namespace {
@@ -13,31 +11,32 @@ constexpr float kWakeDelaySeconds = 1.0f;
 void KoGlowAnimation::Awake() { _material = node().GetComponent<platform::Image>(); }
 
 void KoGlowAnimation::Start() {
-  if (!animateOnWake || !engine()) return;
-  _wakeId = engine()->sequences().DelayedCall(&node(), kWakeDelaySeconds, [this] {
+  if (!animateOnWake) return;
+  const auto wake = [this] {
     if (!_enable) setEnable(true);
-  });
-  if (ignoreTimeScale) platform::Sequence(engine()->sequences(), _wakeId).SetUnscaledTime();
+  };
+  _wakeId = platform::Sequences(node()).DelayedCall(kWakeDelaySeconds, wake).SetUnscaledTime(ignoreTimeScale);
 }
 
 void KoGlowAnimation::OnDestroy() {
-  if (engine()) engine()->tweens().Cancel(_actionId);
+  platform::Tweens(node()).Cancel(_actionId);
 }
 
 void KoGlowAnimation::setEnable(bool value) {
   if (value == _enable) return;
   _enable = value;
-  platform::Engine* live = engine();
+  platform::NodeTweens tweens = platform::Tweens(node());
   if (!value) {
     SetShineLocation(0);
-    if (live) live->tweens().Cancel(_actionId);
+    tweens.Cancel(_actionId);
     _actionId = {};
     return;
   }
-  // A sweep of zero length would repeat within a single frame forever.
-  if (!live || duration <= 0) return;
-  _actionId = live->tweens()
-                  .Value(&node(), -duration, 1.0f, 2 * duration,
+  // A sweep of zero length would repeat within a single frame forever. The sweeps are a loop,
+  // with no pose at their end to jump to: out of the live tree the shine stays dark.
+  if (!engine() || duration <= 0) return;
+  _actionId = tweens
+                  .Value(-duration, 1.0f, 2 * duration,
                          [this](float v) {
                            // Below 0 is the pause before each sweep.
                            if (v > 0 && v <= 1) SetShineLocation(location + v);

@@ -37,33 +37,23 @@ void KoInfo::setActive(bool value) {
 }
 
 void KoInfo::CancelTweens() {
-  if (!engine()) return;
-  for (platform::TweenId id : {_scaleId, _alphaId, _alphaBoardId}) engine()->tweens().Cancel(id);
+  platform::NodeTweens tweens = platform::Tweens(node());
+  for (platform::TweenId id : {_scaleId, _alphaId, _alphaBoardId}) tweens.Cancel(id);
 }
 
 void KoInfo::Appear(float alpha) {
   if (!_active) setActive(true);
   CancelTweens();
-  FadeBackground(alpha);
+  FadeBackground(alpha, nullptr);
   FadeBoard(1);
-  if (!board || !engine()) return;
-  board->setLocalScale({0, 0});
-  _scaleId = engine()->tweens().Scale(*board, {1, 1}, duration).SetEase(platform::Ease::OutBack).SetUnscaledTime();
+  ScaleBoard({0, 0}, {1, 1}, platform::Ease::OutBack);
 }
 
 void KoInfo::Disappear(Action callback) {
   CancelTweens();
-  if (board && engine()) {
-    board->setLocalScale({1, 1});
-    _scaleId = engine()->tweens().Scale(*board, {0, 0}, duration).SetEase(platform::Ease::InBack).SetUnscaledTime();
-  }
+  ScaleBoard({1, 1}, {0, 0}, platform::Ease::InBack);
   FadeBoard(0);
-  FadeBackground(0);
-  if (!engine() || !_alphaId) {
-    if (callback) callback();
-    return;
-  }
-  platform::Tween(engine()->tweens(), _alphaId).OnComplete(std::move(callback));
+  FadeBackground(0, std::move(callback));
 }
 
 void KoInfo::OnClose() {
@@ -72,29 +62,31 @@ void KoInfo::OnClose() {
   });
 }
 
-void KoInfo::FadeBackground(float target) {
-  if (!_background) return;
-  const float start = target > 0.5f ? 0.0f : _background->alpha();
-  _background->setAlpha(start);
-  if (!engine()) {
-    _background->setAlpha(target);
+void KoInfo::ScaleBoard(platform::Vec2 from, platform::Vec2 to, platform::Ease ease) {
+  if (!board) return;
+  board->setLocalScale(from);
+  _scaleId = platform::Tweens(*board).Scale(to, duration).SetEase(ease).SetUnscaledTime();
+}
+
+void KoInfo::FadeBackground(float target, Action done) {
+  if (!_background) {
+    if (done) done();
     return;
   }
+  const float start = target > 0.5f ? 0.0f : _background->alpha();
+  _background->setAlpha(start);
   platform::Image* image = _background;
-  _alphaId = engine()->tweens()
-                 .Value(&node(), start, target, kBackgroundSeconds, [image](float a) { image->setAlpha(a); })
-                 .SetUnscaledTime();
+  _alphaId = platform::Tweens(node())
+                 .Value(start, target, kBackgroundSeconds, [image](float a) { image->setAlpha(a); })
+                 .SetUnscaledTime()
+                 .OnComplete(std::move(done));
 }
 
 void KoInfo::FadeBoard(float target) {
   auto* group = board ? board->GetComponent<platform::CanvasGroup>() : nullptr;
   if (!group) return;
   group->setAlpha(target > 0.5f ? 0.0f : 1.0f);
-  if (!engine()) {
-    group->setAlpha(target);
-    return;
-  }
-  _alphaBoardId = engine()->tweens().Alpha(*board, target, kBoardFadeSeconds).SetUnscaledTime();
+  _alphaBoardId = platform::Tweens(*board).Alpha(target, kBoardFadeSeconds).SetUnscaledTime();
 }
 
 platform::Node& BuildInfoTree(platform::Node& root, KoInfo& info) {

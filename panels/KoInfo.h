@@ -42,7 +42,9 @@ class KoInfo : public platform::Component {
   void OnDestroy() override;
 
  private:
-  void FadeBackground(float target);
+  void ScaleBoard(platform::Vec2 from, platform::Vec2 to, platform::Ease ease);
+  // `done` runs once the background has faded (at once when there is none).
+  void FadeBackground(float target, Action done);
   void FadeBoard(float target);
   void CancelTweens();
 

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "panels/KoBankCoinPanel.h"
-#include "platform/Engine.h"
 #include "platform/Image.h"
+#include "platform/Tween.h"
 #include "sound/KoSoundManager.h"
 #include "maths/KoBetLadder.h"
 
@@ -47,16 +47,16 @@ std::map<int, StarData> KoLevelUpAlert::DefineStarInit(platform::Node& stars) {
 
 void KoLevelUpAlert::SetStar(platform::Node& r, const StarData& data, bool animate) {
   auto* image = r.GetComponent<platform::Image>();
-  platform::Engine* live = engine();
-  if (!animate || !live) {
+  if (!animate) {
     r.setAnchoredPosition(data.position);
     r.setLocalRotation(data.rotation);
-    if (image) image->setColor(animate ? data.color : platform::Color{data.color.r, data.color.g, data.color.b, 0});
+    if (image) image->setColor({data.color.r, data.color.g, data.color.b, 0});
     return;
   }
-  live->tweens().MoveAnchored(r, data.position, kStarMoveSeconds).SetEase(platform::Ease::OutBack);
-  live->tweens().Rotate(r, data.rotation, kStarMoveSeconds).SetEase(platform::Ease::OutBack);
-  if (image) live->tweens().ColorTo(r, data.color, kStarColorSeconds);
+  platform::NodeTweens tweens = platform::Tweens(r);
+  tweens.MoveAnchored(data.position, kStarMoveSeconds).SetEase(platform::Ease::OutBack);
+  tweens.Rotate(data.rotation, kStarMoveSeconds).SetEase(platform::Ease::OutBack);
+  if (image) tweens.ColorTo(data.color, kStarColorSeconds);
 }
 
 void KoLevelUpAlert::StarAction(platform::Node& stars) {

@@ -5,8 +5,6 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "platform/Engine.h"
-
 namespace reelhall {
 
 using platform::TweenId;
@@ -83,13 +81,8 @@ std::string KoUtilities::LabelText(float value, bool withCoin, bool format) {
 
 TweenId KoUtilities::LabelAction(platform::Text& label, float from, float to, float time, bool withCoin,
                                  bool format) {
-  platform::Engine* engine = label.engine();
-  if (!engine) {
-    label.setText(LabelText(to, withCoin, format));
-    return {};
-  }
   platform::Text* target = &label;
-  return engine->tweens().Value(&label.node(), from, to, time, [target, withCoin, format](float v) {
+  return platform::Tweens(label.node()).Value(from, to, time, [target, withCoin, format](float v) {
     target->setText(LabelText(v, withCoin, format));
   });
 }

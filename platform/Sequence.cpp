@@ -1,34 +1,43 @@
 #include "platform/Sequence.h"
 
+#include "platform/Engine.h"
+
 namespace reelhall::platform {
 
-Sequence& Sequence::Wait(float seconds) {
-  _runner->Add(_id, {.kind = SequenceRunner::StepItem::Kind::Wait, .seconds = seconds > 0 ? seconds : 0});
+template <class Change>
+Sequence& Sequence::Configure(Change&& change) {
+  if (auto* r = _runner ? _runner->Find(_id) : nullptr) change(*r);
   return *this;
+}
+
+Sequence& Sequence::Wait(float seconds) {
+  return Configure([&](auto& r) {
+    r.steps.push_back({.kind = SequenceRunner::StepItem::Kind::Wait, .seconds = seconds > 0 ? seconds : 0});
+  });
 }
 Sequence& Sequence::WaitFor(std::function<float()> seconds) {
-  _runner->Add(_id, {.kind = SequenceRunner::StepItem::Kind::WaitFor, .length = std::move(seconds)});
-  return *this;
+  return Configure([&](auto& r) {
+    r.steps.push_back({.kind = SequenceRunner::StepItem::Kind::WaitFor, .length = std::move(seconds)});
+  });
 }
 Sequence& Sequence::WaitUntil(std::function<bool()> done) {
-  _runner->Add(_id, {.kind = SequenceRunner::StepItem::Kind::WaitUntil, .until = std::move(done)});
-  return *this;
+  return Configure([&](auto& r) {
+    r.steps.push_back({.kind = SequenceRunner::StepItem::Kind::WaitUntil, .until = std::move(done)});
+  });
 }
 Sequence& Sequence::Then(std::function<void()> step) {
-  _runner->Add(_id, {.kind = SequenceRunner::StepItem::Kind::Call, .call = std::move(step)});
-  return *this;
+  return Configure([&](auto& r) {
+    r.steps.push_back({.kind = SequenceRunner::StepItem::Kind::Call, .call = std::move(step)});
+  });
 }
 Sequence& Sequence::Repeat() {
-  _runner->Add(_id, {.kind = SequenceRunner::StepItem::Kind::Repeat});
-  return *this;
+  return Configure([](auto& r) { r.steps.push_back({.kind = SequenceRunner::StepItem::Kind::Repeat}); });
 }
 Sequence& Sequence::SetUnscaledTime(bool unscaled) {
-  if (auto* r = _runner->Find(_id)) r->unscaled = unscaled;
-  return *this;
+  return Configure([&](auto& r) { r.unscaled = unscaled; });
 }
 Sequence& Sequence::SetTag(std::string tag) {
-  if (auto* r = _runner->Find(_id)) r->tag = std::move(tag);
-  return *this;
+  return Configure([&](auto& r) { r.tag = std::move(tag); });
 }
 
 Sequence SequenceRunner::Start(Node* owner) {
@@ -43,10 +52,6 @@ Sequence SequenceRunner::Start(Node* owner) {
 
 Sequence SequenceRunner::DelayedCall(Node* owner, float seconds, std::function<void()> action) {
   return Start(owner).Wait(seconds).Then(std::move(action));
-}
-
-void SequenceRunner::Add(SequenceId id, StepItem item) {
-  if (auto* r = Find(id)) r->steps.push_back(std::move(item));
 }
 
 bool SequenceRunner::Cancel(SequenceId id) { return _pool.End(id); }
@@ -144,5 +149,19 @@ void SequenceRunner::Advance(uint32_t index, double dt) {
     }
   }
 }
+
+NodeSequences::NodeSequences(Node& node)
+    : _node(node), _runner(node.engine() ? &node.engine()->sequences() : nullptr) {}
+
+NodeSequences Sequences(Node& node) { return NodeSequences(node); }
+
+Sequence NodeSequences::DelayedCall(float seconds, std::function<void()> action) {
+  if (_runner) return _runner->DelayedCall(&_node, seconds, std::move(action));
+  if (action) action();
+  return Sequence::Ended();
+}
+
+bool NodeSequences::Cancel(SequenceId id) { return _runner && _runner->Cancel(id); }
+int NodeSequences::CancelTag(std::string_view tag) { return _runner ? _runner->CancelTag(tag, &_node) : 0; }
 
 }  // namespace reelhall::platform

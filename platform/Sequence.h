@@ -23,6 +23,9 @@ class SequenceRunner;
 class Sequence {
  public:
   Sequence(SequenceRunner& runner, SequenceId id) : _runner(&runner), _id(id) {}
+  // A sequence that ended as it started (its node is out of any live tree): the id is empty
+  // and steps added to it never run.
+  static Sequence Ended() { return Sequence(); }
   SequenceId id() const { return _id; }
   operator SequenceId() const { return _id; }
 
@@ -38,7 +41,12 @@ class Sequence {
   Sequence& SetTag(std::string tag);
 
  private:
-  SequenceRunner* _runner;
+  Sequence() = default;
+  // Calls `change` with the sequence's record while the sequence runs.
+  template <class Change>
+  Sequence& Configure(Change&& change);
+
+  SequenceRunner* _runner = nullptr;  // null for an ended sequence
   SequenceId _id;
 };
 
@@ -87,11 +95,37 @@ class SequenceRunner {
   };
 
   Record* Find(SequenceId id) { return _pool.Find(id); }
-  void Add(SequenceId id, StepItem item);
   void Advance(uint32_t index, double dt);
 
   const Time& _time;
   GenerationalPool<SequenceKind, Record> _pool;
 };
+
+// The timed calls of one node, for code that schedules on a node whether or not it is in a
+// live tree:
+//   platform::Sequences(node()).DelayedCall(2.5f, close).SetTag("Close");
+// In a live tree each call goes to the engine's runner, the node owning what it starts. Out of
+// one no frame would ever come, so a delayed call runs its action at once and returns an ended
+// sequence (empty id). Liveness is read when the facade is made: make one where it is used.
+class NodeSequences {
+ public:
+  Sequence DelayedCall(float seconds, std::function<void()> action);
+
+  // Out of a live tree there is no runner, so nothing to cancel (false, 0).
+  bool Cancel(SequenceId id);
+  // The node's own sequences with the tag.
+  int CancelTag(std::string_view tag);
+
+ private:
+  friend NodeSequences Sequences(Node& node);
+  explicit NodeSequences(Node& node);
+
+  Node& _node;
+  SequenceRunner* _runner;  // the live tree's, or null
+};
+
+// The entry point for timing calls on a node: its engine's sequences, or the at-once form out
+// of a live tree.
+NodeSequences Sequences(Node& node);
 
 }  // namespace reelhall::platform

@@ -22,6 +22,9 @@ class TweenRunner;
 class Tween {
  public:
   Tween(TweenRunner& runner, TweenId id) : _runner(&runner), _id(id) {}
+  // A tween that ended as it started, its end value already applied (its node is out of any
+  // live tree): the id is empty, setters do nothing and a completion action runs at once.
+  static Tween Finished() { return Tween(); }
   TweenId id() const { return _id; }
   operator TweenId() const { return _id; }
 
@@ -37,7 +40,12 @@ class Tween {
   Tween& OnComplete(std::function<void()> action);
 
  private:
-  TweenRunner* _runner;
+  Tween() = default;
+  // Calls `change` with the tween's record while the tween runs.
+  template <class Change>
+  Tween& Configure(Change&& change);
+
+  TweenRunner* _runner = nullptr;  // null for a finished tween
   TweenId _id;
 };
 
@@ -99,17 +107,58 @@ class TweenRunner {
   Record* Find(TweenId id) { return _pool.Find(id); }
   // A tween of one node property: reads it when the tween begins, then writes the blend of that
   // start and `to`. The runner only calls it while the node is alive.
-  template <class T>
-  Tween StartProperty(Node& node, T to, float duration, T (Node::*get)() const, void (Node::*set)(T)) {
+  template <class T, class Get, class Set>
+  Tween StartProperty(Node& node, T to, float duration, Get get, Set set) {
     Node* n = &node;
     return Start(n, duration, [n, to, get, set, from = T{}](float e, bool first) mutable {
-      if (first) from = (n->*get)();
-      (n->*set)(Lerp(from, to, e));
+      if (first) from = get(*n);
+      set(*n, Lerp(from, to, e));
     });
   }
 
   const Time& _time;
   GenerationalPool<TweenKind, Record> _pool;
 };
+
+// The tweens of one node, for code that animates a node whether or not it is in a live tree:
+//   platform::Tweens(label.node()).Value(0, 1500, 1.0f, show).SetUnscaledTime().OnComplete(done);
+// In a live tree each call starts the runner's tween of the same name on the node (the node
+// owns it). Out of one nothing would ever step a tween, so the call applies the end value `to`
+// at once (through `onUpdate` for a value) and returns a finished tween: its id is empty and
+// its completion runs as soon as it is given. Delay, easing, loops and ping-pong do not apply:
+// an endless tween has no end value to jump to, so start one only on a live node. Liveness is
+// read when the facade is made: make one where it is used.
+class NodeTweens {
+ public:
+  Tween Value(float from, float to, float duration, std::function<void(float)> onUpdate);
+  Tween Value(Vec2 from, Vec2 to, float duration, std::function<void(Vec2)> onUpdate);
+  Tween Value(Color from, Color to, float duration, std::function<void(Color)> onUpdate);
+  Tween Move(Vec2 toLocalPosition, float duration);
+  Tween MoveAnchored(Vec2 toAnchoredPosition, float duration);
+  Tween Scale(Vec2 toScale, float duration);
+  Tween Rotate(float toDegrees, float duration);
+  Tween Size(Vec2 toSize, float duration);
+  Tween Alpha(float toAlpha, float duration);
+  Tween ColorTo(Color toColor, float duration);
+
+  // Out of a live tree there is no runner, so nothing to cancel (false, 0).
+  bool Cancel(TweenId id);
+  int CancelAll();
+
+ private:
+  friend NodeTweens Tweens(Node& node);
+  explicit NodeTweens(Node& node);
+  template <class T>
+  Tween StartValue(T from, T to, float duration, std::function<void(T)> onUpdate);
+  template <class T, class Set>
+  Tween StartProperty(T to, Set set, Tween (TweenRunner::*start)(Node&, T, float), float duration);
+
+  Node& _node;
+  TweenRunner* _runner;  // the live tree's, or null
+};
+
+// The entry point for animating a node: its engine's tweens, or the at-once form out of a live
+// tree.
+NodeTweens Tweens(Node& node);
 
 }  // namespace reelhall::platform

@@ -178,10 +178,10 @@ bool PageView::SetPage(int page, bool animate) {
   if (!content || page < 0 || page >= pageCount() || page == _currentPage) return false;
   _currentPage = page;
   const Vec2 target{-node().size().x * static_cast<float>(page), content->anchoredPosition().y};
-  Engine* e = engine();
-  if (e) e->tweens().Cancel(_slide);
-  if (animate && e && _duration > 0) {
-    _slide = e->tweens().MoveAnchored(*content, target, _duration).SetEase(Ease::OutCubic);
+  NodeTweens tweens = Tweens(*content);
+  tweens.Cancel(_slide);
+  if (animate && _duration > 0) {
+    _slide = tweens.MoveAnchored(target, _duration).SetEase(Ease::OutCubic);
   } else {
     content->setAnchoredPosition(target);
   }

@@ -1,6 +1,6 @@
 #include "sound/Sound.h"
 
-#include "platform/Engine.h"
+#include "platform/Tween.h"
 
 namespace reelhall {
 
@@ -38,17 +38,11 @@ void Sound::FadeIn() {
 }
 
 void Sound::FadeTo(float target, float seconds) {
-  platform::Engine* engine = source->engine();
-  if (!engine) {
-    source->setVolume(target);
-    return;
-  }
   // One channel for the whole screen: the manager's node owns every fade.
-  platform::Node& channel = source->node();
-  engine->tweens().CancelAll(channel);
+  platform::NodeTweens channel = platform::Tweens(source->node());
+  channel.CancelAll();
   platform::AudioSource* s = source;
-  engine->tweens()
-      .Value(&channel, source->volume(), target, seconds, [s](float v) { s->setVolume(v); })
+  channel.Value(source->volume(), target, seconds, [s](float v) { s->setVolume(v); })
       .OnComplete([s, target] { s->setVolume(target); });
 }
 

@@ -84,6 +84,33 @@ TEST_F(SequenceTest, UnscaledSequenceRunsWhileTheGameIsPaused) {
   EXPECT_EQ(journal, (std::vector<std::string>{"popup@5"}));
 }
 
+TEST_F(SequenceTest, NodeDelayedCallWaitsOnALiveNodeAndRunsAtOnceOnADetachedOne) {
+  const SequenceId waiting = Sequences(owner).DelayedCall(1.5f, Note("live"));
+  Node detached("Detached");
+  const SequenceId ended = Sequences(detached).DelayedCall(1.5f, Note("detached")).SetTag("t").Then(Note("later"));
+  EXPECT_TRUE(sequences.IsRunning(waiting));
+  EXPECT_FALSE(ended);
+  EXPECT_EQ(journal, (std::vector<std::string>{"detached@0"})) << "steps added to an ended sequence never run";
+  harness.advance(1.4);
+  EXPECT_EQ(journal.size(), 1u);
+  harness.advance(5);
+  EXPECT_EQ(journal, (std::vector<std::string>{"detached@0", "live@15"}));
+}
+
+TEST_F(SequenceTest, NodeSequencesCancelOnlyTheNodesOwnAndNothingOutOfTheLiveTree) {
+  Node& other = harness.scene().AddChild("Other");
+  const SequenceId call = Sequences(owner).DelayedCall(1, Note("cancelled"));
+  Sequences(owner).DelayedCall(1, Note("tagged")).SetTag("fade");
+  Sequences(other).DelayedCall(1, Note("other")).SetTag("fade");
+  Node detached("Detached");
+  EXPECT_FALSE(Sequences(detached).Cancel(call));
+  EXPECT_EQ(Sequences(detached).CancelTag("fade"), 0);
+  EXPECT_TRUE(Sequences(owner).Cancel(call));
+  EXPECT_EQ(Sequences(owner).CancelTag("fade"), 1);
+  harness.advance(2);
+  EXPECT_EQ(journal, (std::vector<std::string>{"other@10"}));
+}
+
 TEST(Event, ListenersMayUnsubscribeAndSubscribeDuringDispatch) {
   Event<int> changed;
   std::vector<std::string> heard;

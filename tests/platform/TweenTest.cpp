@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <ostream>
+#include <string>
 #include <vector>
 
+#include "platform/Image.h"
 #include "platform/headless/Harness.h"
 
 namespace reelhall::platform {
@@ -151,6 +155,121 @@ TEST_F(TweenTest, CancelByNodeAndByTagStopOnlyTheirOwn) {
   EXPECT_EQ(tweens.CancelTag("fade"), 1);
   EXPECT_TRUE(tweens.IsRunning(kept));
   EXPECT_FALSE(tweens.IsRunning(tagged));
+}
+
+// Each kind of tween through the node's entry point, with what it drives read back as numbers.
+// The ends are exact in binary from the nodes' defaults, so live and at-once ends compare equal.
+struct TweenEnd {
+  float number = 0;
+  Vec2 pair;
+  Color colour;
+};
+
+struct TweenKindCase {
+  const char* kind;
+  std::function<Tween(NodeTweens, TweenEnd&)> start;
+  std::function<std::vector<float>(const Node&, const TweenEnd&)> read;
+  std::vector<float> end;
+};
+
+void PrintTo(const TweenKindCase& c, std::ostream* out) { *out << c.kind; }
+
+constexpr float kKindSeconds = 0.5f;
+
+std::vector<float> Floats(Vec2 v) { return {v.x, v.y}; }
+std::vector<float> Floats(Color c) { return {c.r, c.g, c.b, c.a}; }
+const Image& ImageOf(const Node& n) { return *n.GetComponent<Image>(); }
+
+const TweenKindCase kTweenKinds[] = {
+    {"Value float",
+     [](NodeTweens t, TweenEnd& e) { return t.Value(0, 7.5f, kKindSeconds, [&e](float v) { e.number = v; }); },
+     [](const Node&, const TweenEnd& e) { return std::vector<float>{e.number}; }, {7.5f}},
+    {"Value Vec2",
+     [](NodeTweens t, TweenEnd& e) { return t.Value(Vec2{}, Vec2{3, -4}, kKindSeconds, [&e](Vec2 v) { e.pair = v; }); },
+     [](const Node&, const TweenEnd& e) { return Floats(e.pair); }, {3, -4}},
+    {"Value Color",
+     [](NodeTweens t, TweenEnd& e) {
+       return t.Value(Color{}, Color{0.5f, 0.25f, 1, 1}, kKindSeconds, [&e](Color v) { e.colour = v; });
+     },
+     [](const Node&, const TweenEnd& e) { return Floats(e.colour); }, {0.5f, 0.25f, 1, 1}},
+    {"Move", [](NodeTweens t, TweenEnd&) { return t.Move({30, -20}, kKindSeconds); },
+     [](const Node& n, const TweenEnd&) { return Floats(n.localPosition()); }, {30, -20}},
+    {"MoveAnchored", [](NodeTweens t, TweenEnd&) { return t.MoveAnchored({12, 8}, kKindSeconds); },
+     [](const Node& n, const TweenEnd&) { return Floats(n.anchoredPosition()); }, {12, 8}},
+    {"Scale", [](NodeTweens t, TweenEnd&) { return t.Scale({2, 0.5f}, kKindSeconds); },
+     [](const Node& n, const TweenEnd&) { return Floats(n.localScale()); }, {2, 0.5f}},
+    {"Rotate", [](NodeTweens t, TweenEnd&) { return t.Rotate(90, kKindSeconds); },
+     [](const Node& n, const TweenEnd&) { return std::vector<float>{n.localRotation()}; }, {90}},
+    {"Size", [](NodeTweens t, TweenEnd&) { return t.Size({40, 60}, kKindSeconds); },
+     [](const Node& n, const TweenEnd&) { return Floats(n.size()); }, {40, 60}},
+    {"Alpha", [](NodeTweens t, TweenEnd&) { return t.Alpha(0.25f, kKindSeconds); },
+     [](const Node& n, const TweenEnd&) { return std::vector<float>{ImageOf(n).alpha()}; }, {0.25f}},
+    {"ColorTo", [](NodeTweens t, TweenEnd&) { return t.ColorTo({0.5f, 0.25f, 0, 1}, kKindSeconds); },
+     [](const Node& n, const TweenEnd&) { return Floats(ImageOf(n).color()); }, {0.5f, 0.25f, 0, 1}},
+};
+
+// One node in the live tree and one that never joined it, both with an image to fade and tint.
+class NodeTweensTest : public TweenTest, public ::testing::WithParamInterface<TweenKindCase> {
+ protected:
+  NodeTweensTest() {
+    node.AddComponent<Image>();
+    detached.AddComponent<Image>();
+  }
+  Node detached{"Detached"};
+  TweenEnd reached;
+  int completions = 0;
+};
+
+TEST_P(NodeTweensTest, OnALiveNodeTheTweenRunsToItsEndAndCompletesOnce) {
+  const TweenKindCase& c = GetParam();
+  const TweenId id = c.start(Tweens(node), reached).OnComplete([&] { ++completions; });
+  EXPECT_TRUE(tweens.IsRunning(id));
+  harness.advance(kKindSeconds / 2);
+  EXPECT_NE(c.read(node, reached), c.end);
+  EXPECT_EQ(completions, 0);
+  harness.advance(kKindSeconds / 2);
+  EXPECT_EQ(c.read(node, reached), c.end);
+  EXPECT_EQ(completions, 1);
+  harness.advance(1);
+  EXPECT_EQ(completions, 1);
+}
+
+TEST_P(NodeTweensTest, OnADetachedNodeTheEndValueAndCompletionComeAtOnceWithAnEmptyId) {
+  const TweenKindCase& c = GetParam();
+  const TweenId id = c.start(Tweens(detached), reached).SetDelay(1).SetEase(Ease::OutBack).OnComplete([&] {
+    ++completions;
+  });
+  EXPECT_FALSE(id);
+  EXPECT_EQ(c.read(detached, reached), c.end);
+  EXPECT_EQ(completions, 1);
+  EXPECT_EQ(tweens.runningCount(), 0u) << "nothing is left for the live runner";
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, NodeTweensTest, ::testing::ValuesIn(kTweenKinds),
+                         [](const auto& info) {
+                           std::string name = info.param.kind;
+                           std::erase(name, ' ');
+                           return name;
+                         });
+
+TEST_F(TweenTest, NodeTweensCancelOnlyTheNodesOwnAndNothingOutOfTheLiveTree) {
+  Node& other = harness.scene().AddChild("Other");
+  const Vec2 start = node.localPosition();
+  bool completed = false;
+  const TweenId moving = Tweens(node).Move({10, 0}, 1.0f).OnComplete([&] { completed = true; });
+  Tweens(node).Scale({2, 2}, 1.0f);
+  const TweenId kept = Tweens(other).Move({10, 0}, 1.0f);
+  Node detached("Detached");
+  EXPECT_FALSE(Tweens(detached).Cancel(moving));
+  EXPECT_EQ(Tweens(detached).CancelAll(), 0);
+  EXPECT_TRUE(Tweens(node).Cancel(moving));
+  EXPECT_EQ(Tweens(node).CancelAll(), 1);
+  EXPECT_TRUE(tweens.IsRunning(kept));
+  harness.advance(1.5);
+  EXPECT_FALSE(completed);
+  EXPECT_EQ(node.localPosition(), start);
+  EXPECT_EQ(node.localScale(), (Vec2{1, 1}));
+  EXPECT_EQ(other.localPosition(), (Vec2{10, 0}));
 }
 
 TEST(Easing, CurvesStartAtZeroEndAtOneAndBackOvershoots) {

@@ -1,7 +1,5 @@
 #include "themes/farm/KoLFBGArrow.h"
 
-#include "platform/Engine.h"
-
 namespace reelhall {
 
 void KoLFBGArrow::Awake() {
@@ -14,23 +12,19 @@ void KoLFBGArrow::OnDisable() { setAnimate(false); }
 void KoLFBGArrow::setAnimate(bool value) {
   if (value == _animate) return;
   _animate = value;
-  platform::Engine* live = engine();
-  if (live) {
-    live->tweens().Cancel(_scaleId);
-    live->tweens().Cancel(_glowId);
-  }
+  platform::NodeTweens tweens = platform::Tweens(node());
+  tweens.Cancel(_scaleId);
+  tweens.Cancel(_glowId);
   node().setLocalScale({1, 1});
   if (_glow) _glow->setColor(clean);
-  if (!value || !live) return;
-  _scaleId = live->tweens()
-                 .Scale(node(), {0.9f, 1.1f}, kPulseSeconds)
-                 .SetLoops(-1)
-                 .SetPingPong();
+  // The pulse is endless, with no end to jump to: out of the live tree the arrow rests.
+  if (!value || !engine()) return;
+  _scaleId = tweens.Scale({0.9f, 1.1f}, kPulseSeconds).SetLoops(-1).SetPingPong();
   if (_glow) {
     platform::Image* image = _glow;
     const platform::Color base = clean;
-    _glowId = live->tweens()
-                  .Value(&node(), 0.0f, kGlowAlpha, kPulseSeconds,
+    _glowId = tweens
+                  .Value(0.0f, kGlowAlpha, kPulseSeconds,
                          [image, base](float a) { image->setColor({base.r, base.g, base.b, a}); })
                   .SetLoops(-1)
                   .SetPingPong();

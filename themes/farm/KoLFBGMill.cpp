@@ -53,6 +53,7 @@ float KoLFBGMill::RandomAngle() {
 }
 
 void KoLFBGMill::Roate() {
+  // Out of the live tree the wheel does not turn at all, rather than pay out a turn nobody saw.
   platform::Engine* live = engine();
   if (!live) return;
   if (KoSoundManager* sound = KoSoundManager::instance()) sound->Play(kWheelSound);

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "machine/KoReels.h"
-#include "platform/Engine.h"
 #include "platform/base/Log.h"
 #include "themes/farm/KoLFBGMill.h"
 #include "themes/farm/KoLFBGReward.h"
@@ -105,16 +104,13 @@ void KoLFBonusGame::Disappear(Action callback) {
 }
 
 void KoLFBonusGame::Fade(float alpha, Action done) {
-  platform::Engine* live = engine();
-  if (!_canvas || !live) {
-    if (_canvas) _canvas->setAlpha(alpha);
+  if (!_canvas) {
     if (done) done();
     return;
   }
-  live->tweens().Cancel(_fade);
-  _fade = live->tweens().Alpha(node(), alpha, kFadeSeconds).OnComplete([done = std::move(done)] {
-    if (done) done();
-  });
+  platform::NodeTweens tweens = platform::Tweens(node());
+  tweens.Cancel(_fade);
+  _fade = tweens.Alpha(alpha, kFadeSeconds).OnComplete(std::move(done));
 }
 
 void KoLFBonusGame::RotationStart() {
@@ -151,18 +147,14 @@ void KoLFBonusGame::RewardForType(KoLFBGRewardTypes reward) {
 
 void KoLFBonusGame::IsGameOver() {
   if (_millSpins > 0) return;
-  platform::Engine* live = engine();
   const auto close = [this] {
     _gameOver = {};
     Disappear(nullptr);
     if (alert) alert->Appear(true, nullptr);
   };
-  if (!live) {
-    close();
-    return;
-  }
-  live->sequences().Cancel(_gameOver);
-  _gameOver = live->sequences().DelayedCall(&node(), kAlertDelaySeconds, close);
+  platform::NodeSequences sequences = platform::Sequences(node());
+  sequences.Cancel(_gameOver);
+  _gameOver = sequences.DelayedCall(kAlertDelaySeconds, close);
 }
 
 }  // namespace reelhall
