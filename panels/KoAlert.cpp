@@ -1,6 +1,7 @@
 #include "panels/KoAlert.h"
 
 #include "panels/KoGlowAnimation.h"
+#include "panels/KoStyle.h"
 #include "platform/base/Log.h"
 #include "sound/KoSoundManager.h"
 
@@ -151,7 +152,7 @@ KoAlertParts BuildAlertTree(platform::Node& root, const std::string& titleSprite
   ribbon.setSizeDelta({1280, 150});
   ribbon.setAnchoredPosition({0, 170});
   // A soft band of light behind the board's title, sweeping open as the pop-up appears.
-  ribbon.AddComponent<platform::Image>().setColor(platform::Color::FromHex(0xFFD45C, 0.3f));
+  ribbon.AddComponent<platform::Image>().setColor(KoPalette::Sunlight);
   parts.ribbon = &ribbon;
 
   platform::Node& board = root.AddChild("Board");

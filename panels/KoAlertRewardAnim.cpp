@@ -1,6 +1,7 @@
 #include "panels/KoAlertRewardAnim.h"
 
 #include "panels/KoBankCoinPanel.h"
+#include "panels/KoStyle.h"
 #include "panels/KoUtilities.h"
 #include "platform/Engine.h"
 #include "platform/Image.h"
@@ -71,12 +72,9 @@ void KoAlertRewardAnim::Wire(const KoAlertParts& parts, KoBankCoinPanel* coins) 
   platform::Node& label = boardPicture.AddChild("Reward");
   label.setSizeDelta({700, 90});
   label.setAnchoredPosition({0, 20});
-  auto& text = label.AddComponent<platform::Text>();
-  text.setFontSize(64);
-  text.setBold(true);
+  platform::Text& text = KoStyle::Caption(label, "", 64, KoStyle::Headline);
   text.setInlineSprites({"art/ui/coin.svg"});
-  text.setGradient(platform::Color::FromHex(0xFFE58A), platform::Color::FromHex(0xD98E12));
-  text.setOutline(platform::Color::FromHex(0x4A2E1A), 3);
+  text.setGradient(KoPalette::PaleGold, KoPalette::DeepGold);
   rewardLabel = &text;
 
   platform::Node& collect = parts.buttons->AddChild("Collect");
@@ -87,11 +85,7 @@ void KoAlertRewardAnim::Wire(const KoAlertParts& parts, KoBankCoinPanel* coins) 
   collectButton->onClick.Subscribe([this] { OnCollect(); });
   platform::Node& caption = collect.AddChild("Caption");
   caption.StretchToParent();
-  auto& captionText = caption.AddComponent<platform::Text>("COLLECT");
-  captionText.setFontSize(34);
-  captionText.setBold(true);
-  captionText.setColor(platform::Color::FromHex(0xFFF4D6));
-  captionText.setOutline(platform::Color::FromHex(0x3F8A2A), 2);
+  KoStyle::Caption(caption, "COLLECT", 34, KoStyle::ButtonCaption);
 }
 
 }  // namespace reelhall

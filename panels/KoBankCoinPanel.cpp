@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "panels/KoStyle.h"
 #include "panels/KoUtilities.h"
 #include "platform/Engine.h"
 #include "platform/Image.h"
@@ -133,21 +134,13 @@ KoBankCoinPanel& KoBankCoinPanel::Build(platform::Node& parent, platform::Vec2 s
   label.setAnchors({0, 0}, {1, 1});
   label.setSizeDelta({-size.y - 10, 0});
   label.setAnchoredPosition({(size.y + 10) / 2, 0});
-  auto& text = label.AddComponent<platform::Text>();
-  text.setFontSize(size.y * 0.6f);
-  text.setBold(true);
-  text.setColor(platform::Color::FromHex(0xFFF4D6));
-  text.setOutline(platform::Color::FromHex(0x4A2E1A), 2);
-  panel.text = &text;
+  panel.text = &KoStyle::Caption(label, "", size.y * 0.6f);
 
   panel.particle = platform::Template("CoinParticle", [](platform::Node& n) {
     n.setSizeDelta({32, 32});
-    auto& effect = n.AddComponent<platform::ParticleEffect>();
-    effect.setSprite("art/ui/coin_particle.svg");
-    effect.setDuration(0.8f);
+    platform::ParticleEffect& effect = KoStyle::Burst(n, "art/ui/coin_particle.svg", 0.8f, 12);
+    effect.setEmissionRate(20);  // a trail of coins behind the burst as it flies
     effect.setStartLifetime(0.5f, 0.8f);
-    effect.setBurst(12);
-    effect.setEmissionRate(20);
     effect.setStartSize(28);
   });
 

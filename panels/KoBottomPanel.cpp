@@ -6,6 +6,7 @@
 #include "machine/KoReels.h"
 #include "panels/KoBankCoinPanel.h"
 #include "panels/KoExperiencePanel.h"
+#include "panels/KoStyle.h"
 #include "panels/KoUtilities.h"
 #include "platform/Image.h"
 #include "platform/base/Log.h"
@@ -150,12 +151,7 @@ void KoBottomPanel::BuildTree(platform::Node& root, KoBottomPanel& panel) {
   };
   const auto label = [&](const char* name, const char* initial, float fontSize, platform::Vec2 size,
                          platform::Vec2 at) -> platform::Text& {
-    auto& text = place(name, size, at).AddComponent<platform::Text>(initial);
-    text.setFontSize(fontSize);
-    text.setBold(true);
-    text.setColor(platform::Color::FromHex(0xFFF4D6));
-    text.setOutline(platform::Color::FromHex(0x4A2E1A), 2);
-    return text;
+    return KoStyle::Caption(place(name, size, at), initial, fontSize);
   };
 
   label("WinCaption", "WIN", 20, {240, 26}, {-470, 22});

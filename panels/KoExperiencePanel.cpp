@@ -5,6 +5,7 @@
 #include <string>
 
 #include "panels/KoLevelUpAlert.h"
+#include "panels/KoStyle.h"
 #include "panels/KoUtilities.h"
 #include "platform/Engine.h"
 #include "platform/Image.h"
@@ -131,12 +132,7 @@ KoExperiencePanel& KoExperiencePanel::Build(platform::Node& parent, KoLevelUpAle
 
   platform::Node& percent = track.AddChild("Percent");
   percent.StretchToParent();
-  auto& percentText = percent.AddComponent<platform::Text>("0.0%");
-  percentText.setFontSize(20);
-  percentText.setBold(true);
-  percentText.setColor(platform::Color::FromHex(0xFFF4D6));
-  percentText.setOutline(platform::Color::FromHex(0x4A2E1A), 2);
-  panel.percentText = &percentText;
+  panel.percentText = &KoStyle::Caption(percent, "0.0%", 20);
 
   platform::Node& star = root->AddChild("LevelStar");
   star.setSizeDelta({70, 70});
@@ -145,20 +141,13 @@ KoExperiencePanel& KoExperiencePanel::Build(platform::Node& parent, KoLevelUpAle
   panel.icon = &star;
   platform::Node& number = star.AddChild("Level");
   number.StretchToParent();
-  auto& levelText = number.AddComponent<platform::Text>("1");
-  levelText.setFontSize(26);
-  levelText.setBold(true);
-  levelText.setColor(platform::Color::FromHex(0x4A2E1A));
-  panel.levelText = &levelText;
+  panel.levelText = &KoStyle::Caption(number, "1", 26, KoStyle::LevelNumber);
 
   panel.partilceTemplate = platform::Template("ExperienceParticle", [](platform::Node& n) {
     n.setSizeDelta({48, 48});
-    auto& effect = n.AddComponent<platform::ParticleEffect>();
-    effect.setSprite("art/ui/particle_star.svg");
-    effect.setDuration(0.8f);
+    platform::ParticleEffect& effect = KoStyle::Burst(n, "art/ui/particle_star.svg", 0.8f, 8);
+    effect.setEmissionRate(15);  // a trail of stars behind the burst as it flies
     effect.setStartLifetime(0.4f, 0.7f);
-    effect.setBurst(8);
-    effect.setEmissionRate(15);
     effect.setStartSize(30);
   });
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "panels/KoStyle.h"
 #include "platform/Image.h"
 
 namespace reelhall {
@@ -43,18 +44,11 @@ void KoFreeGamePanel::BuildTree(platform::Node& root, KoFreeGamePanel& panel) {
     platform::Node& captionNode = plate.AddChild(std::string(name) + "Caption");
     captionNode.setSizeDelta({150, 28});
     captionNode.setAnchoredPosition({x, 24});
-    auto& captionText = captionNode.AddComponent<platform::Text>(caption);
-    captionText.setFontSize(20);
-    captionText.setColor(platform::Color::FromHex(0xFFE58A));
+    KoStyle::Caption(captionNode, caption, 20, {.color = KoPalette::PaleGold, .outlineWidth = 0, .bold = false});
     platform::Node& valueNode = plate.AddChild(name);
     valueNode.setSizeDelta({150, 44});
     valueNode.setAnchoredPosition({x, -14});
-    auto& text = valueNode.AddComponent<platform::Text>("0");
-    text.setFontSize(34);
-    text.setBold(true);
-    text.setColor(platform::Color::FromHex(0xFFF4D6));
-    text.setOutline(platform::Color::FromHex(0x5A2A99), 2);
-    return text;
+    return KoStyle::Caption(valueNode, "0", 34, {.outline = KoPalette::Plum});
   };
   // The plate's horseshoe takes its left end: both columns stand right of it.
   panel.freeSpinsLabel = &label("FreeSpinsLabel", -45, "FREE SPINS");

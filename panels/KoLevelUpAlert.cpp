@@ -4,6 +4,7 @@
 #include <string>
 
 #include "panels/KoBankCoinPanel.h"
+#include "panels/KoStyle.h"
 #include "platform/Image.h"
 #include "platform/Tween.h"
 #include "sound/KoSoundManager.h"
@@ -94,11 +95,7 @@ KoLevelUpAlert& KoLevelUpAlert::Build(platform::Node& parent, KoBankCoinPanel* c
   platform::Node& caption = parts.title->AddChild("LevelUp Text");
   caption.setSizeDelta({500, 60});
   caption.setAnchoredPosition({0, 0});
-  auto& captionText = caption.AddComponent<platform::Text>("LEVEL UP!");
-  captionText.setFontSize(48);
-  captionText.setBold(true);
-  captionText.setColor(platform::Color::FromHex(0xFFF4D6));
-  captionText.setOutline(platform::Color::FromHex(0x4A2E1A), 3);
+  KoStyle::Caption(caption, "LEVEL UP!", 48, KoStyle::Headline);
 
   KoLevelUpAlert& alert = root->AddComponent<KoLevelUpAlert>();
   alert.Wire(parts, coins);
@@ -109,11 +106,7 @@ KoLevelUpAlert& KoLevelUpAlert::Build(platform::Node& parent, KoBankCoinPanel* c
   levelStar.AddComponent<platform::Image>("art/ui/level_star.svg");
   platform::Node& number = levelStar.AddChild("Level");
   number.StretchToParent();
-  auto& levelText = number.AddComponent<platform::Text>("1");
-  levelText.setFontSize(48);
-  levelText.setBold(true);
-  levelText.setColor(platform::Color::FromHex(0x4A2E1A));
-  alert.level = &levelText;
+  alert.level = &KoStyle::Caption(number, "1", 48, KoStyle::LevelNumber);
 
   parent.AddChild(std::move(root));
   return alert;

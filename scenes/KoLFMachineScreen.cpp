@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "panels/KoStyle.h"
 #include "platform/Text.h"
 #include "themes/farm/KoLFBGStartAlert.h"
 #include "themes/farm/KoLFDevelopmentKeys.h"
@@ -22,20 +23,12 @@ platform::Text& AddCaptionedLabel(platform::Node& parent, const char* caption, c
   platform::Node& captionNode = parent.AddChild(std::string(value) + "Caption");
   captionNode.setSizeDelta({200, 28});
   captionNode.setAnchoredPosition({0, 24});
-  auto& captionText = captionNode.AddComponent<platform::Text>(caption);
-  captionText.setFontSize(20);
-  captionText.setColor(platform::Color::FromHex(0xFFE58A));
-  captionText.setOutline(platform::Color::FromHex(0x4A2E1A), 2);
+  KoStyle::Caption(captionNode, caption, 20, {.color = KoPalette::PaleGold, .bold = false});
 
   platform::Node& valueNode = parent.AddChild(value);
   valueNode.setSizeDelta({200, 44});
   valueNode.setAnchoredPosition({0, -14});
-  platform::Text& text = valueNode.AddComponent<platform::Text>("0");
-  text.setFontSize(34);
-  text.setBold(true);
-  text.setColor(platform::Color::FromHex(0xFFC83D));
-  text.setOutline(platform::Color::FromHex(0x5A2A99), 2);
-  return text;
+  return KoStyle::Caption(valueNode, "0", 34, {.color = KoPalette::Gold, .outline = KoPalette::Plum});
 }
 
 platform::Node& AddSideGroup(platform::Node& plate, const char* name, float x) {

@@ -18,13 +18,13 @@
 #include "panels/KoFreeGamePanel.h"
 #include "panels/KoInfo.h"
 #include "panels/KoLevelUpAlert.h"
+#include "panels/KoStyle.h"
 #include "panels/KoTopPanel.h"
 #include "panels/KoUtilities.h"
 #include "platform/Button.h"
 #include "platform/Engine.h"
 #include "platform/Image.h"
 #include "platform/RectMask.h"
-#include "platform/Text.h"
 #include "platform/base/Log.h"
 #include "platform/PageView.h"
 #include "platform/Particles.h"
@@ -50,12 +50,8 @@ std::shared_ptr<KoSymbolEffects> MakeEffects(const KoMachineDefinition& machine,
     if (data.particle.empty() || effects->particles.contains(data.particle)) continue;
     const std::string sprite = data.particle;
     effects->particles.emplace(data.particle, platform::Template(data.particle, [sprite](platform::Node& n) {
-                                 auto& effect = n.AddComponent<platform::ParticleEffect>();
-                                 effect.setSprite(sprite);
-                                 effect.setDuration(1);
-                                 effect.setBurst(12);
-                                 effect.setEmissionRate(0);
-                                 effect.setPlayOnAwake(false);
+                                 // The symbol plays it when it wins.
+                                 KoStyle::Burst(n, sprite, 1, 12).setPlayOnAwake(false);
                                }));
   }
   return effects;
@@ -73,11 +69,7 @@ void DressRewardTitle(KoAlertRewardAnim& alert, const KoScreenSettings& settings
   platform::Node& n = title->AddChild("Caption");
   n.setSizeDelta({560, 80});
   n.setAnchoredPosition({0, 6});
-  platform::Text& label = n.AddComponent<platform::Text>(caption);
-  label.setFontSize(54);
-  label.setBold(true);
-  label.setColor(platform::Color::FromHex(0xFFF4D6));
-  label.setOutline(platform::Color::FromHex(0x4A2E1A), 2);
+  KoStyle::Caption(n, caption, 54);
 }
 
 }  // namespace

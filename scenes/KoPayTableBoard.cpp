@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "panels/KoStyle.h"
 #include "panels/KoUtilities.h"
 #include "platform/Image.h"
 #include "platform/Text.h"
@@ -18,11 +19,7 @@ platform::Text& AddBoardText(platform::Node& parent, const std::string& name, co
   platform::Node& n = parent.AddChild(name);
   n.setSizeDelta(size);
   n.setAnchoredPosition(at);
-  platform::Text& label = n.AddComponent<platform::Text>(text);
-  label.setFontSize(fontSize);
-  label.setBold(true);
-  label.setColor(platform::Color::FromHex(0x6B4226));
-  return label;
+  return KoStyle::Caption(n, text, fontSize, {.color = KoPalette::Walnut, .outlineWidth = 0});
 }
 
 class PayTableBoard {

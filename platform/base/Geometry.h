@@ -9,7 +9,7 @@ namespace reelhall::platform {
 
 struct Color {
   float r = 1, g = 1, b = 1, a = 1;
-  static Color FromHex(uint32_t rgb, float alpha = 1.0f) {
+  static constexpr Color FromHex(uint32_t rgb, float alpha = 1.0f) {
     return {((rgb >> 16) & 0xff) / 255.0f, ((rgb >> 8) & 0xff) / 255.0f, (rgb & 0xff) / 255.0f, alpha};
   }
   friend bool operator==(const Color&, const Color&) = default;

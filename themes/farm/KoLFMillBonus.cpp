@@ -6,6 +6,7 @@
 #include <string>
 
 #include "panels/KoAlert.h"
+#include "panels/KoStyle.h"
 #include "platform/CanvasGroup.h"
 #include "platform/Image.h"
 #include "platform/Text.h"
@@ -21,7 +22,6 @@ namespace reelhall {
 
 namespace {
 
-using platform::Color;
 using platform::Node;
 using platform::Text;
 using platform::Vec2;
@@ -35,21 +35,12 @@ const Vec2 kArrowSize{80, 112};
 const Vec2 kWheelCentre{-170, -25};
 const Vec2 kTalliesCentre{400, 10};
 
-const Color kCream = Color::FromHex(0xFFF4D6);
-const Color kOutline = Color::FromHex(0x4A2E1A);
-const Color kGold = Color::FromHex(0xFFC83D);
-
 Text& AddLabel(Node& parent, const std::string& name, Vec2 position, Vec2 size, float fontSize,
                const std::string& text) {
   Node& n = parent.AddChild(name);
   n.setSizeDelta(size);
   n.setAnchoredPosition(position);
-  Text& label = n.AddComponent<Text>(text);
-  label.setFontSize(fontSize);
-  label.setBold(true);
-  label.setColor(kCream);
-  label.setOutline(kOutline, 2);
-  return label;
+  return KoStyle::Caption(n, text, fontSize);
 }
 
 Node& AddPicture(Node& parent, const std::string& name, const std::string& sprite, Vec2 position, Vec2 size) {
@@ -68,11 +59,7 @@ platform::Button& AddButton(Node& parent, const std::string& name, const std::st
   platform::Button& button = n.AddComponent<platform::Button>();
   Node& text = n.AddChild("Caption");
   text.StretchToParent();
-  Text& label = text.AddComponent<Text>(caption);
-  label.setFontSize(36);
-  label.setBold(true);
-  label.setColor(kCream);
-  label.setOutline(Color::FromHex(0x3F8A2A), 2);
+  KoStyle::Caption(text, caption, 36, KoStyle::ButtonCaption);
   return button;
 }
 
@@ -117,7 +104,7 @@ void BuildWheel(Node& layer, const KoLFMillLayout& layout, KoLFBGMill*& millOut)
     slot.AddComponent<KoLFBGReward>(type);
     if (const int64_t coins = EffectOf(type).coins) {
       Text& amount = AddLabel(slot, "Amount", {0, -24}, {100, 30}, 22, std::to_string(coins));
-      amount.setColor(kGold);
+      amount.setColor(KoPalette::Gold);
     }
     mill.rewards.push_back(&slot);
   }
