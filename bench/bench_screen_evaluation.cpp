@@ -25,13 +25,12 @@ void SymbolNodes(benchmark::State& state, const char* name) {
     return nodes[cell.column * m.rows + cell.row].get();
   };
   KoFindMatchManager manager;
-  manager.SetGridSize(m.columns, m.rows);
   size_t i = 0;
   for (auto _ : state) {
     // As a prediction does: hidden type changes, then the win records.
     const KoPlainGrid& grid = grids[i++ & 255];
     for (auto& node : nodes) node->SetType(grid.Get(node->cell()), true);
-    auto wins = manager.GetPayLines(m.lines, symbolToCell, m.wayPay, false);
+    auto wins = manager.GetPayLines(m.lines, m.columns, m.rows, symbolToCell, m.wayPay, false);
     benchmark::DoNotOptimize(KoFindMatchManager::WinAmountForPaylines(wins, 1));
   }
   state.counters["evaluations/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);

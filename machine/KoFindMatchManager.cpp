@@ -32,32 +32,34 @@ class FoundOrderSink {
 
 }  // namespace
 
-void KoFindMatchManager::SetGridSize(int columns, int rows) {
-  _columns = std::clamp(columns, 1, KoPlainGrid::kMaxColumns);
-  _rows = std::clamp(rows, 1, KoPlainGrid::kMaxRows);
+KoFindMatchManager::Grid KoFindMatchManager::MakeGrid(int columns, int rows, const SymbolToCell& symbolToCell) {
+  return Grid(std::clamp(columns, 1, KoPlainGrid::kMaxColumns), std::clamp(rows, 1, KoPlainGrid::kMaxRows),
+              symbolToCell);
 }
 
-KoPaylineList KoFindMatchManager::GetPayLines(std::span<const KoLine> lines, const SymbolToCell& symbolToCell,
-                                              bool isWayPay, bool freeGame) {
+KoPaylineList KoFindMatchManager::GetPayLines(std::span<const KoLine> lines, int columns, int rows,
+                                              const SymbolToCell& symbolToCell, bool isWayPay, bool freeGame) {
   KoPaylineList result;
   PaylineListSink sink(result);
-  _finder.GetPayLines(lines, MakeGrid(symbolToCell), isWayPay, freeGame, sink);
+  _finder.GetPayLines(lines, MakeGrid(columns, rows, symbolToCell), isWayPay, freeGame, sink);
   return result;
 }
 
-std::vector<std::unique_ptr<KoWayPayPlayLine>> KoFindMatchManager::CheckWayPay(const SymbolToCell& symbolToCell,
+std::vector<std::unique_ptr<KoWayPayPlayLine>> KoFindMatchManager::CheckWayPay(int columns, int rows,
+                                                                               const SymbolToCell& symbolToCell,
                                                                                bool freeGame) {
   std::vector<std::unique_ptr<KoWayPayPlayLine>> result;
   FoundOrderSink<KoWayPayPlayLine> sink(result);
-  _finder.CheckWayPay(MakeGrid(symbolToCell), freeGame, sink);
+  _finder.CheckWayPay(MakeGrid(columns, rows, symbolToCell), freeGame, sink);
   return result;
 }
 
-std::vector<std::unique_ptr<KoScatterPlayLine>> KoFindMatchManager::CheckScatter(const SymbolToCell& symbolToCell,
+std::vector<std::unique_ptr<KoScatterPlayLine>> KoFindMatchManager::CheckScatter(int columns, int rows,
+                                                                                 const SymbolToCell& symbolToCell,
                                                                                  bool freeGame) {
   std::vector<std::unique_ptr<KoScatterPlayLine>> result;
   FoundOrderSink<KoScatterPlayLine> sink(result);
-  _finder.CheckScatter(MakeGrid(symbolToCell), freeGame, sink);
+  _finder.CheckScatter(MakeGrid(columns, rows, symbolToCell), freeGame, sink);
   return result;
 }
 

@@ -31,27 +31,20 @@ using KoPaylineList = std::vector<std::unique_ptr<KoPayline>>;
 
 // The win evaluator of a machine screen: wins of the symbol nodes standing in the grid, as win
 // records the controller credits and the presentation shows. The records point at the nodes
-// and at the given lines, which must outlive them.
+// and at the given lines, which must outlive them. Each controller owns one; every call takes
+// the grid size of the machine (clamped to 1 .. 8 columns and rows).
 class KoFindMatchManager {
  public:
   using SymbolToCell = std::function<KoSymbol*(KoCell)>;
 
-  // The evaluator the machine screens share; each controller sets the grid size of its machine.
-  static KoFindMatchManager& instance() {
-    static KoFindMatchManager manager;
-    return manager;
-  }
-
-  // The grid size of the active machine (5 x 3 until told otherwise).
-  void SetGridSize(int columns, int rows);
-  int columns() const { return _columns; }
-  int rows() const { return _rows; }
   void setRecorder(KoComboRecorder* recorder) { _finder.stats().recorder = recorder; }
 
-  KoPaylineList GetPayLines(std::span<const KoLine> lines, const SymbolToCell& symbolToCell, bool isWayPay,
-                            bool freeGame);
-  std::vector<std::unique_ptr<KoWayPayPlayLine>> CheckWayPay(const SymbolToCell& symbolToCell, bool freeGame);
-  std::vector<std::unique_ptr<KoScatterPlayLine>> CheckScatter(const SymbolToCell& symbolToCell, bool freeGame);
+  KoPaylineList GetPayLines(std::span<const KoLine> lines, int columns, int rows, const SymbolToCell& symbolToCell,
+                            bool isWayPay, bool freeGame);
+  std::vector<std::unique_ptr<KoWayPayPlayLine>> CheckWayPay(int columns, int rows, const SymbolToCell& symbolToCell,
+                                                             bool freeGame);
+  std::vector<std::unique_ptr<KoScatterPlayLine>> CheckScatter(int columns, int rows,
+                                                               const SymbolToCell& symbolToCell, bool freeGame);
 
   static bool WinningPair(const KoSymbol& symbol1, const KoSymbol& symbol2);
   static bool WinningPair(const KoSymbol& symbol1, KoSymbolType type);
@@ -60,10 +53,8 @@ class KoFindMatchManager {
 
  private:
   using Grid = KoSymbolGrid<const SymbolToCell&>;
-  Grid MakeGrid(const SymbolToCell& symbolToCell) const { return Grid(_columns, _rows, symbolToCell); }
+  static Grid MakeGrid(int columns, int rows, const SymbolToCell& symbolToCell);
 
-  int _columns = 5;
-  int _rows = 3;
   KoMatchFinder<Grid, KoComboRecorderRef> _finder;
 };
 

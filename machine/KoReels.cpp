@@ -23,29 +23,30 @@ KoSoundManager* Sounds() { return KoSoundManager::instance(); }
 
 template <class F>
 void WithCounters(F f) {
-  if (KoSpinCounters* counters = KoSpinCounters::instance) f(*counters);
+  if (KoSpinCounters* counters = KoSpinCounters::instance()) f(*counters);
 }
 
 }  // namespace
 
 KoReels::KoReels() = default;
 
-KoReels::~KoReels() {
-  if (_instance == this) _instance = nullptr;
-}
+KoReels::~KoReels() = default;
 
-void KoReels::Awake() { _instance = this; }
+void KoReels::Awake() { BecomeCurrent(); }
 
 void KoReels::Start() { OnActivate(); }
 
 void KoReels::OnDestroy() {
-  if (_instance == this) _instance = nullptr;
+  StepDown();
   if (KoSoundManager* sound = Sounds(); sound && sound->machineInBonus) sound->machineInBonus = nullptr;
 }
 
-KoSimulationSwitch* KoReels::simulation() const { return KoSimulationSwitch::instance; }
+KoSimulationSwitch* KoReels::simulation() const { return KoSimulationSwitch::instance(); }
 
-bool KoReels::simulating() const { return KoSimulationSwitch::instance && KoSimulationSwitch::instance->simulate(); }
+bool KoReels::simulating() const {
+  const KoSimulationSwitch* sim = simulation();
+  return sim && sim->simulate();
+}
 
 bool KoReels::expandWildSwitch() const {
   return expandWildSetting ? expandWildSetting->expandWild() : _localExpandWild;
@@ -62,7 +63,6 @@ void KoReels::OnActivate() {
   _expandWild = node().GetComponent<KoExpandWild>();
   _reelAnimation = node().GetComponent<KoReelsAnimation>();
   _tileSize = GetTileSize();
-  KoFindMatchManager::instance().SetGridSize(columns, rows);
   CreateReels();
   stickingSymbols.clear();
   if (unitBet == 0) unitBet = static_cast<int>(lines.size());
@@ -195,10 +195,14 @@ bool KoReels::CheckIfWillWin() {
   for (KoReel* r : reels)
     if (r) r->SetSymbols(r->GetSymbolIDsAtEnd(timings.minSpinDuration, timings.eachReelStopDelay), true);
   if (_expandWild) _expandWild->CheckExpandWild([] {}, true);
-  const KoPaylineList paylines = KoFindMatchManager::instance().GetPayLines(
-      lines, [this](KoCell cell) { return CellToSymbol(cell); }, wayPay, _freeGame);
+  const KoPaylineList paylines = EvaluateGrid();
   if (simulating()) CalculateResult(paylines);
   return !paylines.empty();
+}
+
+KoPaylineList KoReels::EvaluateGrid() {
+  return _evaluator.GetPayLines(lines, columns, rows, [this](KoCell cell) { return CellToSymbol(cell); }, wayPay,
+                                _freeGame);
 }
 
 void KoReels::Animate(Action c) {
@@ -215,8 +219,7 @@ void KoReels::Animate(Action c) {
 void KoReels::FindPayLines() {
   StickSymbols(true);
   setEnable(true);
-  _paylines = KoFindMatchManager::instance().GetPayLines(
-      lines, [this](KoCell cell) { return CellToSymbol(cell); }, wayPay, _freeGame);
+  _paylines = EvaluateGrid();
   if (!_paylines.empty()) {
     CalculateResult(_paylines);
     return;
@@ -230,7 +233,7 @@ void KoReels::FindPayLines() {
 int64_t KoReels::CalculateResult(const KoPaylineList& paylines) {
   const int64_t a = KoFindMatchManager::WinAmountForPaylines(paylines, lineBet);
   if (simulating()) {
-    KoSimulationSwitch::instance->AddCreditsWon(a);
+    simulation()->AddCreditsWon(a);
     return a;
   }
   if (a > 0) {
@@ -265,7 +268,7 @@ void KoReels::ShowAlert(int64_t reward) {
 }
 
 void KoReels::Simulation() {
-  if (KoSimulationSwitch* sim = KoSimulationSwitch::instance) sim->Simulation(*this);
+  if (KoSimulationSwitch* sim = simulation()) sim->Simulation(*this);
 }
 
 void KoReels::StartSoundFadeOutTimer() {

@@ -21,6 +21,7 @@
 #include "platform/Node.h"
 #include "platform/PageView.h"
 #include "platform/Sequence.h"
+#include "platform/base/CurrentInstance.h"
 
 namespace reelhall {
 
@@ -38,12 +39,12 @@ class KoSymbol;
 //
 // Theme machines derive from it and override the virtual slots. It reaches the panels and the
 // pop-up only through the ports of machine/KoMachinePorts.h, which the screen builder wires.
-class KoReels : public platform::Component {
+//
+// `instance()` is the active machine's controller: the newest live one, set when its screen is
+// created.
+class KoReels : public platform::Component, public platform::CurrentInstance<KoReels> {
  public:
   using Action = std::function<void()>;
-
-  // The active machine's controller (set when its screen is created).
-  static KoReels* instance() { return _instance; }
 
   KoReels();
   ~KoReels() override;
@@ -144,6 +145,8 @@ class KoReels : public platform::Component {
 
   // The wins of the last evaluated spin (the presentation points into them).
   const KoPaylineList& paylines() const { return _paylines; }
+  // The evaluator of this machine's spins; the simulation statistics record through it.
+  KoFindMatchManager& evaluator() { return _evaluator; }
   // Where the simulation switch and counters live; none outside a simulation.
   KoSimulationSwitch* simulation() const;
 
@@ -155,8 +158,8 @@ class KoReels : public platform::Component {
  private:
   bool simulating() const;
   void AfterReelsStopped();
-
-  inline static KoReels* _instance = nullptr;
+  // The wins of the symbols standing in the grid now.
+  KoPaylineList EvaluateGrid();
 
   platform::Vec2 _tileSize;
   bool _autoSpin = false;
@@ -168,6 +171,7 @@ class KoReels : public platform::Component {
   bool _freeGame = false;
   KoExpandWild* _expandWild = nullptr;
   bool _localExpandWild = false;
+  KoFindMatchManager _evaluator;
   // The wins of the last evaluation; the presentation points into them until the next spin.
   KoPaylineList _paylines;
   platform::SequenceId _pauseDelay;

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "platform/base/CurrentInstance.h"
+
 namespace reelhall {
 
 class KoReels;
@@ -9,14 +11,10 @@ class KoReels;
 // What the machine controller asks of the simulation statistics next to it: whether spins are
 // simulated (no motion, no panels, no sound), where simulated wins are added up, and the run
 // loop a simulated spin hands over to. The statistics component implements it and becomes
-// `instance` when created; the controller only reads it.
-class KoSimulationSwitch {
+// `instance()` when created; the controller only reads it.
+class KoSimulationSwitch : public platform::CurrentInstance<KoSimulationSwitch> {
  public:
-  virtual ~KoSimulationSwitch() {
-    if (instance == this) instance = nullptr;
-  }
-
-  static inline KoSimulationSwitch* instance = nullptr;
+  virtual ~KoSimulationSwitch() = default;
 
   virtual bool simulate() const = 0;
   virtual void AddCreditsWon(int64_t amount) = 0;
@@ -25,15 +23,9 @@ class KoSimulationSwitch {
 };
 
 // The on-screen spin counters, when a machine screen shows them. The overlay implements it and
-// becomes `instance` when created.
-class KoSpinCounters {
+// becomes `instance()` when created; a test counts into its own through a ScopedInstance.
+class KoSpinCounters : public platform::CurrentInstance<KoSpinCounters> {
  public:
-  virtual ~KoSpinCounters() {
-    if (instance == this) instance = nullptr;
-  }
-
-  static inline KoSpinCounters* instance = nullptr;
-
   int numSpins = 0;
   int numHits = 0;
   int numBoostsLeft = 0;

@@ -2,6 +2,7 @@
 
 #include "platform/Component.h"
 #include "platform/Node.h"
+#include "platform/base/FirstInstance.h"
 
 namespace reelhall::platform {
 
@@ -10,10 +11,7 @@ namespace reelhall::platform {
 // scene too) destroys its node at once, before any of its other hooks run.
 //   class KoGameManager : public Singleton<KoGameManager> { void OnSingletonAwake() override; };
 template <class T>
-class Singleton : public Component {
- public:
-  static T* instance() { return _instance; }
-
+class Singleton : public Component, public FirstInstance<T> {
  protected:
   // Awake of the instance that won.
   virtual void OnSingletonAwake() {}
@@ -22,21 +20,18 @@ class Singleton : public Component {
 
  private:
   void Awake() final {
-    if (_instance && _instance != this) {
+    if (!this->Claim()) {
       node().Destroy();
       return;
     }
-    _instance = static_cast<T*>(this);
     node().KeepAcrossScenes();
     OnSingletonAwake();
   }
   void OnDestroy() final {
-    if (_instance != this) return;
+    if (!this->holdsInstance()) return;
     OnSingletonDestroy();
-    _instance = nullptr;
+    this->Release();
   }
-
-  inline static T* _instance = nullptr;
 };
 
 }  // namespace reelhall::platform

@@ -23,7 +23,7 @@ Sound MakeSound(const std::string& name) {
 }  // namespace
 
 void KoSoundManager::Awake() {
-  _instance = this;
+  BecomeCurrent();
   GiveSources();
 }
 
@@ -48,7 +48,7 @@ void KoSoundManager::OnDisable() {
 
 void KoSoundManager::OnDestroy() {
   if (KoGameSettings* settings = Profile()) settings->MusicSwitchedEvent.UnsubscribeOwner(this);
-  if (_instance == this) _instance = nullptr;
+  StepDown();
 }
 
 // Without a profile (a tool, a test of one screen) sound and music are on at full volume.

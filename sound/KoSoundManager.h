@@ -8,19 +8,19 @@
 #include "platform/Audio.h"
 #include "platform/Component.h"
 #include "platform/Event.h"
+#include "platform/base/CurrentInstance.h"
 #include "sound/Sound.h"
 
 namespace reelhall {
 
 // The sounds of one screen: effects by name and the two reel musics (base game; bonus and free
-// games). The newest manager is `instance()`. The settings `sound`, `music` and `volume` are
-// the profile's.
-class KoSoundManager : public platform::Component {
+// games). The newest live manager is `instance()`: the active screen's, and once that goes the
+// one of the screen before, if it is still there. The settings `sound`, `music` and `volume`
+// are the profile's.
+class KoSoundManager : public platform::Component, public platform::CurrentInstance<KoSoundManager> {
  public:
   static constexpr std::string_view kReelSpin = "reel_spin";
   static constexpr std::string_view kTap = "move";
-
-  static KoSoundManager* instance() { return _instance; }
 
   Sound reelSpinMusic;
   Sound reelBonusSpinMusic;
@@ -71,7 +71,6 @@ class KoSoundManager : public platform::Component {
   void GiveSources();
   void OnMusicSwitched(bool on);
 
-  inline static KoSoundManager* _instance = nullptr;
   std::string _playingMusic;
 };
 

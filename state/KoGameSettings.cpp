@@ -12,11 +12,6 @@
 namespace reelhall {
 namespace {
 
-KoGameSettings*& settingsInstance() {
-  static KoGameSettings* instance = nullptr;
-  return instance;
-}
-
 std::string utcStamp() {
   const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
   std::tm utc{};
@@ -30,15 +25,8 @@ std::string utcStamp() {
 
 KoGameSettings::KoGameSettings(SaveStorage& storage) : _storage(storage) {}
 
-KoGameSettings::~KoGameSettings() {
-  if (settingsInstance() == this) settingsInstance() = nullptr;
-}
-
-KoGameSettings* KoGameSettings::instance() { return settingsInstance(); }
-
 bool KoGameSettings::Awake() {
-  if (settingsInstance() && settingsInstance() != this) return false;
-  settingsInstance() = this;
+  if (!Claim()) return false;
   SetPlatformString();
   Load();
   return true;

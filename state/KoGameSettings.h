@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/Event.h"
+#include "platform/base/FirstInstance.h"
 #include "maths/KoBetLadder.h"
 #include "state/KoGameData.h"
 #include "state/SaveStorage.h"
@@ -17,17 +18,15 @@ class KoTimer;
 
 // The player profile: the live `KoGameData`, the bet ladder tables and the platform name.
 // Every change of a persisted value rewrites "settings.dat" whole before it returns; writes that
-// change nothing are skipped where the rules say so. One per process (`instance()`).
-class KoGameSettings {
+// change nothing are skipped where the rules say so. One per process: the first to wake is
+// `instance()` until it goes.
+class KoGameSettings : public platform::FirstInstance<KoGameSettings> {
  public:
   static constexpr float designedAspectRatio = 16.0f / 9.0f;
 
   explicit KoGameSettings(SaveStorage& storage = SaveStorage::Disk());
-  ~KoGameSettings();
   KoGameSettings(const KoGameSettings&) = delete;
   KoGameSettings& operator=(const KoGameSettings&) = delete;
-
-  static KoGameSettings* instance();
 
   // The "created" step of the profile: becomes the instance, names the platform and loads or
   // creates the save file. False when another profile already is the instance: the caller

@@ -4,24 +4,9 @@
 #include "state/KoTime.h"
 
 namespace reelhall {
-namespace {
-
-KoTimerManager*& timerManagerInstance() {
-  static KoTimerManager* instance = nullptr;
-  return instance;
-}
-
-}  // namespace
-
-KoTimerManager::~KoTimerManager() {
-  if (timerManagerInstance() == this) timerManagerInstance() = nullptr;
-}
-
-KoTimerManager* KoTimerManager::instance() { return timerManagerInstance(); }
 
 bool KoTimerManager::Awake() {
-  if (timerManagerInstance() && timerManagerInstance() != this) return false;
-  timerManagerInstance() = this;
+  if (!Claim()) return false;
   Loaded();
   return true;
 }

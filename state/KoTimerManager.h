@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/Event.h"
+#include "platform/base/FirstInstance.h"
 #include "state/ClrDictionary.h"
 #include "state/IKoTimer.h"
 #include "state/KoTimer.h"
@@ -13,17 +14,15 @@ namespace reelhall {
 
 // The registry of persisted countdown timers. New and removed timers are queued and applied at
 // the start of the next frame, so a subscriber may create or destroy timers from inside a tick
-// or stop callback. One per process (`instance()`); the frame loop calls `Update` every frame.
-class KoTimerManager {
+// or stop callback. One per process: the first to wake is `instance()` until it goes. The frame
+// loop calls `Update` every frame.
+class KoTimerManager : public platform::FirstInstance<KoTimerManager> {
  public:
   using TimerPtr = std::shared_ptr<KoTimer>;
 
   KoTimerManager() = default;
-  ~KoTimerManager();
   KoTimerManager(const KoTimerManager&) = delete;
   KoTimerManager& operator=(const KoTimerManager&) = delete;
-
-  static KoTimerManager* instance();
 
   // The "created" step: becomes the instance and rebuilds the timers from the profile. False
   // when another registry already is the instance: the caller destroys this one.

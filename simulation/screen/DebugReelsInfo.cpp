@@ -16,8 +16,8 @@ std::string DebugReelsInfo::CountersText() const {
 }
 
 void DebugReelsInfo::Awake() {
-  _instance = this;
-  KoSpinCounters::instance = this;
+  CurrentInstance<DebugReelsInfo>::BecomeCurrent();
+  KoSpinCounters::BecomeCurrent();
 }
 
 void DebugReelsInfo::Start() {
@@ -27,8 +27,8 @@ void DebugReelsInfo::Start() {
 }
 
 void DebugReelsInfo::OnDestroy() {
-  if (_instance == this) _instance = nullptr;
-  if (KoSpinCounters::instance == this) KoSpinCounters::instance = nullptr;
+  CurrentInstance<DebugReelsInfo>::StepDown();
+  KoSpinCounters::StepDown();
 }
 
 std::string KoFPSDisplay::FrameTimeText(float deltaTime) {

@@ -5,15 +5,18 @@
 #include "machine/KoSimulationSwitch.h"
 #include "platform/Component.h"
 #include "platform/Text.h"
+#include "platform/base/CurrentInstance.h"
 
 namespace reelhall {
 
 // Running spin counters on a machine screen, for tuning sessions. The controller counts into
 // them (through KoSpinCounters); the label shows them four times a second.
-class DebugReelsInfo : public platform::Component, public KoSpinCounters {
+class DebugReelsInfo : public platform::Component,
+                       public KoSpinCounters,
+                       public platform::CurrentInstance<DebugReelsInfo> {
  public:
-  // The last overlay created; none once it is gone.
-  static DebugReelsInfo* instance() { return _instance; }
+  // The newest live overlay; none once every overlay is gone.
+  using platform::CurrentInstance<DebugReelsInfo>::instance;
 
   platform::Text* DebugText = nullptr;
 
@@ -25,9 +28,6 @@ class DebugReelsInfo : public platform::Component, public KoSpinCounters {
   // The label first changes 0.25 s after start, then every 0.25 s.
   void Start() override;
   void OnDestroy() override;
-
- private:
-  inline static DebugReelsInfo* _instance = nullptr;
 };
 
 // The smoothed frame time in the top strip of the screen: "16.7 ms (60 fps)".

@@ -32,16 +32,15 @@ class ReelsMachine : public KoSimulatedMachine {
 }  // namespace
 
 void SimulationStats::Awake() {
-  if (_instance && _instance != this) {
+  if (!Claim()) {
     node().Destroy();
     return;
   }
-  _instance = this;
-  KoSimulationSwitch::instance = this;
+  BecomeCurrent();
 }
 
 void SimulationStats::Start() {
-  if (_instance != this) return;
+  if (!holdsInstance()) return;
   KoReels* reels = node().GetComponent<KoReels>();
   if (!reels) return;
   _reelCount = reels->columns;
@@ -50,17 +49,23 @@ void SimulationStats::Start() {
 
 // A destroyed screen's statistics must not stay reachable: the next screen's take over.
 void SimulationStats::OnDestroy() {
-  if (_recording) KoFindMatchManager::instance().setRecorder(nullptr);
-  if (_instance == this) _instance = nullptr;
-  if (KoSimulationSwitch::instance == this) KoSimulationSwitch::instance = nullptr;
+  StopRecording();
+  Release();
+  StepDown();
 }
 
 void SimulationStats::Simulation(KoReels& reels) {
   if (_running) return;
   _reels = std::make_unique<ReelsMachine>(reels);
-  KoFindMatchManager::instance().setRecorder(this);
-  _recording = true;
+  _recordingFrom = &reels.evaluator();
+  _recordingFrom->setRecorder(this);
   Simulation(*_reels);
+}
+
+void SimulationStats::StopRecording() {
+  if (!_recordingFrom) return;
+  _recordingFrom->setRecorder(nullptr);
+  _recordingFrom = nullptr;
 }
 
 std::filesystem::path SimulationStats::OutputFile() {
@@ -104,10 +109,7 @@ void SimulationStats::Simulation(KoSimulatedMachine& machine) {
     const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - started);
     platform::Log::Info("Simulation Time: " + std::to_string(seconds.count()) + " Seconds");
     _running = false;
-    if (_recording) {
-      KoFindMatchManager::instance().setRecorder(nullptr);
-      _recording = false;
-    }
+    StopRecording();
     ExportToCSV(machine);
   };
   platform::Engine* running = engine();

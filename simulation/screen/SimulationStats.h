@@ -7,6 +7,7 @@
 #include "machine/KoFindMatchManager.h"
 #include "machine/KoSimulationSwitch.h"
 #include "platform/Component.h"
+#include "platform/base/FirstInstance.h"
 #include "simulation/SimulationCsv.h"
 #include "simulation/SimulationTally.h"
 
@@ -32,11 +33,15 @@ class KoSimulatedMachine {
 // The simulation switch and counters of a machine screen, on the controller's node. While
 // `simulate` is on, a spin press plays `simulations` spins without display (Start below) and
 // exports the counters to "SimulationOutput.csv" in the data folder. The counters are never
-// reset: a second run's export includes the first run's counts.
-class SimulationStats : public platform::Component, public KoSimulationSwitch, public KoComboRecorder {
+// reset: a second run's export includes the first run's counts. The first to wake is the
+// statistics of the process until it goes; a later one destroys its node.
+class SimulationStats : public platform::Component,
+                        public KoSimulationSwitch,
+                        public KoComboRecorder,
+                        public platform::FirstInstance<SimulationStats> {
  public:
   // The live statistics; none when no machine screen has them.
-  static SimulationStats* instance() { return _instance; }
+  using platform::FirstInstance<SimulationStats>::instance;
 
   bool simulate() const override { return _simulate; }
   void setSimulate(bool value) { _simulate = value; }
@@ -89,8 +94,9 @@ class SimulationStats : public platform::Component, public KoSimulationSwitch, p
   // One frame's share of the run: spins until one that ends with a pause; true when done.
   bool RunSpins(KoSimulatedMachine& machine);
   void Spin(KoSimulatedMachine& machine);
+  // Ends the recording of paying combinations, if the run recorded any.
+  void StopRecording();
 
-  inline static SimulationStats* _instance = nullptr;
   bool _simulate = false;
   bool _accumulate = false;
   bool _freespinMode = false;
@@ -98,7 +104,7 @@ class SimulationStats : public platform::Component, public KoSimulationSwitch, p
   int _reelCount = 5;
   SimulationTally _tally;
   std::unique_ptr<KoSimulatedMachine> _reels;  // the controller as the run loop sees it
-  bool _recording = false;
+  KoFindMatchManager* _recordingFrom = nullptr;  // the controller's evaluator during its run
   bool _running = false;
   int64_t _eachTest = 0;
 };

@@ -26,7 +26,6 @@ class TestGrid {
       }
     }
     _dictionary = *CreateDictionaryData(data);
-    _manager.SetGridSize(_columns, _rows);
   }
 
   KoSymbol* At(KoCell cell) const { return _nodes[cell.column * _rows + cell.row].get(); }
@@ -42,7 +41,7 @@ class TestGrid {
   KoFindMatchManager& manager() { return _manager; }
 
   KoPaylineList Evaluate(std::span<const KoLine> lines, bool wayPay, bool freeGame = false) {
-    return _manager.GetPayLines(lines, symbolToCell(), wayPay, freeGame);
+    return _manager.GetPayLines(lines, _columns, _rows, symbolToCell(), wayPay, freeGame);
   }
 
  private:

@@ -1,8 +1,11 @@
 // The machine screen end to end: auto-spin chaining, forced outcomes, the coin ledger, the
 // level-up and free-game pop-ups, the information pop-up and the seams between the controller
 // and its panels.
+#include <algorithm>
+
 #include "machine/KoReelAutoSpin.h"
 #include "machine/KoReelsAnimation.h"
+#include "machine/KoSymbol.h"
 #include "panels/KoAlertRewardAnim.h"
 #include "panels/KoFreeGamePanel.h"
 #include "panels/KoInfo.h"
@@ -53,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(Outcomes, AutoSpinChain,
 TEST_F(Flow, ARejectedSpinWhoseSecondDrawAlsoLosesStaysALosingSpin) {
   Build(WithStrips(FixtureMachineJson(), kLosingStrips));
   KoSpinCounters counters;
-  KoSpinCounters::instance = &counters;
+  platform::ScopedInstance counting(counters);
   // A target far above the machine's return predicts every spin and re-draws every loser once.
   reels().setEntryRTP(5.0f);
   for (int spin = 1; spin <= 3; ++spin) {
@@ -65,7 +68,6 @@ TEST_F(Flow, ARejectedSpinWhoseSecondDrawAlsoLosesStaysALosingSpin) {
     EXPECT_TRUE(reels().paylines().empty());
     EXPECT_EQ(screen.bottomPanel->win(), 0);
   }
-  KoSpinCounters::instance = nullptr;
   EXPECT_EQ(counters.numSpins, 3);
   EXPECT_EQ(counters.numHits, 0);
   EXPECT_EQ(CountOf(changes, KoCoinReason::Win), 0);
@@ -83,6 +85,37 @@ TEST_F(Flow, APaidSpinTakesTheBetAsBetAndCreditsTheWinAsWin) {
   EXPECT_EQ(changes[1].amount, kWinningSpin);
   EXPECT_EQ(balance(), start - 1000 + kWinningSpin);
   EXPECT_EQ(settings->coins(), balance());
+}
+
+// The machine cut to its first three columns.
+nlohmann::json FirstThreeColumns(nlohmann::json machine) {
+  machine["columns"] = 3;
+  machine.erase("symbolEnabled");
+  while (machine["reels"].size() > 3) machine["reels"].erase(3);
+  for (auto& line : machine["lines"])
+    while (line["cells"].size() > 3) line["cells"].erase(3);
+  return machine;
+}
+
+// Each controller evaluates with its own evaluator on its own grid: a narrower machine opened
+// later does not cut the wider one's ways short.
+TEST_F(Flow, AMachineEvaluatesOnItsOwnGridWhileANarrowerOneIsOpen) {
+  nlohmann::json wide = WithStrips(FixtureMachineJson(), kWinningStrips);
+  wide["wayPay"] = true;
+  Build(wide);
+  auto narrow = MachineLoader::FromText(FirstThreeColumns(wide).dump(), "Fixture3x3");
+  ASSERT_TRUE(narrow.machine) << (narrow.errors.empty() ? "" : narrow.errors.front());
+  const KoMachineScreen narrowScreen =
+      BuildMachineScreenWith<KoReels>(harness.scene().AddChild("Narrow"), *narrow.machine);
+  harness.advanceFrames(2);
+  ASSERT_EQ(KoReels::instance(), narrowScreen.reels);
+  reels().Spin();
+  ASSERT_TRUE(harness.advanceUntil(5, [&] { return idle(); }));
+  // Symbol 2 in every cell: one way win over all five columns.
+  ASSERT_EQ(reels().paylines().size(), 1u);
+  int lastColumn = -1;
+  for (const KoSymbol* symbol : reels().paylines()[0]->symbols) lastColumn = std::max(lastColumn, symbol->cell().column);
+  EXPECT_EQ(lastColumn, 4);
 }
 
 TEST_F(Flow, ASpinCrossingALevelShowsTheLevelUpPopUpWhoseCollectPaysOnce) {

@@ -1,5 +1,7 @@
 // 2,000 automatic spins with free games on the virtual clock: every coin is accounted for
 // exactly once, the machine never stalls and no node is left behind.
+#include <optional>
+
 #include "machine/KoReelsAnimation.h"
 #include "panels/KoAlertRewardAnim.h"
 #include "panels/KoFreeGamePanel.h"
@@ -58,7 +60,7 @@ class Soak : public MachineFixture {
 TEST_F(Soak, TwoThousandAutoSpinsAccountForEveryCoinOnceAndLeaveNoNodeBehind) {
   Build<FreeSpinReels>(QuickMachine(), [](KoGameSettings& profile) { profile.setCoins(100'000'000); });
   KoSpinCounters counters;
-  KoSpinCounters::instance = &counters;
+  std::optional<platform::ScopedInstance<KoSpinCounters>> counting(std::in_place, counters);
   std::vector<int64_t> freeGameTotals;
   reels().FreeGameValueChangedEvent.Subscribe(
       [&](bool on) {
@@ -84,7 +86,7 @@ TEST_F(Soak, TwoThousandAutoSpinsAccountForEveryCoinOnceAndLeaveNoNodeBehind) {
   // A free game still running plays out; auto-spin ends with it.
   reels().SetAutoSpin(false);
   ASSERT_TRUE(harness.advanceUntil(60, [&] { return idle() && !reels().freeGame(); }));
-  KoSpinCounters::instance = nullptr;
+  counting.reset();  // the spins counted end here; the bets counted below must match them
   const int freeSpins = static_cast<FreeSpinReels&>(reels()).awarded;
   harness.advance(5);
   CollectPopUps();

@@ -133,7 +133,7 @@ TEST_F(MachineSpin, HoldingSpinOnePointOneSecondsStartsAutoSpinAndAPressStopsIt)
 TEST_F(MachineSpin, ARejectedSpinIsDrawnOnceMore) {
   Build();
   KoSpinCounters counters;
-  KoSpinCounters::instance = &counters;
+  platform::ScopedInstance counting(counters);
   // A target far above the machine's return re-draws every losing first draw.
   reels().setEntryRTP(5.0f);
   for (int i = 0; i < 20; ++i) {
@@ -170,13 +170,10 @@ TEST_F(MachineSpin, AFreeGameOfThreeSpinsEndsOnTheFourthCall) {
   reels().setFreeGame(true);
   EXPECT_EQ(started, 1);
   EXPECT_FALSE(screen.bottomPanel->enableSpin());
-  int spins = 0;
   KoSpinCounters counters;
-  KoSpinCounters::instance = &counters;
+  platform::ScopedInstance counting(counters);
   ASSERT_TRUE(harness.advanceUntil(60, [&] { return !reels().freeGame(); }));
-  spins = counters.numSpins;
-  KoSpinCounters::instance = nullptr;
-  EXPECT_EQ(spins, 3);
+  EXPECT_EQ(counters.numSpins, 3);
   EXPECT_EQ(ended, 1);
   EXPECT_EQ(LedgerSum(KoCoinReason::Bet), bets);
   EXPECT_TRUE(reels().stickingSymbols.empty());

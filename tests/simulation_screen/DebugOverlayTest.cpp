@@ -13,7 +13,7 @@ TEST(DebugReelsInfoTest, ShowsTheCountersFourTimesASecondFromAQuarterSecondAfter
   DebugReelsInfo& info = node.AddComponent<DebugReelsInfo>();
   info.DebugText = &label;
   EXPECT_EQ(DebugReelsInfo::instance(), &info);
-  EXPECT_EQ(KoSpinCounters::instance, &info);
+  EXPECT_EQ(KoSpinCounters::instance(), &info);
   info.numSpins = 12;
   info.numHits = 4;
   info.numZerosRejected = 1;
@@ -28,15 +28,21 @@ TEST(DebugReelsInfoTest, ShowsTheCountersFourTimesASecondFromAQuarterSecondAfter
 
 TEST(DebugReelsInfoTest, TheLastOverlayCreatedWinsAndAGoneOneIsNotReachable) {
   platform::Harness harness;
-  DebugReelsInfo& first = harness.scene().AddChild("First").AddComponent<DebugReelsInfo>();
+  platform::Node& firstNode = harness.scene().AddChild("First");
+  DebugReelsInfo& first = firstNode.AddComponent<DebugReelsInfo>();
   platform::Node& secondNode = harness.scene().AddChild("Second");
   DebugReelsInfo& second = secondNode.AddComponent<DebugReelsInfo>();
   EXPECT_EQ(DebugReelsInfo::instance(), &second);
-  EXPECT_NE(DebugReelsInfo::instance(), &first);
+  EXPECT_EQ(KoSpinCounters::instance(), &second);
   secondNode.Destroy();
   harness.advanceFrames(1);
+  // The overlay before it is still there and counts again.
+  EXPECT_EQ(DebugReelsInfo::instance(), &first);
+  EXPECT_EQ(KoSpinCounters::instance(), &first);
+  firstNode.Destroy();
+  harness.advanceFrames(1);
   EXPECT_EQ(DebugReelsInfo::instance(), nullptr);
-  EXPECT_EQ(KoSpinCounters::instance, nullptr);
+  EXPECT_EQ(KoSpinCounters::instance(), nullptr);
 }
 
 TEST(KoFPSDisplayTest, SmoothsTheFrameTimeAndShowsItInTheTopStrip) {

@@ -134,7 +134,7 @@ TEST_F(SimulationRunTest, ASecondStatisticsComponentGivesWay) {
   harness.scene().AddChild("Other").AddComponent<SimulationStats>();
   harness.advanceFrames(2);
   EXPECT_EQ(SimulationStats::instance(), stats);
-  EXPECT_EQ(KoSimulationSwitch::instance, stats);
+  EXPECT_EQ(KoSimulationSwitch::instance(), stats);
 }
 
 }  // namespace

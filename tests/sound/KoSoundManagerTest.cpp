@@ -61,6 +61,15 @@ TEST_F(SoundManagerTest, TheNewestManagerIsTheInstanceAndEverySoundHasASource) {
   for (const Sound& s : manager->sounds) EXPECT_NE(s.source, nullptr) << s.name();
 }
 
+TEST_F(SoundManagerTest, WhenANewerScreensManagerGoesThisOneIsTheInstanceAgain) {
+  platform::Node& newerScreen = harness.scene().AddChild("NewerScreenSounds");
+  KoSoundManager& newer = newerScreen.AddComponent<KoSoundManager>();
+  EXPECT_EQ(KoSoundManager::instance(), &newer);
+  newerScreen.Destroy();
+  harness.advanceFrames(1);
+  EXPECT_EQ(KoSoundManager::instance(), manager);
+}
+
 TEST_F(SoundManagerTest, EffectsPlayByNameAndAMissingNameIsIgnored) {
   manager->Play("reel_stop");
   manager->Play("no_such_effect");
