@@ -1,11 +1,6 @@
 #include "platform/Sequence.h"
 
 namespace reelhall::platform {
-namespace {
-
-constexpr double kTimeEpsilon = 1e-7;
-
-}  // namespace
 
 Sequence& Sequence::Wait(float seconds) {
   _runner->Add(_id, {.kind = SequenceRunner::StepItem::Kind::Wait, .seconds = seconds > 0 ? seconds : 0});

@@ -7,12 +7,6 @@
 #include "platform/base/Log.h"
 
 namespace reelhall::platform {
-namespace {
-
-// Frames add up to sums like 1.4999999999999998; an end within this margin counts as reached.
-constexpr double kTimeEpsilon = 1e-7;
-
-}  // namespace
 
 Tween& Tween::SetDelay(float seconds) {
   if (auto* r = _runner->Find(_id)) r->delay = seconds > 0 ? seconds : 0;
