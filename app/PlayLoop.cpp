@@ -16,8 +16,16 @@ void PlayLoop::PressSpace(bool down) {
 }
 
 bool PlayLoop::Step(double seconds) {
+  _shell.engine().RunFrame(seconds);
+  return AfterFrame();
+}
+
+void PlayLoop::Run() {
+  _shell.engine().Run([this] { return AfterFrame(); });
+}
+
+bool PlayLoop::AfterFrame() {
   platform::Engine& engine = _shell.engine();
-  engine.RunFrame(seconds);
   const double now = engine.time().unscaledTime();
 
   // The release comes a frame after the press, as from a real key.
@@ -41,17 +49,6 @@ bool PlayLoop::Step(double seconds) {
   if (_options.frames && engine.time().frameCount() >= *_options.frames) return false;
   if (_options.seconds && now >= *_options.seconds) return false;
   return !engine.quitRequested();
-}
-
-void PlayLoop::Run() {
-  platform::Backend& backend = _shell.engine().backend();
-  double last = backend.Seconds();
-  for (;;) {
-    const double now = backend.Seconds();
-    if (!Step(now - last)) return;
-    last = now;
-    backend.WaitUntil(now + 1.0 / _shell.engine().time().targetFrameRate());
-  }
 }
 
 }  // namespace reelhall::app

@@ -18,7 +18,7 @@ struct PlayOptions {
   double screenshotAfter = 2.0;
   // Press (and release) Space once this many seconds have passed: a spin for screenshots.
   std::optional<double> spinAfter;
-  std::optional<int64_t> frames;   // stop after this many frames
+  std::optional<platform::FrameNumber> frames;  // stop after this many frames
   std::optional<double> seconds;   // stop after this many seconds
 
   // The content/ folder of the source tree the program was built from.
@@ -39,6 +39,8 @@ class PlayLoop {
   bool screenshotFailed() const { return _screenshotFailed; }
 
  private:
+  // What the run does once a frame is drawn; false once it is over.
+  bool AfterFrame();
   void PressSpace(bool down);
 
   GameShell& _shell;

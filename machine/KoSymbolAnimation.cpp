@@ -1,7 +1,11 @@
 // The win-animation side of a symbol: frame animations, the win effect and the expanding wild.
+#include <algorithm>
+#include <vector>
+
 #include "maths/KoPayline.h"
 #include "machine/KoSymbol.h"
 #include "machine/KoFrameAnimation.h"
+#include "platform/Engine.h"
 #include "platform/Image.h"
 #include "platform/Particles.h"
 
@@ -11,6 +15,10 @@ namespace {
 // The effect scale keeps particles round on any cell shape and screen: 1 for square cells on a
 // 16:9 screen.
 constexpr float kDesignAspect = 16.0f / 9.0f;
+
+bool AnyEffectPlaying(const std::vector<platform::ParticleEffect*>& effects) {
+  return std::any_of(effects.begin(), effects.end(), [](const platform::ParticleEffect* e) { return e->isPlaying(); });
+}
 
 }  // namespace
 
@@ -44,17 +52,17 @@ void KoSymbol::AddParticle(const Payline&, float mult) {
   const auto effects = effect.GetComponentsInChildren<platform::ParticleEffect>(true);
   LifeTimeParticles(effects, mult);
   for (platform::ParticleEffect* e : effects) e->Play();
+  // An effect that has run out goes, so the symbol's next win shows one again. The wait ends
+  // with the effect's node, and the effects' pointers live as long as it does.
+  if (platform::Engine* engine = own->engine(); engine && !effects.empty())
+    engine->sequences()
+        .Start(&effect)
+        .WaitUntil([effects] { return !AnyEffectPlaying(effects); })
+        .Then([&effect] { effect.Destroy(); });
 }
 
 void KoSymbol::DestroyParticle() {
-  platform::Node* effect = _particle.get();
-  if (!effect) return;
-  bool playing = false;
-  for (platform::ParticleEffect* e : effect->GetComponentsInChildren<platform::ParticleEffect>(true))
-    playing = playing || e->isPlaying();
-  // An effect that has run out stays in place (and keeps this symbol from starting another).
-  if (!playing) return;
-  effect->Destroy();
+  if (platform::Node* effect = _particle.get()) effect->Destroy();
   _particle = {};
 }
 

@@ -87,11 +87,12 @@ void Engine::RunFrame(double seconds) {
   _backend->EndFrame();
 }
 
-void Engine::Run() {
+void Engine::Run(const std::function<bool()>& afterFrame) {
   double last = _backend->Seconds();
   while (!_quitRequested) {
     const double now = _backend->Seconds();
     RunFrame(now - last);
+    if (afterFrame && !afterFrame()) return;
     last = now;
     _backend->WaitUntil(now + 1.0 / _time.targetFrameRate());
   }

@@ -54,8 +54,9 @@ class Engine {
 
   // One frame that took `seconds` of real (or virtual) time.
   void RunFrame(double seconds);
-  // Loops frames paced by the backend at the target frame rate until Quit() or a quit event.
-  void Run();
+  // Loops frames paced by the backend at the target frame rate until Quit() or a quit event, or
+  // until `afterFrame` (asked once each frame is drawn, when given) says to stop.
+  void Run(const std::function<bool()>& afterFrame = {});
   void Quit() { _quitRequested = true; }
   bool quitRequested() const { return _quitRequested; }
 

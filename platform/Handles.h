@@ -4,6 +4,8 @@
 #include <deque>
 #include <vector>
 
+#include "platform/Time.h"
+
 namespace reelhall::platform {
 
 // The id of something started (a tween, a sequence): a slot index and the slot's generation.
@@ -74,7 +76,7 @@ class GenerationalPool {
   // `frame`: things started in a frame count time from the next one. Items started by `visit`
   // are appended past the walk and wait for the next one. Then reclaims the ended slots.
   template <class Visit>
-  void StepRunning(uint64_t frame, Visit&& visit) {
+  void StepRunning(FrameNumber frame, Visit&& visit) {
     const size_t count = _running.size();
     for (size_t i = 0; i < count; ++i) {
       const uint32_t index = _running[i];

@@ -86,7 +86,7 @@ class SequenceRunner {
     bool hasOwner = false;
     std::string tag;
     bool unscaled = false;
-    int64_t bornFrame = 0;
+    FrameNumber bornFrame = 0;
     std::vector<StepItem> steps;
     size_t next = 0;
     bool waiting = false;  // the current wait has begun and `remaining` holds what is left

@@ -4,8 +4,11 @@
 
 namespace reelhall::platform {
 
-// Frames add up to sums like 1.4999999999999998: a tween's or a wait's end within this margin
-// counts as reached.
+// The number of a frame since the engine started. Everything that remembers a frame keeps it in
+// this type, so comparing two never converts one and hides a wrap.
+using FrameNumber = int64_t;
+
+// Frames add up to sums like 1.4999999999999998; an end within this margin counts as reached.
 inline constexpr double kTimeEpsilon = 1e-7;
 
 // The engine's clocks, advanced once per frame. Game time (`deltaTime`, `time`) runs at the
@@ -24,7 +27,7 @@ class Time {
   void setTimeScale(float scale) { _timeScale = scale < 0 ? 0 : scale; }
   double time() const { return _time; }
   double unscaledTime() const { return _unscaledTime; }
-  int64_t frameCount() const { return _frameCount; }
+  FrameNumber frameCount() const { return _frameCount; }
 
   // Frames per second the frame loop paces itself to.
   int targetFrameRate() const { return _targetFrameRate; }
@@ -53,7 +56,7 @@ class Time {
   float _timeScale = 1;
   double _time = 0;
   double _unscaledTime = 0;
-  int64_t _frameCount = 0;
+  FrameNumber _frameCount = 0;
   int _targetFrameRate = 60;
   float _maximumDeltaTime = 1.0f / 3.0f;
 };

@@ -96,7 +96,7 @@ class TweenRunner {
     int loops = 1;
     bool pingPong = false;
     bool unscaled = false;
-    int64_t bornFrame = 0;
+    FrameNumber bornFrame = 0;
     double elapsed = 0;
     bool begun = false;
     Apply apply;

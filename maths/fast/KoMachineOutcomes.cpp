@@ -45,8 +45,7 @@ std::shared_ptr<const KoMachineOutcomes> KoMachineOutcomes::Build(const KoMachin
 }
 
 void KoMachineOutcomes::BuildLines(std::span<const KoLine> lines) {
-  _lines = lines.data();
-  _lineCount = lines.size();
+  _lines.assign(lines.begin(), lines.end());
   // One table per length and free-game flag, shared by the lines of that length.
   std::array<std::vector<const KoLineOutcomeTable*>, 2> byLength;
   std::array<std::vector<bool>, 2> tried;
@@ -90,8 +89,8 @@ void KoMachineOutcomes::BuildLines(std::span<const KoLine> lines) {
   BuildCodePieces(tables, lines);
   PointLinesAtTables(tables);
   if (ruled > 0)
-    platform::Log::Info("Precomputed line outcomes cover " + std::to_string(_lineCount - ruled) + " of " +
-                        std::to_string(_lineCount) + " lines; the others are evaluated cell by cell");
+    platform::Log::Info("Precomputed line outcomes cover " + std::to_string(_lines.size() - ruled) + " of " +
+                        std::to_string(_lines.size()) + " lines; the others are evaluated cell by cell");
 }
 
 void KoMachineOutcomes::BuildCodePieces(const std::vector<std::array<const KoLineOutcomeTable*, 2>>& tables,

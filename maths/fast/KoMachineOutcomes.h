@@ -1,7 +1,9 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -58,8 +60,8 @@ class KoMachineOutcomes {
     const uint32_t* CodesOf(uint32_t content, int slots) const { return codes.data() + content * slots; }
   };
 
-  // `lines` must stay unchanged while the outcomes are used: evaluations recognise them by
-  // identity. Lines that cannot be tabled (a cell passed twice, too long) stay with the rules.
+  // The outcomes keep a copy of `lines`, so the caller's lines may change or go. Lines that
+  // cannot be tabled (a cell passed twice, too long) stay with the rules.
   static std::shared_ptr<const KoMachineOutcomes> Build(const KoSymbolDictionary& symbols,
                                                         std::span<const KoLine> lines, int columns, int rows,
                                                         bool isWayPay);
@@ -68,18 +70,23 @@ class KoMachineOutcomes {
   // False when the rules gave a scatter or way outcome no entry can hold: then nothing is
   // covered and every evaluation goes by the rules.
   bool complete() const { return _complete; }
-  // Whether these outcomes were built for this evaluation: the same lines, symbols, grid size
-  // and kind of pay.
+  // Whether these outcomes were built for this evaluation: lines of the same cells, the same
+  // symbols, grid size and kind of pay. Other lines than payLines() are compared cell by cell,
+  // as another vector may come to lie where the lines they were built from lay; evaluating
+  // payLines() themselves saves that.
   bool Covers(std::span<const KoLine> lines, const KoPlainGrid& grid, bool isWayPay) const {
     return _complete && isWayPay == _isWayPay && grid.symbolData() == _symbolData && grid.columns() == _columns &&
-           grid.rows() == _rows && (isWayPay || (lines.data() == _lines && lines.size() == _lineCount));
+           grid.rows() == _rows &&
+           (isWayPay || (lines.size() == _lines.size() && (lines.data() == _lines.data() || SameCells(lines))));
   }
+  // The copy of the pay lines they were built for (none on a ways machine).
+  std::span<const KoLine> payLines() const { return _lines; }
 
   const KoSymbolAlphabet& alphabet() const { return _alphabet; }
   bool isWayPay() const { return _isWayPay; }
   int columns() const { return _columns; }
   int rows() const { return _rows; }
-  std::span<const FastLine> lines() const { return std::span(_fastLines).first(_lineCount); }
+  std::span<const FastLine> lines() const { return std::span(_fastLines).first(_lines.size()); }
   // The lines and after them as many that never hit as fill the last vector of codes.
   std::span<const FastLine> paddedLines() const { return _fastLines; }
   std::span<const CodePiece> codePieces() const { return _codePieces; }
@@ -112,6 +119,10 @@ class KoMachineOutcomes {
                        std::span<const KoLine> lines);
   void PointLinesAtTables(const std::vector<std::array<const KoLineOutcomeTable*, 2>>& tables);
   void BuildWays();
+  // The cells are all that evaluation reads of a line.
+  bool SameCells(std::span<const KoLine> lines) const {
+    return std::ranges::equal(lines, _lines, std::ranges::equal_to{}, &KoLine::line, &KoLine::line);
+  }
 
   KoSymbolDictionary _symbols;  // keeps the symbol list, and so the identity grids are checked by, alive
   const std::vector<KoSymbolData>* _symbolData;
@@ -120,8 +131,7 @@ class KoMachineOutcomes {
   int _rows;
   bool _isWayPay;
   bool _complete = true;  // false: some scatter or way outcome no table entry can hold
-  const KoLine* _lines = nullptr;
-  size_t _lineCount = 0;
+  std::vector<KoLine> _lines;  // what the line tables were built for
   std::vector<FastLine> _fastLines;
   std::vector<CodePiece> _codePieces;
   int _codeSlots = 0;

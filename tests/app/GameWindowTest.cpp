@@ -196,6 +196,18 @@ TEST_F(GameWindow, FrameAndTimeLimitsEndTheRun) {
   }
 }
 
+TEST_F(GameWindow, RunPacesFramesOnTheBackendClockUntilTheFrameLimit) {
+  app::PlayOptions options;
+  const platform::FrameNumber start = shell->engine().time().frameCount();
+  const double startTime = shell->engine().time().unscaledTime();
+  options.frames = start + 12;
+  app::PlayLoop loop(*shell, options);
+  loop.Run();
+  EXPECT_EQ(shell->engine().time().frameCount() - start, 12);
+  // Every frame after the first waited out one frame of the target rate.
+  EXPECT_GE(shell->engine().time().unscaledTime() - startTime, 11.0 / 60 - 1e-6);
+}
+
 TEST(ScreenshotFileName, TakesTheNextFreeNameWithinOneSecond) {
   TempFolder folder;
   EXPECT_EQ(app::ScreenshotFileName(folder.path(), "20250101-120000").filename(), "reelhall-20250101-120000.png");

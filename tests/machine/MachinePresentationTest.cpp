@@ -189,6 +189,38 @@ TEST_F(Presentation, WinEffectsAreCreatedOnceAndTheCurrentWinsAreDestroyedOnStop
   EXPECT_EQ(CountNodes(harness.scene()), before);
 }
 
+// The sparkle of symbol 2 is a burst of one-second particles: run out well before 1.5 s.
+TEST_F(Presentation, AWinEffectThatHasRunOutIsClearedAndTheNextShowingStartsAnother) {
+  KoPayline& win = AddLineWin(1);
+  const int before = CountNodes(harness.scene());
+  animation().StartAnimatePlayLines(wins, nullptr);
+  AdvanceTo(0.1);
+  for (KoSymbol* s : win.symbols) ASSERT_TRUE(s->hasParticle());
+  AdvanceTo(1.75);
+  for (KoSymbol* s : win.symbols) EXPECT_FALSE(s->hasParticle());
+  EXPECT_EQ(CountNodes(harness.scene()), before);
+  // The only win comes round again at 2 s.
+  AdvanceTo(2.1);
+  for (KoSymbol* s : win.symbols) {
+    ASSERT_TRUE(s->hasParticle());
+    EXPECT_TRUE(s->particleNode()->GetComponent<platform::ParticleEffect>()->isPlaying());
+  }
+  EXPECT_EQ(CountNodes(harness.scene()), before + win.count());
+}
+
+TEST_F(Presentation, AWinEffectThatHasRunOutLetsTheNextSpinsWinShowItsOwn) {
+  KoPayline& win = AddLineWin(1);
+  animation().StartAnimatePlayLines(wins, nullptr);
+  AdvanceTo(1.75);
+  animation().StopAnimatePlayLines();
+  animation().StartAnimatePlayLines(wins, nullptr);
+  harness.advanceFrames(1);
+  for (KoSymbol* s : win.symbols) {
+    ASSERT_TRUE(s->hasParticle());
+    EXPECT_TRUE(s->particleNode()->GetComponent<platform::ParticleEffect>()->isPlaying());
+  }
+}
+
 TEST_F(Presentation, ACoveredCellPlaysTheCoveringWildAndGetsNoEffect) {
   KoPayline& win = AddLineWin(1);
   KoSymbol* wild = reels().CellToSymbol({2, 2});

@@ -386,17 +386,51 @@ TEST(MachineOutcomes, CoverOnlyTheLinesSymbolsAndGridTheyWereBuiltFor) {
   const Machine machine = Made("Lines", OneWildRules(), 5, 3, false, AssortedLines(5, 3, 10));
   const auto outcomes = KoMachineOutcomes::Build(machine.symbols, machine.lines, 5, 3, false);
   const KoPlainGrid grid(5, 3, machine.symbols);
-  EXPECT_TRUE(outcomes->Covers(machine.lines, grid, false));
-
-  const std::vector<KoLine> copy = machine.lines;  // same content, other lines
-  EXPECT_FALSE(outcomes->Covers(copy, grid, false));
-  EXPECT_FALSE(outcomes->Covers(std::span(machine.lines).first(3), grid, false));
-  EXPECT_FALSE(outcomes->Covers(machine.lines, grid, true));
-  EXPECT_FALSE(outcomes->Covers(machine.lines, KoPlainGrid(5, 4, machine.symbols), false));
+  const KoPlainGrid taller(5, 4, machine.symbols);
   const Machine other = Made("Other", OneWildRules(), 5, 3, false);
-  EXPECT_FALSE(outcomes->Covers(machine.lines, KoPlainGrid(5, 3, other.symbols), false));
-  KoSymbolDictionary sameList = machine.symbols;  // a copy reads the same symbol list
-  EXPECT_TRUE(outcomes->Covers(machine.lines, KoPlainGrid(5, 3, sameList), false));
+  const KoPlainGrid otherSymbols(5, 3, other.symbols);
+  const KoSymbolDictionary sameList = machine.symbols;  // a copy reads the same symbol list
+  const KoPlainGrid sameSymbols(5, 3, sameList);
+  const std::vector<KoLine> copy = machine.lines;
+  std::vector<KoLine> moved = machine.lines;
+  moved[3].line[2].row = (moved[3].line[2].row + 1) % 3;
+  std::vector<KoLine> longer = machine.lines;
+  longer.push_back(machine.lines[0]);
+
+  struct Case {
+    const char* what;
+    std::span<const KoLine> lines;
+    const KoPlainGrid* grid;
+    bool wayPay;
+    bool covered;
+  };
+  for (const Case& c : {Case{"the lines they were built from", machine.lines, &grid, false, true},
+                        Case{"their own copy of them", outcomes->payLines(), &grid, false, true},
+                        Case{"other lines of the same cells", copy, &grid, false, true},
+                        Case{"lines with one cell moved", moved, &grid, false, false},
+                        Case{"one line more", longer, &grid, false, false},
+                        Case{"the first three lines", std::span(machine.lines).first(3), &grid, false, false},
+                        Case{"ways", machine.lines, &grid, true, false},
+                        Case{"a grid of four rows", machine.lines, &taller, false, false},
+                        Case{"another machine's symbols", machine.lines, &otherSymbols, false, false},
+                        Case{"a copy of the dictionary", machine.lines, &sameSymbols, false, true}})
+    EXPECT_EQ(outcomes->Covers(c.lines, *c.grid, c.wayPay), c.covered) << c.what;
+}
+
+// The lines the outcomes were built from keep their place in memory but not their cells: a
+// vector freed and another put where it lay looks the same to an address.
+TEST(MachineOutcomes, LinesChangedInPlaceAfterTheBuildAreEvaluatedByTheirNewCells) {
+  LogCapture quiet;
+  Machine machine = Made("Lines", OneWildRules(), 5, 3, false, AssortedLines(5, 3, 10));
+  KoGridEvaluator<> fast(KoMachineOutcomes::Build(machine.symbols, machine.lines, 5, 3, false));
+  KoGridEvaluator<> rules;
+  KoPlainGrid grid(5, 3, machine.symbols);
+  for (int c = 0; c < 5; ++c) grid.Set({c, 1}, A);
+  const double before = rules.Evaluate(machine.lines, grid, false, false).lineBetMultiple();
+  machine.lines[0].line = {{0, 1}, {1, 1}, {2, 1}, {3, 1}, {4, 1}};
+  const double after = rules.Evaluate(machine.lines, grid, false, false).lineBetMultiple();
+  ASSERT_NE(before, after) << "the changed line pays otherwise on this grid";
+  EXPECT_EQ(fast.Evaluate(machine.lines, grid, false, false).lineBetMultiple(), after);
 }
 
 TEST(MachineOutcomes, EvaluatorFallsBackToTheRulesForWhatTheyDoNotCover) {
