@@ -1,3 +1,4 @@
+#include <cstdlib>
 #include <stdexcept>
 #include <string>
 
@@ -12,10 +13,23 @@
 namespace reelhall::app {
 namespace {
 
+// A flag beats $REELHALL_RENDERER, which beats the automatic choice; a word the variable
+// cannot mean is logged and left to the automatic choice.
+platform::RendererMode RendererModeFor(const PlayOptions& options) {
+  if (options.software) return platform::RendererMode::Software;
+  if (options.accelerated) return platform::RendererMode::Accelerated;
+  const char* variable = std::getenv("REELHALL_RENDERER");
+  if (!variable || !*variable) return platform::RendererMode::Automatic;
+  if (const auto mode = platform::RendererModeNamed(variable)) return *mode;
+  platform::Log::Error(std::string("REELHALL_RENDERER=") + variable +
+                       " is not automatic, software or accelerated; choosing the renderer automatically");
+  return platform::RendererMode::Automatic;
+}
+
 void Play(const PlayOptions& options) {
   platform::SdlOptions window;
   window.contentRoot = options.contentRoot;
-  window.softwareRenderer = options.software;
+  window.renderer = RendererModeFor(options);
   window.fullscreen = options.fullscreen;
   std::unique_ptr<platform::Backend> backend = platform::MakeSdlBackend(window);
   if (!backend) throw std::runtime_error("cannot open the game window (the log above says why)");
@@ -35,7 +49,10 @@ std::function<void()> AddPlayCommand(CLI::App& app, const GlobalOptions& global)
   auto options = std::make_shared<PlayOptions>();
   play->add_option("--content", options->contentRoot, "Content folder with machines/ and art/ (default: the source tree's)")
       ->check(CLI::ExistingDirectory);
-  play->add_flag("--software", options->software, "Draw with the software renderer");
+  CLI::Option* software = play->add_flag("--software", options->software, "Draw with the software renderer");
+  play->add_flag("--accelerated", options->accelerated,
+                 "Draw with the accelerated renderer even where it rasterises on the CPU")
+      ->excludes(software);
   play->add_flag("--fullscreen", options->fullscreen, "Start in fullscreen (F11 toggles it)");
   play->add_option("--screenshot", options->screenshot, "Save a PNG of the screen to FILE, then exit");
   play->add_option("--after", options->screenshotAfter, "Seconds of play before the --screenshot (default 2)")

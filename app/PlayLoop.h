@@ -11,8 +11,9 @@ namespace reelhall::app {
 // What a `reelhall play` run does besides letting the player play.
 struct PlayOptions {
   std::filesystem::path contentRoot = BuiltInContentRoot();
-  bool software = false;    // the software renderer
-  bool fullscreen = false;  // start in desktop fullscreen
+  bool software = false;     // the software renderer
+  bool accelerated = false;  // the accelerated renderer, even on a CPU rasteriser
+  bool fullscreen = false;   // start in desktop fullscreen
   // Save a PNG of the frame drawn once `screenshotAfter` seconds of game have passed, then stop.
   std::optional<std::filesystem::path> screenshot;
   double screenshotAfter = 2.0;

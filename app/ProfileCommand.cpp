@@ -4,6 +4,7 @@
 
 #include "app/Cli.h"
 #include "platform/base/DataFolder.h"
+#include "platform/base/Log.h"
 #include "state/KoGameSettings.h"
 #include "state/SaveFileReader.h"
 
@@ -42,13 +43,15 @@ nlohmann::ordered_json ProfileJson(const KoGameData& data, const std::filesystem
           {"totalInstallDays", data.TotalInstallDays()}};
 }
 
-// Prints the save as it is; a missing or unreadable file is reported, never replaced.
+// Prints the save as the game plays it, naming any value held to its range; a missing or
+// unreadable file is reported, never replaced.
 void ShowProfile() {
   const std::filesystem::path file = KoGameSettings().FilePath();
   const auto bytes = SaveStorage::Disk().Read(file);
   if (!bytes) throw std::runtime_error("no profile at " + file.string());
   const SaveFileReadResult read = SaveFileReader::Read(*bytes);
   if (!read.data) throw std::runtime_error(file.string() + " is not a readable profile: " + read.error);
+  for (const std::string& correction : read.corrections) platform::Log::Error(file.string() + ": " + correction);
   std::cout << ProfileJson(*read.data, file).dump(2) << '\n';
 }
 

@@ -60,7 +60,8 @@ class RenderScene {
 
     SdlOptions options;
     options.contentRoot = _root;
-    options.offscreen = options.hidden = options.softwareRenderer = true;
+    options.offscreen = options.hidden = true;
+    options.renderer = RendererMode::Software;
     options.vsync = false;
     _backend = SdlBackend::Create(options);
   }
@@ -70,10 +71,11 @@ class RenderScene {
   }
   bool ready() const { return _backend != nullptr; }
 
-  // Clearing and presenting alone: what every frame costs before it draws anything.
-  void EmptyFrame() {
+  // Clearing and presenting alone: what every painted frame costs before it draws anything.
+  // The clear colour alternates, so no frame repeats the last and goes unpainted.
+  void EmptyFrame(long long counter) {
     _backend->BeginFrame();
-    _backend->renderer().Clear({0, 0, 0, 1});
+    _backend->renderer().Clear({0, 0, counter % 2 ? 0.0f : 0.01f, 1});
     _backend->EndFrame();
   }
 
@@ -158,7 +160,8 @@ void BM_EmptyFrame(benchmark::State& state) {
     state.SkipWithError("no SDL window");
     return;
   }
-  for (auto _ : state) scene.EmptyFrame();
+  long long counter = 0;
+  for (auto _ : state) scene.EmptyFrame(counter++);
 }
 BENCHMARK(BM_EmptyFrame)->Unit(benchmark::kMillisecond);
 

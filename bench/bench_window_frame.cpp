@@ -1,5 +1,6 @@
-// Frame time of the farm machine in the game window while its reels spin: SDL's offscreen
-// driver, the software renderer, 1280 x 720, the source tree's content. Target: <= 8 ms.
+// Frame time of the farm machine in the game window: SDL's offscreen driver, the software
+// renderer, 1280 x 720, the source tree's content. While its reels spin the target is at most
+// 8 ms; at rest, where the backend paints no frame that repeats a settled one, at most 0.1 ms.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -24,51 +25,84 @@ void PressSpace(platform::Engine& engine, platform::InputEvent::Kind kind) {
   engine.input().Dispatch(event);
 }
 
-void BM_SpinningFarmMachineFrame(benchmark::State& state) {
-  setenv("SDL_AUDIODRIVER", "dummy", 1);
-  const std::filesystem::path data = std::filesystem::temp_directory_path() / "reelhall-bench-window";
-  platform::DataFolder::SetOverride(data);
-  platform::ScopedLogSink quiet([](platform::LogLevel, std::string_view) {});
-  platform::SdlOptions window;
-  window.contentRoot = app::PlayOptions::BuiltInContentRoot();
-  window.offscreen = true;
-  window.softwareRenderer = true;
-  auto backend = platform::MakeSdlBackend(window);
-  if (!backend) {
-    state.SkipWithError("no SDL window");
-    return;
-  }
-  {
-    app::GameShell shell(std::move(backend), window.contentRoot);
-    platform::Engine& engine = shell.engine();
-    constexpr double kFrame = 1.0 / 60;
-    for (int i = 0; i < 30; ++i) engine.RunFrame(kFrame);  // rasters and text cached
-    if (!KoReels::instance()) {
-      state.SkipWithError("the farm machine did not open");
+// The farm machine's window with the machine open and its art and text cached; nothing when
+// the window or the machine cannot open (the benchmark is skipped with why).
+class FarmWindow {
+ public:
+  static constexpr double kFrame = 1.0 / 60;
+
+  explicit FarmWindow(benchmark::State& state) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    platform::DataFolder::SetOverride(_data);
+    platform::SdlOptions window;
+    window.contentRoot = app::PlayOptions::BuiltInContentRoot();
+    window.offscreen = true;
+    window.renderer = platform::RendererMode::Software;
+    auto backend = platform::MakeSdlBackend(window);
+    if (!backend) {
+      state.SkipWithError("no SDL window");
       return;
     }
-    // The balance must last however many spins the benchmark runs.
-    shell.profile().setCoins(int64_t{1} << 50);
-    int64_t spinningFrames = 0;
-    for (auto _ : state) {
-      KoReels& reels = *KoReels::instance();
-      if (reels.enable()) {  // idle: start the next spin, outside the timing
-        state.PauseTiming();
-        PressSpace(engine, platform::InputEvent::Kind::KeyDown);
-        engine.RunFrame(kFrame);
-        PressSpace(engine, platform::InputEvent::Kind::KeyUp);
-        state.ResumeTiming();
-      }
-      engine.RunFrame(kFrame);
-      ++spinningFrames;
+    _shell = std::make_unique<app::GameShell>(std::move(backend), window.contentRoot);
+    for (int i = 0; i < 30; ++i) engine().RunFrame(kFrame);  // rasters and text cached
+    if (!KoReels::instance()) {
+      state.SkipWithError("the farm machine did not open");
+      _shell.reset();
     }
-    state.counters["frames"] = double(spinningFrames);
   }
-  platform::DataFolder::SetOverride(std::nullopt);
-  std::filesystem::remove_all(data);
+  ~FarmWindow() {
+    _shell.reset();
+    platform::DataFolder::SetOverride(std::nullopt);
+    std::filesystem::remove_all(_data);
+  }
+
+  bool open() const { return _shell != nullptr; }
+  app::GameShell& shell() { return *_shell; }
+  platform::Engine& engine() { return _shell->engine(); }
+  int64_t paintedFrames() { return static_cast<platform::SdlBackend&>(engine().backend()).paintedFrames(); }
+
+ private:
+  platform::ScopedLogSink _quiet{[](platform::LogLevel, std::string_view) {}};
+  std::filesystem::path _data = std::filesystem::temp_directory_path() / "reelhall-bench-window";
+  std::unique_ptr<app::GameShell> _shell;
+};
+
+void BM_SpinningFarmMachineFrame(benchmark::State& state) {
+  FarmWindow window(state);
+  if (!window.open()) return;
+  platform::Engine& engine = window.engine();
+  // The balance must last however many spins the benchmark runs.
+  window.shell().profile().setCoins(int64_t{1} << 50);
+  const int64_t paintedBefore = window.paintedFrames();
+  int64_t spinningFrames = 0;
+  for (auto _ : state) {
+    KoReels& reels = *KoReels::instance();
+    if (reels.enable()) {  // idle: start the next spin, outside the timing
+      state.PauseTiming();
+      PressSpace(engine, platform::InputEvent::Kind::KeyDown);
+      engine.RunFrame(FarmWindow::kFrame);
+      PressSpace(engine, platform::InputEvent::Kind::KeyUp);
+      state.ResumeTiming();
+    }
+    engine.RunFrame(FarmWindow::kFrame);
+    ++spinningFrames;
+  }
+  state.counters["frames"] = double(spinningFrames);
+  // Frames in which nothing moved go unpainted; this counts the others.
+  state.counters["painted"] = double(window.paintedFrames() - paintedBefore);
+}
+
+// The machine at rest: every frame still runs the engine and walks the tree, but paints nothing.
+void BM_IdleFarmMachineFrame(benchmark::State& state) {
+  FarmWindow window(state);
+  if (!window.open()) return;
+  const int64_t paintedBefore = window.paintedFrames();
+  for (auto _ : state) window.engine().RunFrame(FarmWindow::kFrame);
+  state.counters["painted"] = double(window.paintedFrames() - paintedBefore);
 }
 
 BENCHMARK(BM_SpinningFarmMachineFrame)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+BENCHMARK(BM_IdleFarmMachineFrame)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "platform/CanvasGroup.h"
 #include "platform/Component.h"
@@ -66,6 +67,8 @@ class KoAlert : public platform::Component {
   platform::Node* boardPicture() const { return _board; }
 
  protected:
+  // The effect the pop-up opens with (a fanfare); empty for none.
+  virtual std::string_view AppearSound() const { return "Win_0"; }
   // The set-up when the pop-up is created.
   void Awake() override;
   virtual void SetUp();

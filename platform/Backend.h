@@ -42,6 +42,7 @@ struct ImageDraw {
   std::string material;       // optional effect name ("shine"), with its parameters below
   float materialParams[4] = {0, 0, 0, 0};
   std::optional<ClipRect> clip;
+  friend bool operator==(const ImageDraw&, const ImageDraw&) = default;
 };
 
 enum class TextAlign { Left, Center, Right };
@@ -52,6 +53,7 @@ enum class TextAlign { Left, Center, Right };
 struct TextRun {
   std::string text;    // UTF-8; empty when this run is a sprite
   std::string sprite;  // inline sprite path, drawn one line-height square
+  friend bool operator==(const TextRun&, const TextRun&) = default;
 };
 
 struct TextDraw {
@@ -71,6 +73,7 @@ struct TextDraw {
   // Lines also break at spaces to fit the box width (a word wider than the box keeps a line
   // of its own); off, only "\n" breaks a line.
   bool wordWrap = false;
+  friend bool operator==(const TextDraw&, const TextDraw&) = default;
 };
 
 // The block a text lays out into: its widest line, its height (lines times the font's line
@@ -88,6 +91,7 @@ struct ShapeDraw {
   float width = 4;           // stroke width; 0 fills the polygon
   bool closed = false;
   std::optional<ClipRect> clip;
+  friend bool operator==(const ShapeDraw&, const ShapeDraw&) = default;
 };
 
 class Renderer {

@@ -11,6 +11,7 @@
 #include "platform/base/Log.h"
 #include "scenes/KoMachineKeyboard.h"
 #include "scenes/MessageScreen.h"
+#include "scenes/ProfileResetNotice.h"
 #include "scenes/KoLFMachineScreen.h"
 
 namespace reelhall {
@@ -70,6 +71,7 @@ void ViredOradScene::Build(platform::Node& root) const {
                          std::to_string(loaded.errors.size()) + " fault(s); showing a message screen instead");
     BuildMessageScreen(root, "The farm machine cannot open",
                        "Its content file is missing or broken; the log names every fault.");
+    AddProfileResetNotice(root);
     return;
   }
   KoMachineDefinition& machine = *loaded.machine;
@@ -81,6 +83,7 @@ void ViredOradScene::Build(platform::Node& root) const {
   FrameTheReels(farm.screen);
   if (platform::Button* spin = farm.screen.bottomPanel->spinButton) spin->node().setAnchoredPosition(kSpinButtonPosition);
   root.AddChild("Keyboard").AddComponent<KoMachineKeyboard>();
+  AddProfileResetNotice(root);
 }
 
 }  // namespace reelhall

@@ -8,7 +8,8 @@ namespace reelhall {
 
 // The farm machine's scene: the farm background, the machine screen built from the machine's
 // content file and the keyboard controls. Content that cannot be used is logged and the scene
-// shows a message screen instead of the machine.
+// shows a message screen instead of the machine. Being the first screen, it also tells the
+// player when their profile had to be started again.
 class ViredOradScene {
  public:
   static constexpr const char* kName = "ViredOrad";

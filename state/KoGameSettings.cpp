@@ -143,6 +143,9 @@ void KoGameSettings::Load() {
     return;
   }
   data = std::make_unique<KoGameData>(std::move(*read.data));
+  for (const std::string& correction : read.corrections) platform::Log::Error(file.string() + ": " + correction);
+  // The file then holds what the game plays with.
+  if (!read.corrections.empty()) Save();
   GlobalVolumeEvent.Invoke(data->volume);
 }
 
@@ -170,9 +173,11 @@ void KoGameSettings::SetAside(const std::string& reason) {
   if (_storage.Rename(file, kept)) {
     platform::Log::Error(file.string() + " is not a readable profile (" + reason + "); kept it as " +
                          kept.filename().string() + " and started a new profile");
+    _profileReset = KoProfileReset{kept};
   } else {
     platform::Log::Error(file.string() + " is not a readable profile (" + reason +
                          ") and could not be set aside; starting a new profile over it");
+    _profileReset = KoProfileReset{};
   }
   StartFresh();
 }

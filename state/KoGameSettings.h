@@ -4,7 +4,9 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "platform/Event.h"
 #include "platform/base/FirstInstance.h"
@@ -15,6 +17,11 @@
 namespace reelhall {
 
 class KoTimer;
+
+// A profile started again because its save file could not be read.
+struct KoProfileReset {
+  std::filesystem::path keptAs;  // where the old file was kept; empty when it could not be set aside
+};
 
 // The player profile: the live `KoGameData`, the bet ladder tables and the platform name.
 // Every change of a persisted value rewrites "settings.dat" whole before it returns; writes that
@@ -85,6 +92,8 @@ class KoGameSettings : public platform::FirstInstance<KoGameSettings> {
   void AddTimer(const KoTimer* timer);
   void RemoveTimer(const KoTimer* timer);
   void RemoveTimer(const std::string& key);
+  // Once per reset: the screen that tells the player takes it.
+  std::optional<KoProfileReset> TakeProfileReset() { return std::exchange(_profileReset, std::nullopt); }
   bool AvalibleDailyReward() const;
   void DailyRewardCollected();
   int RewardDay(int rewardDayCount) const;
@@ -95,6 +104,7 @@ class KoGameSettings : public platform::FirstInstance<KoGameSettings> {
   void SetAside(const std::string& reason);
 
   SaveStorage& _storage;
+  std::optional<KoProfileReset> _profileReset;
 };
 
 }  // namespace reelhall

@@ -1,7 +1,12 @@
 #include "state/SaveFileReader.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <sstream>
 #include <unordered_set>
 
+#include "maths/KoBetLadder.h"
 #include "state/ClrTypeName.h"
 #include "state/KoTime.h"
 #include "state/NrbfReader.h"
@@ -165,6 +170,79 @@ class ProfileMapper {
   bool _utcLocalTimes = false;
 };
 
+// Holds a mapped profile to what the game can have written, field by field.
+//
+// The balance and the level are what the player has earned: a value the game never writes there
+// has no nearest honest one, and a clamp would overwrite what is left of it with the next save.
+// Such a file is refused, so it is kept aside whole and a new profile starts.
+//
+// Everything else is clamped, because its nearest honest value costs the player next to
+// nothing: the preferences (bet steps, volume), the top step (worked out from the level again,
+// as the game always writes it), the progress within one level (xp), the record (highscore), the
+// day of the last daily reward (at worst one reward more), the start-up boosts (only ever
+// counted down from their first number) and the countdowns to free rewards (one the game cannot
+// set ends at once).
+class ValueBounds {
+ public:
+  explicit ValueBounds(std::vector<std::string>& corrections) : _corrections(corrections) {}
+
+  void Hold(KoGameData& data) {
+    if (data.coins < 0) refuse("the balance is negative (" + std::to_string(data.coins) + " coins)");
+    if (data.level < KoGameData::kFirstLevel || data.level > KoGameData::kLastLevel) {
+      refuse("level " + std::to_string(data.level) + " is outside " + std::to_string(KoGameData::kFirstLevel) +
+             " to " + std::to_string(KoGameData::kLastLevel));
+    }
+    constexpr int32_t kTopStep = KoBetLadder::kSteps - 1;
+    if (data.maxStep < 0 || data.maxStep > kTopStep) {
+      const int32_t fromLevel = KoBetLadder::MaxStepForLevel(KoBetLadder::kMaxEntryLevelUnlocksAt, data.level);
+      Note("maxStep", std::to_string(data.maxStep), std::to_string(fromLevel) + ", from the level");
+      data.maxStep = fromLevel;
+    }
+    Clamp("dirediruvoBetStep", data.dirediruvoBetStep, 0, kTopStep);
+    Clamp("viredOradBetStep", data.viredOradBetStep, 0, kTopStep);
+    Clamp("classicSevenBetStep", data.classicSevenBetStep, 0, kTopStep);
+    Clamp("installDays", data.installDays, KoGameData::kNeverCollected, std::numeric_limits<int32_t>::max());
+    Clamp("boostedSpins", data.boostedSpins, 0, KoGameData::kBoostedSpins);
+    // An endless amount of experience would keep the level-up loop going for ever.
+    ClampFinite("xp", data.xp, 0.0f, KoBetLadder::MaxForLevel(data.level), 0.0f);
+    ClampFinite("volume", data.volume, 0.0f, 1.0f, 1.0f);
+    ClampFinite("highscore", data.highscore, 0.0f, std::numeric_limits<float>::max(), 0.0f);
+    data.timers.ForEach([this](const std::string& key, KoTimerData& timer) {
+      if (timer.time >= TimeSpan() && timer.time <= KoGameData::kLongestTimer) return;
+      Note("timer " + key, Shortest(timer.time.TotalSeconds()) + " s long", "ended");
+      timer.time = TimeSpan();
+    });
+  }
+
+ private:
+  void Clamp(const std::string& name, int32_t& value, int32_t low, int32_t high) {
+    if (value >= low && value <= high) return;
+    const int32_t held = std::clamp(value, low, high);
+    Note(name, std::to_string(value), std::to_string(held));
+    value = held;
+  }
+
+  // Not a number becomes `fallback`; infinities go to the nearer end.
+  void ClampFinite(const std::string& name, float& value, float low, float high, float fallback) {
+    if (value >= low && value <= high) return;
+    const float held = std::isnan(value) ? fallback : std::clamp(value, low, high);
+    Note(name, Shortest(value), Shortest(held));
+    value = held;
+  }
+
+  static std::string Shortest(double value) {
+    std::ostringstream text;
+    text << value;
+    return text.str();
+  }
+
+  void Note(const std::string& name, const std::string& was, const std::string& now) {
+    _corrections.push_back(name + " " + was + " is outside what the game writes; now " + now);
+  }
+
+  std::vector<std::string>& _corrections;
+};
+
 }  // namespace
 
 SaveFileReadResult SaveFileReader::Read(std::span<const uint8_t> bytes) {
@@ -175,7 +253,9 @@ SaveFileReadResult SaveFileReader::Read(std::span<const uint8_t> bytes) {
     return result;
   }
   try {
-    result.data = ProfileMapper(*message.document).Map();
+    KoGameData data = ProfileMapper(*message.document).Map();
+    ValueBounds(result.corrections).Hold(data);
+    result.data = std::move(data);
   } catch (const Refused& refused) {
     result.error = refused.message;
   }

@@ -7,8 +7,6 @@ namespace reelhall::platform {
 namespace {
 
 constexpr int kMaxRasterSide = 4096;
-// Draws at one exact size before it earns its own raster.
-constexpr int kSteadyUses = 3;
 // Tweens leave many sizes used once; forget them all now and then.
 constexpr size_t kMaxTrackedSizes = 8192;
 

@@ -18,6 +18,9 @@ class RasterSizer {
     friend bool operator==(const Size&, const Size&) = default;
   };
 
+  // Draws at one exact size before it earns its own raster.
+  static constexpr int kSteadyUses = 3;
+
   Size For(const std::string& sprite, Vec2 native, Vec2 pixels);
   // A scale rounded up to the next eighth of an octave.
   static float Step(float scale);

@@ -5,9 +5,11 @@
 #include <SDL_ttf.h>
 
 #include <cmath>
+#include <string_view>
 #include <thread>
 
 #include "platform/base/Log.h"
+#include "platform/sdl/RasterSizer.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlHandles.h"
 #include "platform/sdl/SdlInput.h"
@@ -22,6 +24,58 @@ void QuitLibraries() {
   IMG_Quit();
   if (TTF_WasInit()) TTF_Quit();
   SDL_Quit();
+}
+
+// The game's window, hidden until its renderer is settled (the choice may need a second one).
+SDL_Window* OpenWindow(const SdlOptions& options) {
+  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
+  if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                        std::max(options.windowWidth, 1), std::max(options.windowHeight, 1), flags);
+  if (!window) {
+    Log::Error(std::string("SDL: cannot open a window: ") + SDL_GetError());
+    return nullptr;
+  }
+  SDL_SetWindowMinimumSize(window, 320, 180);
+  return window;
+}
+
+// GL_RENDERER of the context a renderer draws with (current right after it is made); empty
+// for a renderer that does not draw with GL.
+std::string GlRendererOf(const SDL_RendererInfo& info) {
+  if (!std::string_view(info.name).starts_with("opengl") || !SDL_GL_GetCurrentContext()) return {};
+  using GetString = const unsigned char*(SDLCALL*)(unsigned int);
+  constexpr unsigned int kGlRenderer = 0x1F01;
+  const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  const unsigned char* name = getString ? getString(kGlRenderer) : nullptr;
+  return name ? reinterpret_cast<const char*>(name) : "";
+}
+
+// The accelerated renderer, or nothing when there is none or the verdict drops it; `why` says
+// which. Dropping it also restarts the video system and opens a new window (nothing when that
+// fails): the GL driver keeps its rasteriser threads and memory until the display closes.
+SDL_Renderer* AcceleratedRenderer(SDL_Window*& window, const SdlOptions& options, std::string& why) {
+  SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE |
+                                                              (options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0));
+  if (!renderer) {
+    why = std::string("no accelerated renderer: ") + SDL_GetError();
+    return nullptr;
+  }
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(renderer, &info);
+  const AcceleratedVerdict verdict = JudgeAcceleratedRenderer(options.renderer, info.name, GlRendererOf(info));
+  why = verdict.reason;
+  if (verdict.keep) return renderer;
+  SDL_DestroyRenderer(renderer);
+  SDL_DestroyWindow(window);
+  window = nullptr;
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    Log::Error(std::string("SDL: cannot restart the video system: ") + SDL_GetError());
+    return nullptr;
+  }
+  window = OpenWindow(options);
+  return nullptr;
 }
 
 }  // namespace
@@ -40,22 +94,16 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlOptions& options) {
   }
   IMG_Init(IMG_INIT_PNG);
 
-  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
-  if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-  SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                        std::max(options.windowWidth, 1), std::max(options.windowHeight, 1), flags);
+  SDL_Window* window = OpenWindow(options);
   if (!window) {
-    Log::Error(std::string("SDL: cannot open a window: ") + SDL_GetError());
     QuitLibraries();
     return nullptr;
   }
-  SDL_SetWindowMinimumSize(window, 320, 180);
-
-  SDL_Renderer* renderer = nullptr;
-  if (!options.softwareRenderer) {
-    renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE |
-                                                  (options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0));
-    if (!renderer) Log::Info(std::string("SDL: no accelerated renderer, drawing in software: ") + SDL_GetError());
+  std::string why = "asked for";
+  SDL_Renderer* renderer = options.renderer == RendererMode::Software ? nullptr : AcceleratedRenderer(window, options, why);
+  if (!window) {
+    QuitLibraries();
+    return nullptr;
   }
   if (!renderer) {
     // Software means no GPU at all: otherwise SDL may present the window surface through a GL
@@ -72,7 +120,8 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlOptions& options) {
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(renderer, &info);
   const bool software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-  Log::Info(std::string("SDL: ") + SDL_GetCurrentVideoDriver() + " video, " + info.name + " renderer");
+  Log::Info(std::string("SDL: ") + SDL_GetCurrentVideoDriver() + " video, " + info.name + " renderer (" + why + ")");
+  if (!options.hidden) SDL_ShowWindow(window);
   return std::unique_ptr<SdlBackend>(new SdlBackend(options, window, renderer, software));
 }
 
@@ -81,6 +130,7 @@ SdlBackend::SdlBackend(const SdlOptions& options, SDL_Window* window, SDL_Render
       _sdlRenderer(renderer),
       _software(software),
       _renderer(std::make_unique<SdlRenderer>(renderer, options.contentRoot)),
+      _recorder(*_renderer),
       _audio(std::make_unique<SdlAudio>()),
       _opener(options.urlOpener) {
   FollowWindowSize();
@@ -95,7 +145,7 @@ SdlBackend::~SdlBackend() {
   QuitLibraries();
 }
 
-Renderer& SdlBackend::renderer() { return *_renderer; }
+Renderer& SdlBackend::renderer() { return _recorder; }
 AudioDevice& SdlBackend::audio() { return *_audio; }
 
 void SdlBackend::FollowWindowSize() {
@@ -112,12 +162,18 @@ void SdlBackend::FollowWindowSize() {
   }
   _frameWidth = width;
   _frameHeight = height;
+  _repaint = true;
 }
 
 void SdlBackend::PollEvents(std::vector<InputEvent>& out) {
   SDL_Event event;
   while (SDL_PollEvent(&event)) {
     if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) FollowWindowSize();
+    // An uncovered window or lost target textures hold no frame until one is painted.
+    if ((event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_EXPOSED) ||
+        event.type == SDL_RENDER_TARGETS_RESET) {
+      _repaint = true;
+    }
     if (event.type == SDL_RENDER_DEVICE_RESET) {
       // The device lost every texture: drop the cache (it refills on the next draws) and the frame.
       _renderer->textures().Clear();
@@ -138,6 +194,26 @@ void SdlBackend::PollEvents(std::vector<InputEvent>& out) {
 
 void SdlBackend::BeginFrame() {
   FollowWindowSize();
+  _recorder.BeginFrame();
+}
+
+void SdlBackend::EndFrame() {
+  if (!FrameNeedsPainting()) return;
+  PaintFrame();
+  ++_paintedFrames;
+}
+
+bool SdlBackend::FrameNeedsPainting() {
+  if (_repaint || !_recorder.RepeatsLastFrame()) _paintsOfThisFrame = 0;
+  _repaint = false;
+  // A still frame is painted until each of its pictures has been drawn often enough to earn
+  // a raster of its exact size; after that, painting it again would give the same pixels.
+  if (_paintsOfThisFrame >= RasterSizer::kSteadyUses) return false;
+  ++_paintsOfThisFrame;
+  return true;
+}
+
+void SdlBackend::PaintFrame() {
   SDL_SetRenderTarget(_sdlRenderer, _frame);
   SDL_RenderSetClipRect(_sdlRenderer, nullptr);
   SDL_SetRenderDrawColor(_sdlRenderer, 0, 0, 0, 255);
@@ -148,9 +224,7 @@ void SdlBackend::BeginFrame() {
   const SDL_Rect clip{left, top, int(std::ceil(v.x + v.w)) - left, int(std::ceil(v.y + v.h)) - top};
   SDL_RenderSetClipRect(_sdlRenderer, &clip);
   _renderer->ForgetClip();
-}
-
-void SdlBackend::EndFrame() {
+  _recorder.Paint();
   if (_frame) {
     SDL_SetRenderTarget(_sdlRenderer, nullptr);
     SDL_RenderSetClipRect(_sdlRenderer, nullptr);

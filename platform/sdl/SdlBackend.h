@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "platform/Backend.h"
+#include "platform/sdl/FrameRecorder.h"
+#include "platform/sdl/RendererChoice.h"
 #include "platform/sdl/UrlOpener.h"
 
 // SDL stays out of this header: the app makes the backend without seeing SDL.
@@ -21,7 +23,7 @@ struct SdlOptions {
   std::filesystem::path contentRoot = "content";  // sprite paths are relative to it
   bool fullscreen = false;
   bool vsync = true;
-  bool softwareRenderer = false;  // skip the accelerated renderer
+  RendererMode renderer = RendererMode::Automatic;  // which SDL renderer draws (RendererChoice.h)
   bool hidden = false;            // make the window without showing it
   bool offscreen = false;         // SDL's offscreen video driver: no display needed (CI)
   int windowWidth = 1280;         // the window's first size, in window points
@@ -33,7 +35,8 @@ class SdlRenderer;
 class SdlAudio;
 
 // The game in a desktop window: SDL2 video, SDL2_image art, SDL2_ttf text, SDL2_mixer sound.
-// One at a time per process (SDL itself is process-wide).
+// One at a time per process (SDL itself is process-wide). A frame that draws what the one
+// before drew is not painted again once it has settled, so a screen at rest costs no drawing.
 class SdlBackend final : public Backend {
  public:
   // Nothing (and an error in the log) when no window or renderer can be made.
@@ -57,11 +60,18 @@ class SdlBackend final : public Backend {
   bool fullscreen() const;
   bool software() const { return _software; }
   SDL_Window* window() const { return _window; }
+  // What paints a frame; renderer() only records the draws for it.
+  SdlRenderer& painter() { return *_renderer; }
+  // Frames painted and presented so far (frames that repeat a settled one are not).
+  int64_t paintedFrames() const { return _paintedFrames; }
 
  private:
   SdlBackend(const SdlOptions& options, SDL_Window* window, SDL_Renderer* renderer, bool software);
   // Follows the window's pixel size: a new letterbox and a frame texture to match.
   void FollowWindowSize();
+  // False for a frame that repeats a settled one and nothing on the window was lost since.
+  bool FrameNeedsPainting();
+  void PaintFrame();
 
   SDL_Window* _window;
   SDL_Renderer* _sdlRenderer;
@@ -72,6 +82,11 @@ class SdlBackend final : public Backend {
   int _frameWidth = 0;
   int _frameHeight = 0;
   std::unique_ptr<SdlRenderer> _renderer;
+  FrameRecorder _recorder;
+  // The window's pixels must be painted again (a new size, a lost device, an uncovered window).
+  bool _repaint = true;
+  int _paintsOfThisFrame = 0;  // times the recorded frame has been painted in a row
+  int64_t _paintedFrames = 0;
   std::unique_ptr<SdlAudio> _audio;
   UrlOpener _opener;
   std::chrono::steady_clock::time_point _start = std::chrono::steady_clock::now();

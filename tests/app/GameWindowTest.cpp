@@ -84,7 +84,7 @@ class GameWindow : public ::testing::Test {
     platform::SdlOptions window;
     window.contentRoot = app::PlayOptions::BuiltInContentRoot();
     window.offscreen = true;
-    window.softwareRenderer = true;
+    window.renderer = platform::RendererMode::Software;
     auto backend = platform::MakeSdlBackend(window);
     ASSERT_NE(backend, nullptr);
     shell = std::make_unique<app::GameShell>(std::move(backend), window.contentRoot);
@@ -141,6 +141,22 @@ TEST_F(GameWindow, ReelsChangeOnScreenWhileTheySpinAndNothingElseMovesMuch) {
   EXPECT_GT(Changed(before, during, reels), 0.25) << "the symbols moved";
   // Left of the frame the background stands still.
   EXPECT_LT(Changed(before, during, {0, 100, reels.x0 - 40, 580}), 0.02);
+}
+
+// The machine at rest moves nothing, so once its frame has settled none is painted until the
+// player does something.
+TEST_F(GameWindow, AMachineAtRestPaintsNoFramesUntilAKeyIsPressed) {
+  const auto painted = [this] { return static_cast<platform::SdlBackend&>(shell->engine().backend()).paintedFrames(); };
+  Frames(60);
+  ASSERT_NE(KoReels::instance(), nullptr) << "the farm machine opened";
+  const int64_t settled = painted();
+  Frames(120);
+  EXPECT_EQ(painted(), settled);
+
+  Key(platform::InputEvent::Kind::KeyDown, platform::Key::Down);  // one bet step down
+  Key(platform::InputEvent::Kind::KeyUp, platform::Key::Down);
+  Frames(10);
+  EXPECT_GT(painted(), settled) << "the new bet is shown";
 }
 
 TEST_F(GameWindow, F12SavesAScreenshotInTheDataFolder) {

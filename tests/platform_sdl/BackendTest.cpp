@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 #include <fstream>
 #include <string>
 #include <thread>
@@ -9,6 +10,7 @@
 
 #include "SdlTestSupport.h"
 #include "platform/base/Log.h"
+#include "platform/sdl/RasterSizer.h"
 
 namespace reelhall::testing {
 namespace {
@@ -196,7 +198,8 @@ TEST(SdlBackend, OpenUrlPassesTheUrlAsOneArgumentWithoutAShell) {
   setenv("SDL_VIDEODRIVER", "offscreen", 1);
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   platform::SdlOptions options;
-  options.offscreen = options.hidden = options.softwareRenderer = true;
+  options.offscreen = options.hidden = true;
+  options.renderer = platform::RendererMode::Software;
   options.windowWidth = 320, options.windowHeight = 180;
   options.urlOpener = opener.string();
   auto backend = platform::SdlBackend::Create(options);
@@ -230,11 +233,96 @@ TEST(SdlBackend, FactoryGivesTheBackendInterface) {
   setenv("SDL_VIDEODRIVER", "offscreen", 1);
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   platform::SdlOptions options;
-  options.offscreen = options.hidden = options.softwareRenderer = true;
+  options.offscreen = options.hidden = true;
+  options.renderer = platform::RendererMode::Software;
   std::unique_ptr<platform::Backend> backend = platform::MakeSdlBackend(options);
   ASSERT_NE(backend, nullptr);
   platform::ScopedLogSink quiet([](platform::LogLevel, std::string_view) {});
   EXPECT_EQ(backend->renderer().SpriteNativeSize("nothing-here.svg"), (Vec2{}));
+}
+
+
+// A centred square of `color`, as a draw callback for DrawFrame.
+auto CentredSquare(Color color) {
+  return [color](Renderer& r) {
+    platform::ImageDraw square;
+    square.position = {640, 360};
+    square.size = {200, 200};
+    square.color = color;
+    r.DrawImage(square);
+  };
+}
+
+const Color kRed{1, 0, 0, 1};
+constexpr int64_t kSettlingPaints = platform::RasterSizer::kSteadyUses;
+
+TEST(SdlBackend, AStillFrameIsPaintedUntilItSettlesAndThenNoMore) {
+  auto backend = MakeTestBackend(640, 360);
+  ASSERT_NE(backend, nullptr);
+  for (int frame = 0; frame < 10; ++frame) DrawFrame(*backend, kBlack, CentredSquare(kWhite));
+  EXPECT_EQ(backend->paintedFrames(), kSettlingPaints);
+  EXPECT_TRUE(Capture(*backend).Pixel(320, 180).IsWhite()) << "the settled frame is still on screen";
+
+  DrawFrame(*backend, kBlack, CentredSquare(kRed));
+  EXPECT_EQ(backend->paintedFrames(), kSettlingPaints + 1) << "a change is painted at once";
+  EXPECT_GT(Capture(*backend).Pixel(320, 180).r, 240);
+  EXPECT_LT(Capture(*backend).Pixel(320, 180).g, 10);
+  for (int frame = 0; frame < 10; ++frame) DrawFrame(*backend, kBlack, CentredSquare(kRed));
+  EXPECT_EQ(backend->paintedFrames(), 2 * kSettlingPaints);
+}
+
+// Whatever leaves the window without its picture paints the unchanged frame again.
+TEST(SdlBackend, AWindowThatLostItsPixelsIsPaintedAgain) {
+  struct Case {
+    const char* what;
+    std::function<void(platform::SdlBackend&)> loss;
+  };
+  const auto push = [](Uint32 type, Uint8 windowEvent) {
+    return [type, windowEvent](platform::SdlBackend& backend) {
+      SDL_Event event{};
+      event.type = type;
+      event.window.event = windowEvent;
+      event.window.windowID = SDL_GetWindowID(backend.window());
+      SDL_PushEvent(&event);
+    };
+  };
+  const std::vector<Case> cases = {
+      {"uncovered", push(SDL_WINDOWEVENT, SDL_WINDOWEVENT_EXPOSED)},
+      {"render targets lost", push(SDL_RENDER_TARGETS_RESET, 0)},
+      {"resized", [](platform::SdlBackend& backend) { SDL_SetWindowSize(backend.window(), 800, 450); }},
+  };
+  for (const Case& c : cases) {
+    auto backend = MakeTestBackend(640, 360);
+    ASSERT_NE(backend, nullptr);
+    for (int frame = 0; frame < 5; ++frame) DrawFrame(*backend, kBlack, CentredSquare(kWhite));
+    ASSERT_EQ(backend->paintedFrames(), kSettlingPaints) << c.what;
+    c.loss(*backend);
+    Poll(*backend);
+    DrawFrame(*backend, kBlack, CentredSquare(kWhite));
+    EXPECT_EQ(backend->paintedFrames(), kSettlingPaints + 1) << c.what;
+    const Capture frame(*backend);
+    EXPECT_TRUE(frame.Pixel(frame.width() / 2, frame.height() / 2).IsWhite()) << c.what;
+  }
+}
+
+TEST(SdlBackend, OnTheOffscreenDriverTheAutomaticChoiceDrawsInSoftware) {
+#if REELHALL_LEAK_CHECKED
+  GTEST_SKIP() << "the GL driver leaks on unload under the leak checker";
+#endif
+  std::vector<std::string> lines;
+  platform::ScopedLogSink sink([&](platform::LogLevel, std::string_view line) { lines.emplace_back(line); });
+  auto backend = MakeTestBackend(640, 360, platform::RendererMode::Automatic);
+  ASSERT_NE(backend, nullptr);
+  ASSERT_FALSE(lines.empty());
+  const std::string& choice = lines.back();
+  if (choice.find(", a GPU") != std::string::npos) GTEST_SKIP() << "this machine's offscreen GL is a GPU: " << choice;
+  // Mesa's rasteriser behind the offscreen driver's GL, or no GL at all.
+  EXPECT_TRUE(backend->software()) << choice;
+  EXPECT_TRUE(choice.find("rasterises on the CPU") != std::string::npos ||
+              choice.find("no accelerated renderer") != std::string::npos)
+      << choice;
+  DrawFrame(*backend, kBlack, CentredSquare(kWhite));  // the window made after dropping GL draws
+  EXPECT_TRUE(Capture(*backend).Pixel(320, 180).IsWhite());
 }
 
 }  // namespace

@@ -8,17 +8,6 @@
 #include "SdlTestSupport.h"
 #include "platform/base/Log.h"
 
-#if defined(__SANITIZE_ADDRESS__)
-#define REELHALL_LEAK_CHECKED 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define REELHALL_LEAK_CHECKED 1
-#endif
-#endif
-#ifndef REELHALL_LEAK_CHECKED
-#define REELHALL_LEAK_CHECKED 0
-#endif
-
 namespace reelhall::testing {
 namespace {
 
@@ -321,14 +310,14 @@ TEST_F(SdlRendererTest, RunawayFontSizeIsCappedInsteadOfExhaustingMemory) {
   EXPECT_LT(RendererOf(*backend).textures().bytes(), size_t(64) << 20);
 }
 
-TEST_F(SdlRendererTest, DefaultRendererDrawsOnTheOffscreenDriverToo) {
+TEST_F(SdlRendererTest, AcceleratedRendererDrawsOnTheOffscreenDriverToo) {
 #if REELHALL_LEAK_CHECKED
   // Mesa's GL driver, which SDL loads and unloads for this renderer, leaks at unload; the leak
   // checker would blame this test for memory that is not ours.
   GTEST_SKIP() << "the GL driver leaks on unload under the leak checker";
 #endif
   backend.reset();
-  backend = MakeTestBackend(1280, 720, /*software=*/false);
+  backend = MakeTestBackend(1280, 720, platform::RendererMode::Accelerated);
   ASSERT_NE(backend, nullptr);
   DrawFrame(*backend, kBlack, [](Renderer& r) { r.DrawImage(Square({640, 360})); });
   const Capture frame(*backend);

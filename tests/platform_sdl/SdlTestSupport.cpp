@@ -8,7 +8,7 @@
 
 namespace reelhall::testing {
 
-std::unique_ptr<platform::SdlBackend> MakeTestBackend(int windowWidth, int windowHeight, bool software) {
+std::unique_ptr<platform::SdlBackend> MakeTestBackend(int windowWidth, int windowHeight, platform::RendererMode renderer) {
   setenv("SDL_VIDEODRIVER", "offscreen", 1);
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   platform::SdlOptions options;
@@ -16,15 +16,13 @@ std::unique_ptr<platform::SdlBackend> MakeTestBackend(int windowWidth, int windo
   options.offscreen = true;
   options.hidden = true;
   options.vsync = false;
-  options.softwareRenderer = software;
+  options.renderer = renderer;
   options.windowWidth = windowWidth;
   options.windowHeight = windowHeight;
   return platform::SdlBackend::Create(options);
 }
 
-platform::SdlRenderer& RendererOf(platform::SdlBackend& backend) {
-  return static_cast<platform::SdlRenderer&>(backend.renderer());
-}
+platform::SdlRenderer& RendererOf(platform::SdlBackend& backend) { return backend.painter(); }
 
 Capture::Capture(platform::SdlBackend& backend) : _letterbox(RendererOf(backend).letterbox()) {
   TempFolder folder;

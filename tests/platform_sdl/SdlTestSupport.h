@@ -14,6 +14,19 @@
 #include "platform/sdl/SdlRenderer.h"
 #include "support/TempFolder.h"
 
+// Mesa's GL driver, which SDL loads and unloads for the accelerated renderer, leaks at unload;
+// under the leak checker the tests that make one are skipped.
+#if defined(__SANITIZE_ADDRESS__)
+#define REELHALL_LEAK_CHECKED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define REELHALL_LEAK_CHECKED 1
+#endif
+#endif
+#ifndef REELHALL_LEAK_CHECKED
+#define REELHALL_LEAK_CHECKED 0
+#endif
+
 namespace reelhall::testing {
 
 inline const platform::Color kBlack{0, 0, 0, 1};
@@ -29,7 +42,7 @@ struct Rgb {
 
 // A window on SDL's offscreen video driver and dummy audio driver: no display, no sound card.
 std::unique_ptr<platform::SdlBackend> MakeTestBackend(int windowWidth = 1280, int windowHeight = 720,
-                                                      bool software = true);
+                                                      platform::RendererMode renderer = platform::RendererMode::Software);
 
 // The last presented frame, read back through SaveScreenshot and the PNG it wrote.
 class Capture {

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <functional>
 
+#include "DotNetProfileBytes.h"
 #include "ProfileFixture.h"
 #include "state/KoTimer.h"
 #include "state/SaveFileReader.h"
@@ -10,6 +11,8 @@
 namespace reelhall {
 namespace {
 
+using testing::DotNetProfileBytes;
+using testing::HandProfile;
 using testing::ProfileFixture;
 
 using ProfileTest = ProfileFixture;
@@ -192,10 +195,14 @@ TEST_F(ProfileTest, AnUnreadableSaveIsKeptAsideAndANewProfileBegins) {
     const char* what;
     std::string content;
   };
+  HandProfile negative;
+  negative.coins = -5000;
+  const std::vector<uint8_t> negativeBytes = DotNetProfileBytes(negative);
   const std::vector<Case> cases = {
       {"garbage", "not a profile at all"},
       {"truncated", std::string("\x00\x01\x00\x00\x00\xff\xff\xff\xff\x01\x00\x00\x00\x00\x00\x00\x00\x0c", 18)},
       {"empty", ""},
+      {"a negative balance", std::string(negativeBytes.begin(), negativeBytes.end())},
   };
   for (const Case& c : cases) {
     std::filesystem::remove_all(folder.path());
@@ -215,6 +222,40 @@ TEST_F(ProfileTest, AnUnreadableSaveIsKeptAsideAndANewProfileBegins) {
     EXPECT_NE(errors[0].find(kept[0].filename().string()), std::string::npos) << errors[0];
     EXPECT_EQ(settings->data->coins, 100000) << c.what;
     EXPECT_EQ(OnDisk().coins, 100000) << c.what;
+    // The game tells the player once, naming the kept file.
+    const std::optional<KoProfileReset> reset = settings->TakeProfileReset();
+    ASSERT_TRUE(reset) << c.what;
+    EXPECT_EQ(reset->keptAs, kept[0]) << c.what;
+    EXPECT_FALSE(settings->TakeProfileReset()) << c.what;
+  }
+}
+
+TEST_F(ProfileTest, OutOfRangeValuesAreHeldLoggedAndSavedWithoutAReset) {
+  HandProfile damaged;
+  damaged.volume = 1.00003f;
+  damaged.viredOradBetStep = -255;
+  damaged.coins = 777;
+  const std::vector<uint8_t> bytes = DotNetProfileBytes(damaged);
+  std::ofstream(SaveFile(), std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), long(bytes.size()));
+
+  auto settings = std::make_unique<KoGameSettings>(storage);
+  std::vector<float> applied;
+  settings->GlobalVolumeEvent.Subscribe([&](float volume) { applied.push_back(volume); });
+  ASSERT_TRUE(settings->Awake());
+  EXPECT_EQ(settings->volume(), 1.0f);
+  EXPECT_EQ(settings->viredOradBetStep(), 0);
+  EXPECT_EQ(settings->coins(), 777) << "the rest of the profile is kept";
+  EXPECT_EQ(applied, (std::vector<float>{1.0f}));
+  ASSERT_EQ(errors.size(), 2u);
+  EXPECT_NE(errors[0].find("viredOradBetStep -255"), std::string::npos) << errors[0];
+  EXPECT_NE(errors[1].find("volume 1.00003"), std::string::npos) << errors[1];
+
+  const KoGameData disk = OnDisk();
+  EXPECT_EQ(disk.volume, 1.0f) << "the file holds what the game plays with";
+  EXPECT_EQ(disk.viredOradBetStep, 0);
+  EXPECT_FALSE(settings->TakeProfileReset());
+  for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
+    EXPECT_FALSE(entry.path().filename().string().starts_with("settings.dat.corrupt-")) << entry.path();
   }
 }
 

@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 #include <ctime>
+#include <functional>
+#include <limits>
 
 #include "DotNetProfileBytes.h"
 #include "state/KoTime.h"
@@ -232,6 +234,118 @@ TEST(SaveFile, ProfilesThatAreNotKoGameDataAreRefused) {
     SaveFileReadResult result = SaveFileReader::Read(c.bytes);
     EXPECT_FALSE(result.data) << c.what;
     EXPECT_FALSE(result.error.empty()) << c.what;
+  }
+}
+
+// A byte the game never wrote: a value outside what it can hold is clamped where the nearest
+// honest value costs the player next to nothing, and named in the corrections.
+TEST(SaveFile, ValuesOutOfRangeAreClampedAndNamed) {
+  constexpr float nan = std::numeric_limits<float>::quiet_NaN();
+  constexpr float inf = std::numeric_limits<float>::infinity();
+  constexpr int32_t kMin = std::numeric_limits<int32_t>::min(), kMax = std::numeric_limits<int32_t>::max();
+  struct Case {
+    const char* field;
+    std::function<void(HandProfile&)> damage;
+    std::function<bool(const KoGameData&)> held;
+  };
+  // The hand profile is at level 7 (steps 0 to 2 open, 1,400 experience to the next level).
+  const std::vector<Case> cases = {
+      {"volume", [](HandProfile& p) { p.volume = 1.00003f; }, [](const KoGameData& d) { return d.volume == 1; }},
+      {"volume", [](HandProfile& p) { p.volume = -0.5f; }, [](const KoGameData& d) { return d.volume == 0; }},
+      {"volume", [](HandProfile& p) { p.volume = nan; }, [](const KoGameData& d) { return d.volume == 1; }},
+      {"viredOradBetStep", [](HandProfile& p) { p.viredOradBetStep = -255; },
+       [](const KoGameData& d) { return d.viredOradBetStep == 0; }},
+      {"dirediruvoBetStep", [](HandProfile& p) { p.dirediruvoBetStep = 20; },
+       [](const KoGameData& d) { return d.dirediruvoBetStep == 19; }},
+      {"classicSevenBetStep", [kMax](HandProfile& p) { p.classicSevenBetStep = kMax; },
+       [](const KoGameData& d) { return d.classicSevenBetStep == 19; }},
+      {"maxStep", [](HandProfile& p) { p.maxStep = -1; }, [](const KoGameData& d) { return d.maxStep == 2; }},
+      {"maxStep", [](HandProfile& p) { p.maxStep = 4096; }, [](const KoGameData& d) { return d.maxStep == 2; }},
+      {"xp", [](HandProfile& p) { p.xp = nan; }, [](const KoGameData& d) { return d.xp == 0; }},
+      {"xp", [](HandProfile& p) { p.xp = -3; }, [](const KoGameData& d) { return d.xp == 0; }},
+      {"xp", [](HandProfile& p) { p.xp = inf; }, [](const KoGameData& d) { return d.xp == 1400; }},
+      {"xp", [](HandProfile& p) { p.xp = 1e30f; }, [](const KoGameData& d) { return d.xp == 1400; }},
+      {"highscore", [](HandProfile& p) { p.highscore = -1; }, [](const KoGameData& d) { return d.highscore == 0; }},
+      {"highscore", [](HandProfile& p) { p.highscore = nan; }, [](const KoGameData& d) { return d.highscore == 0; }},
+      {"installDays", [](HandProfile& p) { p.installDays = -7; }, [](const KoGameData& d) { return d.installDays == -1; }},
+      {"boostedSpins", [kMin](HandProfile& p) { p.boostedSpins = kMin; },
+       [](const KoGameData& d) { return d.boostedSpins == 0; }},
+      {"boostedSpins", [](HandProfile& p) { p.boostedSpins = 201; }, [](const KoGameData& d) { return d.boostedSpins == 200; }},
+      {"timer wheel", [](HandProfile& p) { p.timers[0].timeTicks = -TimeSpan::kTicksPerHour; },
+       [](const KoGameData& d) { return d.timers.Get("wheel")->time == TimeSpan(); }},
+      {"timer present", [](HandProfile& p) { p.timers[1].timeTicks = 365'000 * TimeSpan::kTicksPerDay; },
+       [](const KoGameData& d) { return d.timers.Get("present")->time == TimeSpan(); }},
+  };
+  for (const Case& c : cases) {
+    HandProfile p = handProfileWithTimers();
+    c.damage(p);
+    const SaveFileReadResult result = SaveFileReader::Read(DotNetProfileBytes(p));
+    ASSERT_TRUE(result.data) << c.field << ": " << result.error;
+    EXPECT_TRUE(c.held(*result.data)) << c.field;
+    ASSERT_EQ(result.corrections.size(), 1u) << c.field;
+    EXPECT_TRUE(result.corrections[0].starts_with(std::string(c.field) + " ")) << result.corrections[0];
+    EXPECT_EQ(result.data->coins, 123456) << c.field << ": the rest of the profile stays";
+  }
+}
+
+// What the player has earned cannot be guessed back from a value the game never writes there,
+// so the file is refused (and kept aside by the profile).
+TEST(SaveFile, AnImpossibleBalanceOrLevelIsRefused) {
+  struct Case {
+    const char* what;
+    std::function<void(HandProfile&)> damage;
+  };
+  const std::vector<Case> cases = {
+      {"coins -5000", [](HandProfile& p) { p.coins = -5000; }},
+      {"coins with the sign bit flipped", [](HandProfile& p) { p.coins = int64_t(uint64_t(p.coins) | (1ULL << 63)); }},
+      {"level 0", [](HandProfile& p) { p.level = 0; }},
+      {"level -3", [](HandProfile& p) { p.level = -3; }},
+      {"level past the last", [](HandProfile& p) { p.level = KoGameData::kLastLevel + 1; }},
+      {"level with a high byte flipped", [](HandProfile& p) { p.level |= 0x7F000000; }},
+  };
+  for (const Case& c : cases) {
+    HandProfile p = handProfileWithTimers();
+    c.damage(p);
+    const SaveFileReadResult result = SaveFileReader::Read(DotNetProfileBytes(p));
+    EXPECT_FALSE(result.data) << c.what;
+    EXPECT_FALSE(result.error.empty()) << c.what;
+  }
+}
+
+// The ends of every range are values the game writes: they load as they are.
+TEST(SaveFile, TheEndsOfEveryRangeLoadUnchanged) {
+  std::vector<std::function<void(HandProfile&)>> edges = {
+      [](HandProfile& p) { p.coins = 0; },
+      [](HandProfile& p) {
+        p.level = 1;
+        p.maxStep = 1;
+      },
+      [](HandProfile& p) {
+        p.level = KoGameData::kLastLevel;
+        p.maxStep = 19;
+      },
+      [](HandProfile& p) { p.volume = 0; },
+      [](HandProfile& p) { p.volume = 1; },
+      [](HandProfile& p) {
+        p.viredOradBetStep = 0;
+        p.dirediruvoBetStep = 19;
+      },
+      [](HandProfile& p) { p.boostedSpins = 0; },
+      [](HandProfile& p) { p.boostedSpins = 200; },
+      [](HandProfile& p) { p.installDays = -1; },
+      [](HandProfile& p) { p.xp = 1400; },  // a level-up the game saved just before its level
+      [](HandProfile& p) { p.xp = 0; },
+      [](HandProfile& p) { p.timers[0].timeTicks = 0; },
+      [](HandProfile& p) { p.timers[0].timeTicks = KoGameData::kLongestTimer.ticks(); },
+  };
+  for (size_t i = 0; i < edges.size(); ++i) {
+    HandProfile p = handProfileWithTimers();
+    edges[i](p);
+    const std::vector<uint8_t> bytes = DotNetProfileBytes(p);
+    const SaveFileReadResult result = SaveFileReader::Read(bytes);
+    ASSERT_TRUE(result.data) << "edge " << i << ": " << result.error;
+    EXPECT_TRUE(result.corrections.empty()) << "edge " << i << ": " << result.corrections[0];
+    EXPECT_EQ(SaveFileWriter::Write(*result.data), bytes) << "edge " << i;
   }
 }
 
