@@ -152,8 +152,8 @@ KoGameLobby& KoGameLobby::Build(platform::Node& root, const KoLobbyScrollView& l
     place(tile);
     if (auto* button = tile.GetComponent<platform::Button>()) button->onClick.Subscribe([self] { self->OnComingSoon(); });
   }
-  AddArrow(root, pager, "PreviousPage", -618, -1);
-  AddArrow(root, pager, "NextPage", 618, 1);
+  AddArrow(root, pager, "PreviousPage", -610, -1);
+  AddArrow(root, pager, "NextPage", 610, 1);
 
   BuildTopBar(root);
   BuildBottomBar(root);
