@@ -12,6 +12,7 @@
 #include "platform/base/DataFolder.h"
 #include "platform/base/Log.h"
 #include "platform/sdl/SdlBackend.h"
+#include "scenes/ViredOradScene.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ void BM_SpinningFarmMachineFrame(benchmark::State& state) {
     return;
   }
   {
-    app::GameShell shell(std::move(backend), window.contentRoot);
+    app::GameShell shell(std::move(backend), window.contentRoot, ViredOradScene::kName);
     platform::Engine& engine = shell.engine();
     constexpr double kFrame = 1.0 / 60;
     for (int i = 0; i < 30; ++i) engine.RunFrame(kFrame);  // rasters and text cached
