@@ -32,8 +32,12 @@ void KoLobbyDoor::OpenLobby(const std::string& sceneName) {
   OpenThroughLoadingScreen(_loadingScene, KoLoadingState::Out);
 }
 
-void AddAppManagers(platform::Node& root) {
+void AddSceneManager(platform::Node& root) {
   if (!KoSceneManager::instance()) root.AddChild("SceneManager").AddComponent<KoSceneManager>();
+}
+
+void AddAppManagers(platform::Node& root) {
+  AddSceneManager(root);
   if (!KoGameManager::instance()) {
     root.AddChild("GameManager").AddComponent<KoGameManager>(platform::DeploymentSettings::Load());
   }

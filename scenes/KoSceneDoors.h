@@ -27,8 +27,11 @@ class KoLobbyDoor : public platform::Component, public ILobbyOpener {
   std::string _loadingScene;
 };
 
-// Adds the scene manager and the game manager to a scene's root unless they run already; the
-// first scene's stay for the whole run.
+// Adds the scene manager to a scene's root unless one runs already; the first scene's stays for
+// the whole run.
+void AddSceneManager(platform::Node& root);
+// The same for the scene manager and the game manager, for scenes without a machine screen (a
+// machine screen makes its own game manager and wires its controller to it).
 void AddAppManagers(platform::Node& root);
 
 }  // namespace reelhall

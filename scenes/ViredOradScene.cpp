@@ -66,7 +66,7 @@ void FrameTheReels(const KoMachineScreen& screen) {
 }  // namespace
 
 void ViredOradScene::Build(platform::Node& root) const {
-  AddAppManagers(root);
+  AddSceneManager(root);
   root.AddComponent<KoGame>();
   // The top panel goes back to the lobby through the farm's loading screen.
   KoLobbyDoor& door = root.AddComponent<KoLobbyDoor>(FindGameMachine(kName)->loadingScene);

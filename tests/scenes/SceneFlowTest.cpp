@@ -230,6 +230,15 @@ TEST_F(GameFlow, APackMachineTileSaysItIsComingAndOpensNothing) {
   EXPECT_EQ(fixture.profile.selectedTheme(), "");
 }
 
+TEST(FarmOpenedDirectly, WiresItsControllerToTheGameManagerThatRuns) {
+  SceneFixture fixture;
+  fixture.UseTestMachine();
+  fixture.Open();
+  ASSERT_NE(KoGameManager::instance(), nullptr);
+  EXPECT_EQ(fixture.reels().expandWildSetting, KoGameManager::instance()) << "not a duplicate that went away";
+  ASSERT_NE(KoSceneManager::instance(), nullptr) << "the way back to the lobby works from the first scene too";
+}
+
 TEST(KoLFLoading, PicksTheMachineOfItsKindOrTheLobbyByDirection) {
   struct Case {
     KoLoadingState state;
