@@ -1,12 +1,12 @@
 #include "app/GameShell.h"
 
 #include "platform/base/Log.h"
-#include "scenes/GameScenes.h"
 #include "sound/KoSoundManager.h"
 
 namespace reelhall::app {
 
-GameShell::GameShell(std::unique_ptr<platform::Backend> backend, const std::filesystem::path& contentRoot)
+GameShell::GameShell(std::unique_ptr<platform::Backend> backend, const std::filesystem::path& contentRoot,
+                     const std::string& firstScene)
     : _engine(std::make_unique<platform::Engine>(std::move(backend))) {
   // A volume saved with the profile becomes the game's master volume as soon as it is read.
   _profile.GlobalVolumeEvent.Subscribe([this](float volume) { _engine->audio().setMasterVolume(volume); }, this);
@@ -17,7 +17,10 @@ GameShell::GameShell(std::unique_ptr<platform::Backend> backend, const std::file
 
   KoSoundManager::RegisterSynthesizedClips(_engine->audio());
   RegisterGameScenes(_engine->scenes(), contentRoot);
-  _engine->scenes().LoadNow(kFirstScene);
+  if (!_engine->scenes().LoadNow(firstScene)) {
+    platform::Log::Error("No scene '" + firstScene + "' to open; opening the lobby");
+    _engine->scenes().LoadNow(kFirstScene);
+  }
 }
 
 GameShell::~GameShell() {

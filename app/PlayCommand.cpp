@@ -34,7 +34,7 @@ void Play(const PlayOptions& options) {
   std::unique_ptr<platform::Backend> backend = platform::MakeSdlBackend(window);
   if (!backend) throw std::runtime_error("cannot open the game window (the log above says why)");
 
-  GameShell shell(std::move(backend), options.contentRoot);
+  GameShell shell(std::move(backend), options.contentRoot, options.firstScene);
   ScreenshotKey screenshotKey(shell.engine());
   PlayLoop loop(shell, options);
   loop.Run();
@@ -49,6 +49,9 @@ std::function<void()> AddPlayCommand(CLI::App& app, const GlobalOptions& global)
   auto options = std::make_shared<PlayOptions>();
   play->add_option("--content", options->contentRoot, "Content folder with machines/ and art/ (default: the source tree's)")
       ->check(CLI::ExistingDirectory);
+  play->add_option("--machine", options->firstScene,
+                   "Open the machine NAME (a scene name such as ViredOrad) instead of the lobby")
+      ->option_text("NAME");
   CLI::Option* software = play->add_flag("--software", options->software, "Draw with the software renderer");
   play->add_flag("--accelerated", options->accelerated,
                  "Draw with the accelerated renderer even where it rasterises on the CPU")

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <string>
 
 #include "app/GameShell.h"
 
@@ -14,6 +15,8 @@ struct PlayOptions {
   bool software = false;     // the software renderer
   bool accelerated = false;  // the accelerated renderer, even on a CPU rasteriser
   bool fullscreen = false;   // start in desktop fullscreen
+  // The scene the run opens with: the lobby, or a machine for development.
+  std::string firstScene = kFirstScene;
   // Save a PNG of the frame drawn once `screenshotAfter` seconds of game have passed, then stop.
   std::optional<std::filesystem::path> screenshot;
   double screenshotAfter = 2.0;

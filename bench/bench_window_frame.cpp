@@ -13,6 +13,7 @@
 #include "platform/base/DataFolder.h"
 #include "platform/base/Log.h"
 #include "platform/sdl/SdlBackend.h"
+#include "scenes/ViredOradScene.h"
 
 namespace {
 
@@ -43,7 +44,7 @@ class FarmWindow {
       state.SkipWithError("no SDL window");
       return;
     }
-    _shell = std::make_unique<app::GameShell>(std::move(backend), window.contentRoot);
+    _shell = std::make_unique<app::GameShell>(std::move(backend), window.contentRoot, ViredOradScene::kName);
     for (int i = 0; i < 30; ++i) engine().RunFrame(kFrame);  // rasters and text cached
     if (!KoReels::instance()) {
       state.SkipWithError("the farm machine did not open");

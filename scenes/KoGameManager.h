@@ -1,19 +1,33 @@
 #pragma once
 
+#include <string>
+
 #include "machine/KoMachinePorts.h"
 #include "platform/Engine.h"
+#include "platform/Settings.h"
 #include "platform/Singleton.h"
 
 namespace reelhall {
 
 // The app-wide manager that lives for the whole run: the expanding-wild switch read by the
-// machines and the mill bonus, and the frame rate the game runs at.
+// machines and the mill bonus, the frame rate the game runs at, and the links of the game's
+// store page and support address (deployment settings).
 class KoGameManager : public platform::Singleton<KoGameManager>, public KoExpandWildSetting {
  public:
   static constexpr int kTargetFrameRate = 60;
 
+  explicit KoGameManager(platform::DeploymentSettings settings = {}) : _settings(std::move(settings)) {}
+
   bool expandWild() const override { return _expandWild; }
   void setExpandWild(bool value) override { _expandWild = value; }
+
+  const std::string& androidAppLink() const { return _settings.storePageUrl; }
+  const std::string& supportEmail() const { return _settings.supportEmail; }
+
+  // The rate button: the store page in the platform's browser.
+  void Rate() {
+    if (engine()) engine()->backend().OpenUrl(androidAppLink());
+  }
 
  protected:
   void OnSingletonAwake() override {
@@ -22,6 +36,7 @@ class KoGameManager : public platform::Singleton<KoGameManager>, public KoExpand
 
  private:
   bool _expandWild = false;
+  platform::DeploymentSettings _settings;
 };
 
 }  // namespace reelhall

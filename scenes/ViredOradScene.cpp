@@ -9,7 +9,10 @@
 #include "platform/Button.h"
 #include "platform/Image.h"
 #include "platform/base/Log.h"
+#include "scenes/KoGameMachines.h"
+#include "scenes/KoGameScaler.h"
 #include "scenes/KoMachineKeyboard.h"
+#include "scenes/KoSceneDoors.h"
 #include "scenes/MessageScreen.h"
 #include "scenes/ProfileResetNotice.h"
 #include "scenes/KoLFMachineScreen.h"
@@ -64,6 +67,10 @@ void FrameTheReels(const KoMachineScreen& screen) {
 }  // namespace
 
 void ViredOradScene::Build(platform::Node& root) const {
+  AddSceneManager(root);
+  root.AddComponent<KoGame>();
+  // The top panel goes back to the lobby through the farm's loading screen.
+  KoLobbyDoor& door = root.AddComponent<KoLobbyDoor>(FindGameMachine(kName)->loadingScene);
   const std::filesystem::path file = _contentRoot / kMachineFile;
   KoMachineLoadResult loaded = MachineLoader::FromFile(file);
   if (!loaded.machine) {
@@ -81,6 +88,7 @@ void ViredOradScene::Build(platform::Node& root) const {
   const KoLFMachineScreen farm =
       BuildFarmMachineScreen<KoLFReels>(root, machine, {.developmentKeys = _developmentKeys});
   FrameTheReels(farm.screen);
+  farm.screen.topPanel->lobby = &door;
   if (platform::Button* spin = farm.screen.bottomPanel->spinButton) spin->node().setAnchoredPosition(kSpinButtonPosition);
   root.AddChild("Keyboard").AddComponent<KoMachineKeyboard>();
   AddProfileResetNotice(root);

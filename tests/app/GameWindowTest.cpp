@@ -7,13 +7,17 @@
 #include <fstream>
 #include <memory>
 #include <set>
+#include <string>
 
 #include "app/GameShell.h"
 #include "app/PlayLoop.h"
 #include "app/Screenshots.h"
+#include "lobby/KoGameLobby.h"
 #include "machine/KoReels.h"
 #include "platform/base/DataFolder.h"
 #include "platform/sdl/SdlBackend.h"
+#include "scenes/GameScenes.h"
+#include "scenes/ViredOradScene.h"
 #include "support/TempFolder.h"
 
 namespace reelhall::testing {
@@ -72,10 +76,12 @@ size_t DistinctColours(const Picture& picture) {
   return colours.size();
 }
 
-// The farm machine from the source tree's content on SDL's offscreen driver and the software
-// renderer, at 1280 x 720, with a throw-away data folder.
+// The game from the source tree's content on SDL's offscreen driver and the software renderer,
+// at 1280 x 720, with a throw-away data folder. It opens with the lobby, as `reelhall play` does.
 class GameWindow : public ::testing::Test {
  protected:
+  explicit GameWindow(std::string firstScene = kFirstScene) : _firstScene(std::move(firstScene)) {}
+
   void SetUp() override {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     // SDL would keep the screen saver off by itself; allowed here, it is the game that stops it.
@@ -87,7 +93,7 @@ class GameWindow : public ::testing::Test {
     window.renderer = platform::RendererMode::Software;
     auto backend = platform::MakeSdlBackend(window);
     ASSERT_NE(backend, nullptr);
-    shell = std::make_unique<app::GameShell>(std::move(backend), window.contentRoot);
+    shell = std::make_unique<app::GameShell>(std::move(backend), window.contentRoot, _firstScene);
   }
   void TearDown() override {
     shell.reset();
@@ -114,13 +120,20 @@ class GameWindow : public ::testing::Test {
     return {int(r.min.x), int(720 - r.max().y), int(r.max().x), int(720 - r.min.y)};
   }
 
+  std::string _firstScene;
   TempFolder _data;
   std::unique_ptr<app::GameShell> shell;
 };
 
+// The farm machine opened directly (`reelhall play --machine ViredOrad`).
+class FarmWindow : public GameWindow {
+ protected:
+  FarmWindow() : GameWindow(ViredOradScene::kName) {}
+};
+
 TEST_F(GameWindow, KeepsTheScreenFromDimmingWhileTheGameRuns) { EXPECT_FALSE(SDL_IsScreenSaverEnabled()); }
 
-TEST_F(GameWindow, ReelsChangeOnScreenWhileTheySpinAndNothingElseMovesMuch) {
+TEST_F(FarmWindow, ReelsChangeOnScreenWhileTheySpinAndNothingElseMovesMuch) {
   Frames(30);
   ASSERT_NE(KoReels::instance(), nullptr) << "the farm machine opened";
   const Picture before(Shot("before.png"));
@@ -145,7 +158,7 @@ TEST_F(GameWindow, ReelsChangeOnScreenWhileTheySpinAndNothingElseMovesMuch) {
 
 // The machine at rest moves nothing, so once its frame has settled none is painted until the
 // player does something.
-TEST_F(GameWindow, AMachineAtRestPaintsNoFramesUntilAKeyIsPressed) {
+TEST_F(FarmWindow, AMachineAtRestPaintsNoFramesUntilAKeyIsPressed) {
   const auto painted = [this] { return static_cast<platform::SdlBackend&>(shell->engine().backend()).paintedFrames(); };
   Frames(60);
   ASSERT_NE(KoReels::instance(), nullptr) << "the farm machine opened";
@@ -157,6 +170,16 @@ TEST_F(GameWindow, AMachineAtRestPaintsNoFramesUntilAKeyIsPressed) {
   Key(platform::InputEvent::Kind::KeyUp, platform::Key::Down);
   Frames(10);
   EXPECT_GT(painted(), settled) << "the new bet is shown";
+}
+
+TEST_F(GameWindow, OpensWithTheLobbyDrawn) {
+  Frames(10);
+  EXPECT_EQ(shell->engine().scenes().activeSceneName(), kFirstScene);
+  EXPECT_NE(shell->engine().scenes().activeSceneRoot()->GetComponent<KoGameLobby>(), nullptr);
+  EXPECT_EQ(KoReels::instance(), nullptr) << "no machine runs in the lobby";
+  const Picture lobby(Shot("lobby.png"));
+  ASSERT_TRUE(lobby.loaded());
+  EXPECT_GT(DistinctColours(lobby), 200u) << "a drawn lobby, not a blank screen";
 }
 
 TEST_F(GameWindow, F12SavesAScreenshotInTheDataFolder) {

@@ -40,10 +40,11 @@ class SceneFixture {
   }
   void WriteMachine(const std::string& text) { std::ofstream(machineFile(), std::ios::binary) << text; }
 
-  // Registers the scenes and opens the farm machine, then lets its screen start.
-  void Open() {
+  // Registers the scenes and opens `scene` (the farm machine unless told), then lets its screen
+  // start.
+  void Open(const char* scene = ViredOradScene::kName) {
     RegisterGameScenes(harness.engine().scenes(), contentRoot());
-    harness.engine().scenes().LoadNow(kFirstScene);
+    harness.engine().scenes().LoadNow(scene);
     harness.advanceFrames(2);
   }
 

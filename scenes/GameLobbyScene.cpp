@@ -1,0 +1,37 @@
+#include "scenes/GameLobbyScene.h"
+
+#include "lobby/KoGameBack.h"
+#include "lobby/KoGameLobby.h"
+#include "platform/Button.h"
+#include "platform/Image.h"
+#include "scenes/KoGameMachines.h"
+#include "scenes/KoGameScaler.h"
+#include "scenes/KoSceneDoors.h"
+
+namespace reelhall {
+namespace {
+
+KoLobbyScrollView GameMachineList() {
+  KoLobbyScrollView list;
+  for (const KoGameMachine& machine : kGameMachines) {
+    list.scenes.push_back({.sceneName = machine.loadingScene, .sprite = machine.tile, .levelToUnlock = machine.levelToUnlock});
+  }
+  list.sceneBoard = platform::Template("Tile", KoGameBack::BuildTile);
+  list.comingSoon = platform::Template("ComingSoon", [](platform::Node& tile) {
+    tile.setSizeDelta({270, 390});
+    tile.AddComponent<platform::Image>("art/lobby/tile_coming_soon.svg");
+    tile.AddComponent<platform::Button>();
+  });
+  return list;
+}
+
+}  // namespace
+
+void GameLobbyScene::Build(platform::Node& root) const {
+  AddAppManagers(root);
+  root.AddComponent<KoGame>();
+  KoMachineDoor& door = root.AddComponent<KoMachineDoor>();
+  KoGameLobby::Build(root, GameMachineList(), &door);
+}
+
+}  // namespace reelhall

@@ -1,0 +1,276 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+#include <string>
+#include <vector>
+
+#include "SceneTestSupport.h"
+#include "lobby/KoGameBack.h"
+#include "lobby/KoGameLobby.h"
+#include "lobby/KoLobbyNotice.h"
+#include "panels/KoBankCoinPanel.h"
+#include "panels/KoTopPanel.h"
+#include "platform/base/Log.h"
+#include "scenes/KoGameManager.h"
+#include "scenes/KoGameMachines.h"
+#include "scenes/KoGameScaler.h"
+#include "scenes/KoLFLoading.h"
+#include "scenes/KoLFProgressBar.h"
+#include "scenes/KoSceneManager.h"
+
+namespace reelhall::testing {
+namespace {
+
+struct ProgressReport {
+  float progress;
+  bool completed;
+};
+
+// Two plain scenes and a scene manager kept across them, on the virtual clock.
+class SceneManagerTest : public ::testing::Test {
+ protected:
+  SceneManagerTest() {
+    harness.engine().scenes().Register("First", [](platform::Node& root) {
+      root.AddChild("SceneManager").AddComponent<KoSceneManager>();
+    });
+    harness.engine().scenes().Register("Second", [](platform::Node& root) { root.AddChild("SecondScreen"); });
+    harness.engine().scenes().LoadNow("First");
+    harness.advanceFrames(1);
+  }
+  KoSceneManager& manager() { return *KoSceneManager::instance(); }
+  KoSceneManager::Progress Recorder(std::vector<ProgressReport>& into) {
+    return [&into](float progress, bool completed) { into.push_back({progress, completed}); };
+  }
+  const std::string& active() { return harness.engine().scenes().activeSceneName(); }
+
+  std::vector<std::string> lines;
+  platform::ScopedLogSink sink{[this](platform::LogLevel, std::string_view line) { lines.emplace_back(line); }};
+  platform::Harness harness;
+};
+
+TEST_F(SceneManagerTest, ProgressIsHalfOnceAssetsAreReleasedAndFullAtActivation) {
+  std::vector<ProgressReport> reports;
+  ASSERT_TRUE(manager().LoadScene("Second", Recorder(reports)));
+  harness.advanceFrames(1);
+  ASSERT_EQ(reports.size(), 1u);
+  EXPECT_FLOAT_EQ(reports[0].progress, 0.5f) << "the asset release is the first half";
+  EXPECT_EQ(active(), "First") << "the new scene waits for its activation";
+
+  EXPECT_TRUE(harness.advanceUntil(1, [&] { return active() == "Second"; }));
+  EXPECT_FLOAT_EQ(reports.back().progress, 1.0f);
+  for (const ProgressReport& report : reports) EXPECT_FALSE(report.completed) << "completion is the scene change";
+  EXPECT_NE(harness.scene().FindInDescendants("SecondScreen"), nullptr);
+  EXPECT_FALSE(manager().busy());
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "completed"), lines.end());
+  EXPECT_NE(std::find_if(lines.begin(), lines.end(), [](const std::string& l) { return l.starts_with("_assetAsync "); }),
+            lines.end());
+  EXPECT_TRUE(manager().node().IsChildOf(harness.engine().keptRoot())) << "kept across the change";
+}
+
+TEST_F(SceneManagerTest, RefusesASecondLoadWhileOneRunsAndKeepsReportingTheFirst) {
+  std::vector<ProgressReport> first, second;
+  ASSERT_TRUE(manager().LoadScene("Second", Recorder(first)));
+  EXPECT_FALSE(manager().LoadScene("First", Recorder(second)));
+  EXPECT_TRUE(harness.advanceUntil(1, [&] { return active() == "Second"; }));
+  EXPECT_FALSE(first.empty());
+  EXPECT_TRUE(second.empty());
+  harness.advanceFrames(3);
+  EXPECT_EQ(active(), "Second") << "the refused load never runs";
+}
+
+TEST_F(SceneManagerTest, IgnoresASceneThatCannotBeLoaded) {
+  std::vector<ProgressReport> reports;
+  EXPECT_FALSE(manager().LoadScene("NoSuchScene", Recorder(reports)));
+  harness.advanceFrames(3);
+  EXPECT_TRUE(reports.empty());
+  EXPECT_EQ(active(), "First");
+  EXPECT_FALSE(manager().busy()) << "a load after it is accepted";
+  EXPECT_TRUE(manager().LoadScene("Second", Recorder(reports)));
+}
+
+TEST_F(SceneManagerTest, AMinimumDurationHoldsTheEndOfTheLoad) {
+  manager().setMinimumSeconds(0.5f);
+  std::vector<ProgressReport> reports;
+  ASSERT_TRUE(manager().LoadScene("Second", Recorder(reports)));
+  harness.advance(0.25);
+  EXPECT_TRUE(manager().busy());
+  EXPECT_TRUE(harness.advanceUntil(1, [&] { return !manager().busy(); }));
+}
+
+TEST(KoLFProgressBar, ShowsTheValueAsAFillAndAPercentage) {
+  platform::Node root("Root");
+  KoLFProgressBar& bar = KoLFProgressBar::Build(root, 700, 40, "Loading");
+  const float fillWidth = bar.bar->sizeDelta().x;
+  struct Case {
+    float value, shown;
+    const char* label;
+  };
+  for (const Case& c : {Case{0, 0, "0.0%"}, Case{0.375f, 0.375f, "37.5%"}, Case{1, 1, "100.0%"},
+                        Case{1.4f, 1, "100.0%"}, Case{-0.2f, 0, "0.0%"}}) {
+    bar.setValue(c.value);
+    EXPECT_FLOAT_EQ(bar.value(), c.shown) << c.value;
+    EXPECT_EQ(bar.percentText->text(), c.label) << c.value;
+    EXPECT_FLOAT_EQ(bar.bar->anchoredPosition().x, -fillWidth * (1 - c.shown)) << c.value;
+  }
+  EXPECT_EQ(bar.text(), "Loading");
+}
+
+TEST(KoGameScaler, FitsTabletsToTheWidthAndPhonesToTheHeight) {
+  struct Case {
+    const char* model;
+    float fit;
+  };
+  for (const Case& c : {Case{"iPad8,1", KoGameScaler::kMatchWidth}, Case{"iPhone12,3", KoGameScaler::kMatchHeight},
+                        Case{"Pixel 7", 0.3f}}) {
+    platform::Node node("Canvas");
+    KoGameScaler& scaler = node.AddComponent<KoGameScaler>(0.3f);
+    scaler.Scale(c.model);
+    EXPECT_FLOAT_EQ(scaler.matchWidthOrHeight(), c.fit) << c.model;
+  }
+}
+
+TEST(KoGameManager, RatesTheGameOnItsStorePageAndSetsTheFrameRate) {
+  platform::Harness harness;
+  platform::DeploymentSettings settings;
+  settings.storePageUrl = "https://store.test/reelhall";
+  harness.engine().time().setTargetFrameRate(30);
+  KoGameManager& manager = harness.scene().AddChild("GameManager").AddComponent<KoGameManager>(settings);
+  harness.advanceFrames(1);
+  EXPECT_EQ(harness.engine().time().targetFrameRate(), KoGameManager::kTargetFrameRate);
+  manager.Rate();
+  EXPECT_EQ(harness.backend().openedUrls(), std::vector<std::string>{"https://store.test/reelhall"});
+}
+
+// The game's scenes on a test farm machine, opened at the lobby as the game starts.
+class GameFlow : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    fixture.UseTestMachine();
+    fixture.profile.setMaxStep(5);
+    KoLFLoading::state = KoLoadingState::In;
+    fixture.Open(kFirstScene);
+  }
+  const std::string& active() { return fixture.harness.engine().scenes().activeSceneName(); }
+  bool ReachScene(const std::string& scene) {
+    return fixture.harness.advanceUntil(10, [&] { return active() == scene && KoSceneManager::instance() &&
+                                                         !KoSceneManager::instance()->busy(); }) &&
+           (fixture.harness.advanceFrames(2), true);
+  }
+  KoGameLobby& lobby() { return *fixture.harness.engine().scenes().activeSceneRoot()->GetComponent<KoGameLobby>(); }
+  KoGameBack& Tile(const std::string& scene) {
+    for (const auto& child : lobby().themesContent->children()) {
+      if (auto* back = child->GetComponent<KoGameBack>(); back && back->data.sceneName == scene) return *back;
+    }
+    throw std::runtime_error("no tile " + scene);
+  }
+  platform::Node& LobbyButton() { return *dynamic_cast<KoTopPanel&>(*fixture.reels().topPanel).node().Find("Lobby"); }
+  int64_t Balance() { return dynamic_cast<KoTopPanel&>(*fixture.reels().topPanel).coinPanel->bank(); }
+
+  SceneFixture fixture;
+};
+
+TEST_F(GameFlow, TheFarmMachineIsEnteredAndLeftThroughItsLoadingScreen) {
+  const KoGameMachine& farm = *FindGameMachine(ViredOradScene::kName);
+  fixture.harness.click(Tile(farm.loadingScene).playButton->node());
+  ASSERT_TRUE(ReachScene(farm.loadingScene));
+  EXPECT_EQ(KoLFLoading::state, KoLoadingState::In);
+  platform::Node* bar = fixture.harness.scene().FindInDescendants("ProgressBar");
+  ASSERT_NE(bar, nullptr);
+  EXPECT_EQ(bar->GetComponent<KoLFProgressBar>()->value(), 0) << "a second passes before the load starts";
+  ASSERT_TRUE(ReachScene(ViredOradScene::kName));
+  ASSERT_NE(KoReels::instance(), nullptr);
+
+  fixture.harness.click(LobbyButton());
+  ASSERT_TRUE(ReachScene(farm.loadingScene));
+  EXPECT_EQ(KoLFLoading::state, KoLoadingState::Out);
+  ASSERT_TRUE(ReachScene(kFirstScene));
+  EXPECT_EQ(KoReels::instance(), nullptr);
+  EXPECT_TRUE(Tile(farm.loadingScene).toggle()->isOn()) << "the last machine is highlighted again";
+}
+
+TEST_F(GameFlow, TheBalanceAndTheBetStepSurviveAVisitToTheLobby) {
+  const KoGameMachine& farm = *FindGameMachine(ViredOradScene::kName);
+  fixture.harness.click(Tile(farm.loadingScene).playButton->node());
+  ASSERT_TRUE(ReachScene(ViredOradScene::kName));
+  fixture.panel().OnChangeMultipiler(+1);
+  fixture.panel().OnChangeMultipiler(+1);
+  const int32_t step = fixture.panel().step();
+  ASSERT_GT(step, 1);
+  fixture.KeyDown(platform::Key::Space);
+  fixture.KeyUp(platform::Key::Space);
+  ASSERT_TRUE(fixture.harness.advanceUntil(30, [&] { return fixture.reels().enable(); }));
+  fixture.harness.advance(3);  // the win presentation settles
+  const int64_t balance = Balance();
+  ASSERT_NE(balance, KoGameData().coins) << "the spin paid or cost something";
+
+  fixture.harness.click(LobbyButton());
+  ASSERT_TRUE(ReachScene(kFirstScene));
+  platform::Node* lobbyCoins = fixture.harness.scene().FindInDescendants("TopBar");
+  ASSERT_NE(lobbyCoins, nullptr);
+  EXPECT_EQ(lobbyCoins->GetComponentInChildren<KoBankCoinPanel>()->bank(), balance) << "the lobby shows the balance";
+
+  fixture.harness.click(Tile(farm.loadingScene).image->node());
+  ASSERT_TRUE(ReachScene(ViredOradScene::kName));
+  EXPECT_EQ(Balance(), balance);
+  EXPECT_EQ(fixture.panel().step(), step);
+}
+
+TEST_F(GameFlow, APackMachineTileSaysItIsComingAndOpensNothing) {
+  const KoGameMachine& zombie = *FindGameMachine("Dirediruvo");
+  fixture.profile.setLevel(zombie.levelToUnlock);
+  fixture.harness.engine().scenes().LoadNow(kFirstScene);  // reopened at the new level
+  fixture.harness.advanceFrames(2);
+  fixture.harness.click(Tile(zombie.loadingScene).playButton->node());
+  fixture.harness.advanceFrames(5);
+  EXPECT_EQ(active(), kFirstScene);
+  EXPECT_TRUE(lobby().notice->showing());
+  EXPECT_EQ(lobby().notice->label->text(), KoGameLobby::kComingSoonText);
+  EXPECT_EQ(fixture.profile.selectedTheme(), "");
+}
+
+TEST(FarmOpenedDirectly, WiresItsControllerToTheGameManagerThatRuns) {
+  SceneFixture fixture;
+  fixture.UseTestMachine();
+  fixture.Open();
+  ASSERT_NE(KoGameManager::instance(), nullptr);
+  EXPECT_EQ(fixture.reels().expandWildSetting, KoGameManager::instance()) << "not a duplicate that went away";
+  ASSERT_NE(KoSceneManager::instance(), nullptr) << "the way back to the lobby works from the first scene too";
+}
+
+TEST(KoLFLoading, PicksTheMachineOfItsKindOrTheLobbyByDirection) {
+  struct Case {
+    KoLoadingState state;
+    const char* expected;
+  };
+  SlotSceneLoad slot;
+  slot.slotSceneName = "VivaRodiZedi";
+  const KoLFLoading farm;
+  const KoCSLoading classic;
+  const KoZLLoading zombie;
+  EXPECT_EQ(farm.machineScene(), "ViredOrad");
+  EXPECT_EQ(classic.machineScene(), "RazidEdovu");
+  EXPECT_EQ(zombie.machineScene(), "Dirediruvo");
+  EXPECT_EQ(slot.machineScene(), "VivaRodiZedi");
+  for (const char* builtIn : {"ViredOrad", "VivaRodiZedi", "GameLobby"}) EXPECT_TRUE(KoLFLoading::IsBuiltIn(builtIn));
+  for (const char* pack : {"RazidEdovu", "Dirediruvo", "viredorad", "gamelobby"}) EXPECT_FALSE(KoLFLoading::IsBuiltIn(pack));
+}
+
+TEST_F(GameFlow, ALoadingScreenWhosePackMachineIsMissingGoesBackToTheLobby) {
+  SlotSceneLoad* loader = nullptr;
+  fixture.harness.engine().scenes().Register("MissingLoading", [&loader](platform::Node& root) {
+    loader = &root.AddComponent<SlotSceneLoad>();
+    loader->slotSceneName = "NotInstalled";
+  });
+  fixture.harness.engine().scenes().LoadNow("MissingLoading");
+  std::vector<std::string> errors;
+  platform::ScopedLogSink sink([&](platform::LogLevel level, std::string_view line) {
+    if (level == platform::LogLevel::Error && line.find("NotInstalled") != std::string_view::npos) errors.emplace_back(line);
+  });
+  ASSERT_TRUE(ReachScene(kFirstScene));
+  EXPECT_EQ(errors.size(), 1u) << "the missing machine is logged once";
+}
+
+}  // namespace
+}  // namespace reelhall::testing
