@@ -1,7 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
+
+#include "state/KoFeatureRecord.h"
 
 namespace reelhall {
 
@@ -45,13 +49,32 @@ class KoStoreEntrance {
   virtual void OnBuyCoins() = 0;
 };
 
+// Runs the step that credits a collected reward to the balance, so that the machine can mark its
+// feature file on either side of it.
+using KoPaymentGuard = std::function<void(const std::function<void()>& credit)>;
+
 // The pop-up over the reels: a reward the player collects into the balance (the free-game
 // total), or a notice that closes by itself (a re-trigger's "MORE SPINS!").
 class KoRewardNotice {
  public:
   virtual ~KoRewardNotice() = default;
-  virtual void ShowReward(int64_t reward) = 0;
+  // On collect the credit runs inside `guard` (at once without one).
+  virtual void ShowReward(int64_t reward, KoPaymentGuard guard) = 0;
   virtual void ShowMessage(const std::string& message, float seconds) = 0;
+};
+
+// Where the machine keeps its running feature (free games, their reward, a theme's bonus), so a
+// kill or a closed window does not lose it: the machine's feature file in the data folder.
+class KoFeatureStore {
+ public:
+  virtual ~KoFeatureStore() = default;
+  // What the last run left; none when nothing was left (or what was left could not be read, which
+  // the store sets aside itself).
+  virtual std::optional<KoFeatureRecord> Load() = 0;
+  virtual void Save(const KoFeatureRecord& record) = 0;
+  virtual void Remove() = 0;
+  // Keeps a record this machine cannot play out of the way, not deleted.
+  virtual void SetAside(const std::string& reason) = 0;
 };
 
 // The app-wide switch of expanding wilds, kept across scenes by the game manager.

@@ -72,6 +72,7 @@ void KoReels::OnActivate() {
     sound->PlayReelSpinMusic();
   }
   StartSoundFadeOutTimer();
+  ResumeSavedFeature();
 }
 
 platform::Vec2 KoReels::GetTileSize() const {
@@ -155,7 +156,7 @@ void KoReels::Spin() {
   if (_reelAnimation) _reelAnimation->StopAnimatePlayLines();
   basePanel->setWin(0);
   // Whole coins per line: a total bet that does not divide evenly loses the remainder.
-  lineBet = unitBet > 0 ? static_cast<double>(basePanel->totalBet() / unitBet) : 0;
+  lineBet = unitBet > 0 ? static_cast<double>(_freeGameBet.value_or(basePanel->totalBet()) / unitBet) : 0;
   RandomeReels();
   if (simulating()) {
     Simulation();
@@ -174,6 +175,12 @@ void KoReels::Spin() {
     // One more draw, kept whatever it gives.
     RandomeReels();
     WithCounters([](KoSpinCounters& c) { ++c.numZerosRejected; });
+  }
+  if (_freeGame) {
+    // The spin's outcome is fixed now: a kill before it stops plays this very spin again.
+    _spinStops.clear();
+    for (KoReel* r : reels) _spinStops.push_back(r ? r->strips().curSymbolNode() : 0);
+    SaveFeature();
   }
   WithCounters([](KoSpinCounters& c) { ++c.numSpins; });
   if (KoSoundManager* sound = Sounds()) sound->FadeInReelSpinMusic();
@@ -220,10 +227,13 @@ void KoReels::FindPayLines() {
   StickSymbols(true);
   setEnable(true);
   _paylines = EvaluateGrid();
+  _spinStops.clear();
   if (!_paylines.empty()) {
     CalculateResult(_paylines);
+    if (_freeGame) SaveFeature();
     return;
   }
+  if (_freeGame) SaveFeature();
   _pauseDelay = engine()->sequences().DelayedCall(&node(), timings.reelPauseDelay, [this] {
     if (_freeGame) FreeGameAutoSpin();
     if (_autoSpin && !_freeGame) Spin();
@@ -264,7 +274,14 @@ void KoReels::AutoSpin() {
 }
 
 void KoReels::ShowAlert(int64_t reward) {
-  if (rewardAlert) rewardAlert->ShowReward(reward);
+  if (!rewardAlert) return;
+  _rewardToCollect = reward;
+  rewardAlert->ShowReward(reward, [this](const std::function<void()>& credit) {
+    PayFeature([&] {
+      credit();
+      _rewardToCollect = 0;
+    });
+  });
 }
 
 void KoReels::Simulation() {

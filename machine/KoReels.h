@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -65,6 +66,9 @@ class KoReels : public platform::Component, public platform::CurrentInstance<KoR
   // The app-wide expanding-wild switch; without one (the simulation tool, tests) the machine
   // keeps its own.
   KoExpandWildSetting* expandWildSetting = nullptr;
+  // Keeps the running feature across a kill or a closed window; without one (the simulation
+  // tool, tests) it is not kept.
+  std::unique_ptr<KoFeatureStore> featureStore;
   int rows = 3;
   int columns = 5;
   std::vector<KoReel*> reels;  // one slot per column, filled at activation
@@ -101,6 +105,9 @@ class KoReels : public platform::Component, public platform::CurrentInstance<KoR
   // The expanding-wild switch: the app-wide one when wired, else the machine's own.
   bool expandWildSwitch() const;
   void setExpandWildSwitch(bool value);
+  // The bet a running free game plays at, fixed when it starts; none outside free games (and in
+  // simulated ones, which play at the panel's bet).
+  std::optional<int64_t> freeGameBet() const { return _freeGameBet; }
 
   // --- the spin cycle ---
   // The spin button; also called by auto-spin and the free-spin sequence.
@@ -133,6 +140,14 @@ class KoReels : public platform::Component, public platform::CurrentInstance<KoR
   void FreeGameAutoSpin();
   bool SetPage(int page);
 
+  // --- the feature file ---
+  // Writes the running feature to the store, or removes its file when none runs.
+  void SaveFeature();
+  // Pays a win of the running feature: `credit` puts it in the balance and takes it out of the
+  // feature. The file first records the balance before the payment, so a machine reopened after
+  // a kill at any point pays the win once (docs/save-file.md, "Feature file").
+  void PayFeature(const std::function<void()>& credit);
+
   // --- overridable slots, in slot order ---
   virtual void OnActivate();
   virtual void StickSymbols(bool checkFreeGame);
@@ -142,6 +157,12 @@ class KoReels : public platform::Component, public platform::CurrentInstance<KoR
   virtual void BonusGameEnd();
   virtual void EndFreeGame();
   virtual void UpdateFreeGamePanel(bool value);
+  // The running feature as plain data; none outside a feature.
+  virtual std::optional<KoFeatureRecord> FeatureRecord() const;
+  // Opens a feature an earlier run left; false when the record does not fit this machine.
+  virtual bool ResumeFeature(const KoFeatureRecord& record);
+  // Puts a resumed free game's spins, win, bet, sticky symbols and the spin under way back.
+  virtual void RestoreFreeGame(const KoFeatureRecord& record);
 
   // The wins of the last evaluated spin (the presentation points into them).
   const KoPaylineList& paylines() const { return _paylines; }
@@ -157,6 +178,12 @@ class KoReels : public platform::Component, public platform::CurrentInstance<KoR
 
  private:
   bool simulating() const;
+  // The free game's switch and its screen, without the feature file.
+  void SwitchFreeGame(bool value);
+  void ResumeSavedFeature();
+  bool FitsFreeGame(const KoFeatureRecord& record) const;
+  // A copy of `under` showing `type`, drawn above the reels for the rest of the free game.
+  void AddStickyOverlay(KoReel& reel, const KoSymbol& under, std::pair<int, int> cell, KoSymbolType type);
   void AfterReelsStopped();
   // The wins of the symbols standing in the grid now.
   KoPaylineList EvaluateGrid();
@@ -176,6 +203,11 @@ class KoReels : public platform::Component, public platform::CurrentInstance<KoR
   KoPaylineList _paylines;
   platform::SequenceId _pauseDelay;
   std::vector<int> _forcedStartPositions;
+  std::optional<int64_t> _freeGameBet;
+  // The start positions of the free spin under way; empty between spins.
+  std::vector<int> _spinStops;
+  // The free-game total the reward pop-up shows until it is collected.
+  int64_t _rewardToCollect = 0;
 };
 
 }  // namespace reelhall

@@ -10,6 +10,11 @@ namespace reelhall {
 
 void KoReels::setFreeGame(bool value) {
   if (value == _freeGame) return;
+  SwitchFreeGame(value);
+  SaveFeature();
+}
+
+void KoReels::SwitchFreeGame(bool value) {
   _freeGame = value;
   if (simulating()) {
     // Simulated free games only switch the strips.
@@ -28,6 +33,8 @@ void KoReels::setFreeGame(bool value) {
 void KoReels::StartFreeGame() {
   // Only the flag: the spin button keeps its look.
   _autoSpin = false;
+  // The bet controls are out of reach while free spins play, at the bet they started with.
+  _freeGameBet = basePanel ? basePanel->totalBet() : 0;
   SetPage(1);
   UpdateFreeGamePanel(true);
   engine()->sequences().DelayedCall(&node(), kFreeGameStartDelay, [this] { FreeGameAutoSpin(); });
@@ -48,6 +55,7 @@ void KoReels::EndFreeGame() {
   for (auto& [cell, overlay] : stickingSymbols)
     if (platform::Node* n = overlay ? overlay->node() : nullptr) n->Destroy();
   stickingSymbols.clear();
+  _freeGameBet.reset();
   SetPage(0);
   UpdateFreeGamePanel(false);
   if (KoSoundManager* sound = KoSoundManager::instance()) {
@@ -102,20 +110,24 @@ void KoReels::StickSymbols(bool checkFreeGame) {
         s->SetType(found->second->type(), false);
         continue;
       }
-      if (!s->Rule().sticksInFreeSpin || !s->node()) continue;
-      // The overlay is a copy drawn above the reels that stays for the rest of the free game.
-      platform::Node& copy = r->symbol.Instantiate(node(), s->node()->worldPosition());
-      auto* holder = copy.GetComponent<KoSymbolNode>();
-      if (!holder) {
-        copy.Destroy();
-        continue;
-      }
-      copy.setSize(s->node()->size());
-      holder->symbol().StartWith(s->type(), s->cell(), copy.localPosition(), s->maxTileSize());
-      copy.SetAsLastSibling();
-      stickingSymbols[key] = &holder->symbol();
+      if (s->Rule().sticksInFreeSpin) AddStickyOverlay(*r, *s, key, s->type());
     }
   }
+}
+
+void KoReels::AddStickyOverlay(KoReel& reel, const KoSymbol& under, std::pair<int, int> cell, KoSymbolType type) {
+  if (!under.node()) return;
+  // The overlay is a copy drawn above the reels that stays for the rest of the free game.
+  platform::Node& copy = reel.symbol.Instantiate(node(), under.node()->worldPosition());
+  auto* holder = copy.GetComponent<KoSymbolNode>();
+  if (!holder) {
+    copy.Destroy();
+    return;
+  }
+  copy.setSize(under.node()->size());
+  holder->symbol().StartWith(type, under.cell(), copy.localPosition(), under.maxTileSize());
+  copy.SetAsLastSibling();
+  stickingSymbols[cell] = &holder->symbol();
 }
 
 }  // namespace reelhall

@@ -1,5 +1,7 @@
 #include "panels/KoAlertRewardAnim.h"
 
+#include <utility>
+
 #include "panels/KoBankCoinPanel.h"
 #include "panels/KoStyle.h"
 #include "panels/KoUtilities.h"
@@ -8,8 +10,14 @@
 
 namespace reelhall {
 
+void KoAlertRewardAnim::ShowReward(int64_t reward, KoPaymentGuard guard) {
+  AppearWithReward(reward, nullptr);
+  _paymentGuard = std::move(guard);
+}
+
 void KoAlertRewardAnim::AppearWithReward(int64_t reward, Action callback) {
   _reward = reward;
+  _paymentGuard = {};
   platform::Sequences(node()).Cancel(_messageClose);
   _messageClose = {};
   Appear(true, std::move(callback));
@@ -45,7 +53,10 @@ void KoAlertRewardAnim::AddCoins() {
 void KoAlertRewardAnim::OnCollect() {
   // The buttons still take presses while the pop-up fades out; only the first collect pays.
   if (!_active || _closing) return;
-  AddCoins();
+  if (const KoPaymentGuard guard = std::exchange(_paymentGuard, {}))
+    guard([this] { AddCoins(); });
+  else
+    AddCoins();
   Disappear(nullptr);
 }
 

@@ -31,7 +31,7 @@ class KoAlertRewardAnim : public KoAlert, public KoRewardNotice {
   void AppearWithReward(int64_t reward, Action callback);
   // Title and message only, no board and no count-up; closes itself after `messageDuration`.
   void AppearWithMessage(const std::string& message, float messageDuration, Action callback);
-  void ShowReward(int64_t reward) override { AppearWithReward(reward, nullptr); }
+  void ShowReward(int64_t reward, KoPaymentGuard guard) override;
   void ShowMessage(const std::string& message, float seconds) override { AppearWithMessage(message, seconds, nullptr); }
   void AnimateRewardCoins(float from, float to);
   void AddCoins();
@@ -55,6 +55,8 @@ class KoAlertRewardAnim : public KoAlert, public KoRewardNotice {
 
   int64_t _reward = 0;
   platform::SequenceId _messageClose;
+  // Runs the credit of the reward shown now; none: the credit runs by itself.
+  KoPaymentGuard _paymentGuard;
 };
 
 template <class T>

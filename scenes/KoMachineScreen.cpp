@@ -32,6 +32,8 @@
 #include "scenes/KoPayTableBoard.h"
 #include "scenes/KoScreenSettings.h"
 #include "sound/KoSoundManager.h"
+#include "state/KoFeatureFile.h"
+#include "state/KoGameSettings.h"
 
 namespace reelhall {
 namespace {
@@ -221,6 +223,27 @@ void WireScreen(KoMachineScreen& screen, KoExpandWildSetting* expandWildSetting)
   spin->onReleased.Subscribe([hold] { hold->OnSpinUp(); }, hold);
 }
 
+// The controller's feature port: the machine's file in the data folder, through the profile's
+// storage as "settings.dat" is.
+class FeatureFilePort final : public KoFeatureStore {
+ public:
+  explicit FeatureFilePort(KoFeatureFile file) : _file(std::move(file)) {}
+  std::optional<KoFeatureRecord> Load() override { return _file.Load(); }
+  void Save(const KoFeatureRecord& record) override { _file.Save(record); }
+  void Remove() override { _file.Remove(); }
+  void SetAside(const std::string& reason) override { _file.SetAside(reason); }
+
+ private:
+  KoFeatureFile _file;
+};
+
+// None without a profile: a feature is kept only beside the balance it pays into.
+std::unique_ptr<KoFeatureStore> FeatureFileOf(const std::string& machine) {
+  KoGameSettings* profile = KoGameSettings::instance();
+  if (!profile) return nullptr;
+  return std::make_unique<FeatureFilePort>(KoFeatureFile(profile->storage(), machine));
+}
+
 }  // namespace
 
 KoMachineScreen BuildMachineScreen(platform::Node& parent, const KoMachineDefinition& machine,
@@ -242,6 +265,7 @@ KoMachineScreen BuildMachineScreen(platform::Node& parent, const KoMachineDefini
   const auto [basePage, freePage] = BuildPages(root, *screen.reels);
   BuildPanels(root, *basePage, *freePage, machine, settings, factory, screen);
   WireScreen(screen, manager);
+  screen.reels->featureStore = FeatureFileOf(machine.name);
 
   parent.AddChild(std::move(rootOwned));
   return screen;

@@ -1,8 +1,5 @@
 #include "state/KoGameSettings.h"
 
-#include <chrono>
-#include <ctime>
-
 #include "platform/base/DataFolder.h"
 #include "platform/base/Log.h"
 #include "state/KoTimer.h"
@@ -10,18 +7,6 @@
 #include "state/SaveFileWriter.h"
 
 namespace reelhall {
-namespace {
-
-std::string utcStamp() {
-  const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
-  std::tm utc{};
-  gmtime_r(&now, &utc);
-  char text[32];
-  std::strftime(text, sizeof text, "%Y%m%dT%H%M%SZ", &utc);
-  return text;
-}
-
-}  // namespace
 
 KoGameSettings::KoGameSettings(SaveStorage& storage) : _storage(storage) {}
 
@@ -164,16 +149,10 @@ void KoGameSettings::StartFresh() {
 
 void KoGameSettings::SetAside(const std::string& reason) {
   const std::filesystem::path file = FilePath();
-  std::filesystem::path kept = file;
-  kept += ".corrupt-" + utcStamp();
-  for (int n = 2; _storage.Exists(kept); ++n) {
-    kept = file;
-    kept += ".corrupt-" + utcStamp() + "-" + std::to_string(n);
-  }
-  if (_storage.Rename(file, kept)) {
+  if (const std::optional<std::filesystem::path> kept = _storage.SetAside(file)) {
     platform::Log::Error(file.string() + " is not a readable profile (" + reason + "); kept it as " +
-                         kept.filename().string() + " and started a new profile");
-    _profileReset = KoProfileReset{kept};
+                         kept->filename().string() + " and started a new profile");
+    _profileReset = KoProfileReset{*kept};
   } else {
     platform::Log::Error(file.string() + " is not a readable profile (" + reason +
                          ") and could not be set aside; starting a new profile over it");

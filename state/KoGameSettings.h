@@ -84,6 +84,8 @@ class KoGameSettings : public platform::FirstInstance<KoGameSettings> {
   void setBoostedSpins(int32_t value);
 
   std::filesystem::path FilePath() const;
+  // Where the profile reads and writes the data folder; the machines' feature files go there too.
+  SaveStorage& storage() const { return _storage; }
   void Save();
   void Load();
   void Reset();

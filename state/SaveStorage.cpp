@@ -1,9 +1,22 @@
 #include "state/SaveStorage.h"
 
+#include <chrono>
+#include <ctime>
+#include <string>
+
 #include "platform/base/Files.h"
 
 namespace reelhall {
 namespace {
+
+std::string utcStamp() {
+  const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+  std::tm utc{};
+  gmtime_r(&now, &utc);
+  char text[32];
+  std::strftime(text, sizeof text, "%Y%m%dT%H%M%SZ", &utc);
+  return text;
+}
 
 class DiskStorage final : public SaveStorage {
  public:
@@ -25,6 +38,18 @@ class DiskStorage final : public SaveStorage {
 };
 
 }  // namespace
+
+std::optional<std::filesystem::path> SaveStorage::SetAside(const std::filesystem::path& file) {
+  const std::string stamp = utcStamp();
+  std::filesystem::path kept = file;
+  kept += ".corrupt-" + stamp;
+  for (int n = 2; Exists(kept); ++n) {
+    kept = file;
+    kept += ".corrupt-" + stamp + "-" + std::to_string(n);
+  }
+  if (!Rename(file, kept)) return std::nullopt;
+  return kept;
+}
 
 SaveStorage& SaveStorage::Disk() {
   static DiskStorage disk;

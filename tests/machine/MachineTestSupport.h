@@ -26,9 +26,14 @@
 
 namespace reelhall::testing {
 
-// The save file kept in memory.
+// The data folder's files kept in memory.
 class MemoryStorage final : public SaveStorage {
  public:
+  using Files = std::map<std::filesystem::path, std::vector<uint8_t>>;
+
+  MemoryStorage() = default;
+  explicit MemoryStorage(Files files) : _files(std::move(files)) {}
+
   bool Exists(const std::filesystem::path& file) override { return _files.contains(file); }
   std::optional<std::vector<uint8_t>> Read(const std::filesystem::path& file) override {
     auto it = _files.find(file);
@@ -37,19 +42,33 @@ class MemoryStorage final : public SaveStorage {
   }
   bool Replace(const std::filesystem::path& file, std::span<const uint8_t> bytes) override {
     _files[file].assign(bytes.begin(), bytes.end());
+    Journal();
     return true;
   }
-  bool Delete(const std::filesystem::path& file) override { return _files.erase(file) > 0; }
+  bool Delete(const std::filesystem::path& file) override {
+    const bool erased = _files.erase(file) > 0;
+    Journal();
+    return erased;
+  }
   bool Rename(const std::filesystem::path& from, const std::filesystem::path& to) override {
     auto it = _files.find(from);
     if (it == _files.end()) return false;
     _files[to] = it->second;
     _files.erase(it);
+    Journal();
     return true;
   }
 
+  const Files& files() const { return _files; }
+  // When set, receives the files as every change leaves them: what a kill right after it leaves.
+  std::vector<Files>* journal = nullptr;
+
  private:
-  std::map<std::filesystem::path, std::vector<uint8_t>> _files;
+  void Journal() {
+    if (journal) journal->push_back(_files);
+  }
+
+  Files _files;
 };
 
 class StoreSpy final : public IStoreOpener {
@@ -81,6 +100,18 @@ inline nlohmann::json WithStrips(nlohmann::json machine, const std::vector<std::
 inline const std::vector<std::string> kLosingStrips{"1 2 1 2 1 2 1 2", "3 4 3 4 3 4 3 4", "5 6 5 6 5 6 5 6"};
 // Symbol 2 everywhere: every pay line wins five of a kind.
 inline const std::vector<std::string> kWinningStrips{"2 2 2 2 2 2 2 2"};
+
+// A kill, and the data folder the next start finds: every node of the scene goes and the profile
+// with them; whatever their going writes is dropped, since a kill writes nothing, and the
+// storage holds `files`. The next screen built reads the profile and its feature from them.
+inline void KillTheGame(platform::Harness& harness, std::unique_ptr<KoGameSettings>& settings,
+                        MemoryStorage& storage, MemoryStorage::Files files) {
+  platform::Node& scene = harness.scene();
+  for (size_t i = scene.childCount(); i-- > 0;) scene.GetChild(i).Destroy();
+  harness.advanceFrames(1);
+  settings.reset();
+  storage = MemoryStorage(std::move(files));
+}
 
 // Nodes in the subtree, the root included.
 inline int CountNodes(const platform::Node& root) {

@@ -54,6 +54,8 @@ inline void ForceBonusSymbols(nlohmann::json& machine, int bonusReels) {
 template <class Reels = KoLFReels>
 class FarmMachineFixture : public ::testing::Test {
  protected:
+  explicit FarmMachineFixture(platform::HeadlessOptions options = {}) : harness(options) {}
+
   void Build(nlohmann::json machineJson = FarmMachineJson()) {
     platform::Random::Global().Seed(99);
     settings = std::make_unique<KoGameSettings>(storage);

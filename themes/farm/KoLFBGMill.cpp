@@ -41,7 +41,12 @@ float KoLFBGMill::Angle(platform::Vec2 f, platform::Vec2 t) {
 float KoLFBGMill::RandomAngle() {
   if (rewards.empty()) return node().localRotation();
   _stopIdx = platform::Random::Global().Range(0, static_cast<int>(rewards.size()));
-  const platform::Node* slot = rewards[static_cast<size_t>(_stopIdx)];
+  return AngleFor(_stopIdx);
+}
+
+float KoLFBGMill::AngleFor(int idx) const {
+  if (idx < 0 || idx >= static_cast<int>(rewards.size())) return node().localRotation();
+  const platform::Node* slot = rewards[static_cast<size_t>(idx)];
   // The slot's place on the unturned wheel, and where the first arrow points from the hub.
   const platform::Vec2 slotPlace = slot ? slot->localPosition() : platform::Vec2{0, 1};
   const platform::Node* pointer = arrows.empty() ? nullptr : arrows.front();
@@ -76,6 +81,16 @@ void KoLFBGMill::RotateCompleted() {
     sound->Stop(kWheelSound);
     sound->Play(kStopSound);
   }
+  CollectPrizes();
+}
+
+void KoLFBGMill::StopAt(int idx) {
+  _stopIdx = idx;
+  node().setLocalRotation(AngleFor(idx));
+  CollectPrizes();
+}
+
+void KoLFBGMill::CollectPrizes() {
   DefineWinners(_stopIdx);
   RotatetionEnded.Invoke(_winned);
   _winned.clear();

@@ -38,6 +38,11 @@ class KoLFBGMill : public platform::Component {
   // Chooses the slot the next turn stops on and returns the wheel rotation that brings it
   // under the first arrow after five full turns.
   float RandomAngle();
+  // The wheel rotation that brings slot `idx` under the first arrow after five full turns.
+  float AngleFor(int idx) const;
+  // Ends a turn at once on slot `idx` (the turn a kill cut short): the wheel stands there and
+  // the arrows collect, as when a turn stops.
+  void StopAt(int idx);
   // Direction from `f` to `t` in degrees, turned half round, in [0, 360).
   static float Angle(platform::Vec2 f, platform::Vec2 t);
   void DefineWinners(int idx);
@@ -53,6 +58,9 @@ class KoLFBGMill : public platform::Component {
   void OnDestroy() override;
 
  private:
+  // The arrows collect the slots at `_stopIdx` and the prizes are told.
+  void CollectPrizes();
+
   std::vector<KoLFBGReward*> _winned;
   int _millCount = 0;
   int _stopIdx = 0;

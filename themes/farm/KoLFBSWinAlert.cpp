@@ -27,7 +27,15 @@ void KoLFBSWinAlert::OnCollect() {
   if (!_active || _closing) return;
   // Only the bonus coins: the farm bottom panel already credited the win of the spin that
   // started the bonus when that win was written, so adding it here would pay it twice.
-  AddCoins();
+  const auto credit = [this] {
+    AddCoins();
+    // Paid: the feature file must not hold them any more.
+    if (bonusGame) bonusGame->setCoins(0);
+  };
+  if (reels)
+    reels->PayFeature(credit);
+  else
+    credit();
   // The machine's free-game start copies the multiplier and free spins from the bonus now,
   // before Reset clears them.
   if (reels) reels->setFreeGame(true);

@@ -79,7 +79,7 @@ void KoLFBonusGame::CanvasStatus(bool value) {
 
 void KoLFBonusGame::Take(KoLFBonusGameSettings settings) {
   // Only the field: the multiplier shows once a prize raises it.
-  _mulitplier = 1;
+  _mulitplier = kStartMultiplier;
   setMillSpins(settings.spins);
   setMillArrows(settings.arrows);
   setFreeSpins(settings.freeSpins);
@@ -89,6 +89,7 @@ void KoLFBonusGame::Appear(KoLFBonusGameSettings settings) {
   Take(settings);
   if (!_active) setActive(true);
   Fade(1, nullptr);
+  if (reels) reels->SaveFeature();
 }
 
 void KoLFBonusGame::FreeSpinOnly(KoLFBonusGameSettings settings) {
@@ -123,6 +124,8 @@ void KoLFBonusGame::RotationStart() {
     return;
   }
   mill->Roate();
+  // The slot is chosen: a kill during the turn collects it when the bonus opens again.
+  if (reels) reels->SaveFeature();
 }
 
 void KoLFBonusGame::RotationEnded(const std::vector<KoLFBGReward*>& list) {
@@ -130,6 +133,7 @@ void KoLFBonusGame::RotationEnded(const std::vector<KoLFBGReward*>& list) {
     if (prize) RewardForType(prize->type);
   _running = false;
   IsGameOver();
+  if (reels) reels->SaveFeature();
 }
 
 void KoLFBonusGame::RewardForType(KoLFBGRewardTypes reward) {
@@ -141,7 +145,7 @@ void KoLFBonusGame::RewardForType(KoLFBGRewardTypes reward) {
   if (e.millArrows) setMillArrows(_millArrows + e.millArrows);
   if (e.expandWild) {
     setExpandWild(true);
-    if (KoReels* reels = KoReels::instance()) reels->setExpandWildSwitch(true);
+    if (reels) reels->setExpandWildSwitch(true);
   }
 }
 
@@ -155,6 +159,56 @@ void KoLFBonusGame::IsGameOver() {
   platform::NodeSequences sequences = platform::Sequences(node());
   sequences.Cancel(_gameOver);
   _gameOver = sequences.DelayedCall(kAlertDelaySeconds, close);
+}
+
+KoFeatureRecord::Mill KoLFBonusGame::tallies() const {
+  KoFeatureRecord::Mill now;
+  now.coins = _coins;
+  now.freeSpins = _freeSpins;
+  now.multiplier = _mulitplier;
+  now.millSpins = _millSpins;
+  now.millArrows = _millArrows;
+  now.expandWild = _expandWild;
+  if (mill && mill->turning()) now.turn = mill->stopIdx();
+  now.winPopUp = alert && alert->active();
+  return now;
+}
+
+KoFeatureRecord::Mill KoLFBonusGame::TalliesOnAppear(KoLFBonusGameSettings settings) const {
+  KoFeatureRecord::Mill start = tallies();
+  start.multiplier = kStartMultiplier;
+  start.millSpins = settings.spins;
+  start.millArrows = std::min(settings.arrows, kMaxMillArrows);
+  start.freeSpins = settings.freeSpins;
+  start.winPopUp = false;
+  return start;
+}
+
+bool KoLFBonusGame::Resume(const KoFeatureRecord::Mill& saved) {
+  if (saved.millArrows > kMaxMillArrows) return false;
+  if (saved.turn && (saved.winPopUp || !mill || *saved.turn >= static_cast<int>(mill->rewards.size()))) return false;
+  setCoins(saved.coins);
+  setFreeSpins(saved.freeSpins);
+  setMillSpins(saved.millSpins);
+  setMillArrows(saved.millArrows);
+  setExpandWild(saved.expandWild);
+  // The starting x1 shows no label, as when the bonus opens.
+  if (saved.multiplier == kStartMultiplier)
+    _mulitplier = saved.multiplier;
+  else
+    setMulitplier(saved.multiplier);
+  // A mill with nothing left to turn would close on its win pop-up at once.
+  if (saved.winPopUp || (saved.millSpins == 0 && !saved.turn)) {
+    if (alert) alert->Appear(true, nullptr);
+    return true;
+  }
+  if (!_active) setActive(true);
+  Fade(1, nullptr);
+  if (saved.turn) {
+    _running = true;
+    mill->StopAt(*saved.turn);
+  }
+  return true;
 }
 
 }  // namespace reelhall

@@ -11,6 +11,7 @@
 #include "platform/Sequence.h"
 #include "platform/Text.h"
 #include "platform/Tween.h"
+#include "state/KoFeatureRecord.h"
 #include "themes/farm/KoLFBGRewardTypes.h"
 #include "themes/farm/KoLFBonusGameSettings.h"
 
@@ -19,18 +20,25 @@ namespace reelhall {
 class KoLFBGMill;
 class KoLFBGReward;
 class KoLFBSWinAlert;
+class KoReels;
 
 // The mill bonus layer and its tallies: each press turns the mill, every prize the arrows
 // collect adds to the coins, free spins, free-game multiplier, mill spins or arrows, or turns on
 // expanding wilds for the free games. When the mill spins are used up the win pop-up shows what
-// was won.
+// was won. Every change of the tallies goes to the machine's feature file, and a bonus left by
+// a kill opens again with its tallies.
 class KoLFBonusGame : public platform::Component {
  public:
   using Action = std::function<void()>;
   static constexpr float kFadeSeconds = 0.4f;
   static constexpr float kAlertDelaySeconds = 1.0f;
   static constexpr int kMaxMillArrows = 3;
+  // The free games' multiplier when the bonus opens.
+  static constexpr int kStartMultiplier = 1;
 
+  // The machine: its feature file hears every change of the tallies; the expanding-wild prize
+  // switches its wilds.
+  KoReels* reels = nullptr;
   KoLFBGMill* mill = nullptr;
   platform::Node* tutorial = nullptr;
   platform::Text* coinLabel = nullptr;
@@ -71,6 +79,15 @@ class KoLFBonusGame : public platform::Component {
   void RewardForType(KoLFBGRewardTypes reward);
   void IsGameOver();
   void CanvasStatus(bool value);
+
+  // The tallies now, with the slot of a turn under way.
+  KoFeatureRecord::Mill tallies() const;
+  // The tallies Appear(settings) would give, for a bonus still on its start pop-up.
+  KoFeatureRecord::Mill TalliesOnAppear(KoLFBonusGameSettings settings) const;
+  // Opens a bonus a kill cut short: the mill with these tallies (a turn under way stops on its
+  // slot at once), or only the win pop-up when that was up or no mill spins are left. False when
+  // the tallies do not fit this mill.
+  bool Resume(const KoFeatureRecord::Mill& saved);
 
  protected:
   void Awake() override;

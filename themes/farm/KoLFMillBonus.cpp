@@ -220,6 +220,7 @@ KoLFMillBonus BuildMillBonus(Node& parent, const KoLFMillLayout& layout, KoBankC
   layer.AddComponent<platform::CanvasGroup>().setAlpha(0);
   AddPicture(layer, "Backdrop", "art/farm/mill/mill_backdrop.svg", {0, 0}, {1280, 720});
   KoLFBonusGame& game = layer.AddComponent<KoLFBonusGame>();
+  game.reels = reels;
   BuildWheel(layer, layout, built.mill);
   game.mill = built.mill;
   BuildTallies(layer, game);

@@ -26,7 +26,7 @@ struct KoLFMillBonus {
 
 // Builds, as the last children of `parent` (over the machine), the mill bonus layer with the
 // wheel of `layout`, its start pop-up and its win pop-up, all hidden. `coins` receives the
-// bonus coins; `reels` starts the free games on collect.
+// bonus coins; `reels` keeps the bonus in its feature file and starts the free games on collect.
 KoLFMillBonus BuildMillBonus(platform::Node& parent, const KoLFMillLayout& layout, KoBankCoinPanel* coins,
                              KoReels* reels);
 

@@ -5,7 +5,9 @@
 #include "panels/KoAlertRewardAnim.h"
 #include "panels/KoBottomPanel.h"
 #include "platform/base/Log.h"
+#include "sound/KoSoundManager.h"
 #include "themes/farm/KoLFBGStartAlert.h"
+#include "themes/farm/KoLFBSWinAlert.h"
 #include "themes/farm/KoLFBonusGame.h"
 #include "themes/farm/KoLFFreeGamePanel.h"
 
@@ -22,6 +24,12 @@ int RetriggerSpins(int n) {
     case 5: return 30;
     default: return 0;
   }
+}
+
+// The multiplier label shows from x2 on.
+void ShowMultiplier(KoLFFreeGamePanel& panel, int multiplier) {
+  panel.setMultiplier(multiplier);
+  panel.setMuliplierEnable(multiplier >= 2);
 }
 
 }  // namespace
@@ -49,30 +57,79 @@ void KoLFReels::ScatterEvent(int scatterCount, KoSymbolType symbolType) {
   const KoLFBonusGameSettings settings = SettingsForScatter(scatterCount, symbolType);
   if (!alert) {
     platform::Log::Error("The farm machine has no mill bonus pop-up; its scatter win starts nothing");
-    return;
+  } else {
+    alert->settings = settings;
+    // During free games a re-trigger's spins went to the panel; a bonus scatter only stores its
+    // settings.
+    if (!freeGame()) {
+      if (symbolType == KoSymbolType::SymbolFreeSpin_S_1)
+        alert->FreeSpinGame();
+      else
+        alert->Appear(true, nullptr);
+    }
   }
-  alert->settings = settings;
-  if (freeGame()) return;
-  if (symbolType == KoSymbolType::SymbolFreeSpin_S_1)
-    alert->FreeSpinGame();
-  else
-    alert->Appear(true, nullptr);
+  SaveFeature();
 }
 
 void KoLFReels::UpdateFreeGamePanel(bool value) {
   KoReels::UpdateFreeGamePanel(value);
   if (!value || !freeGamePanel) return;
-  auto* panel = dynamic_cast<KoLFFreeGamePanel*>(freeGamePanel);
-  if (!panel) {
-    platform::Log::Error("The farm machine's free-game panel is not a farm free-game panel; wins are not multiplied");
-    return;
-  }
-  if (basePanel) panel->setTotalBet(basePanel->totalBet());
-  const KoLFBonusGame* bonus = alert ? alert->bonusGame : nullptr;
+  KoLFFreeGamePanel* panel = farmPanel();
+  if (!panel) return;
+  if (const std::optional<int64_t> bet = freeGameBet()) panel->setTotalBet(*bet);
+  const KoLFBonusGame* bonus = bonusGame();
   if (!bonus) return;
-  panel->setMultiplier(bonus->mulitplier());
-  panel->setMuliplierEnable(bonus->mulitplier() >= 2);
+  ShowMultiplier(*panel, bonus->mulitplier());
   panel->setFreeSpins(bonus->freeSpins());
+}
+
+std::optional<KoFeatureRecord> KoLFReels::FeatureRecord() const {
+  std::optional<KoFeatureRecord> record = KoReels::FeatureRecord();
+  if (record) {
+    if (const auto* panel = dynamic_cast<const KoLFFreeGamePanel*>(freeGamePanel);
+        panel && record->phase == KoFeatureRecord::Phase::FreeGames)
+      record->multiplier = panel->multiplier();
+    return record;
+  }
+  const KoLFBonusGame* bonus = bonusGame();
+  if (!bonus) return std::nullopt;
+  // From the start pop-up to the collect on the win pop-up, which starts the free games.
+  const bool talliesShown = bonus->active() || (bonus->alert && bonus->alert->active());
+  if (!talliesShown && !alert->active()) return std::nullopt;
+  record.emplace();
+  record->phase = KoFeatureRecord::Phase::Mill;
+  record->expandWild = expandWildSwitch();
+  record->mill = talliesShown ? bonus->tallies() : bonus->TalliesOnAppear(alert->settings);
+  return record;
+}
+
+bool KoLFReels::ResumeFeature(const KoFeatureRecord& record) {
+  if (record.phase != KoFeatureRecord::Phase::Mill) return KoReels::ResumeFeature(record);
+  KoLFBonusGame* bonus = bonusGame();
+  if (!bonus || !record.mill) return false;
+  setExpandWildSwitch(record.expandWild);
+  if (!bonus->Resume(*record.mill)) return false;
+  platform::Log::Info("The mill bonus of the last run goes on: " + std::to_string(record.mill->millSpins) +
+                      " mill spins left, " + std::to_string(record.mill->coins) + " coins won");
+  if (KoSoundManager* sound = KoSoundManager::instance()) sound->PlayReelBonusSpinMusic();
+  return true;
+}
+
+void KoLFReels::RestoreFreeGame(const KoFeatureRecord& record) {
+  KoReels::RestoreFreeGame(record);
+  KoLFFreeGamePanel* panel = farmPanel();
+  if (!panel) return;
+  panel->setTotalBet(record.totalBet);
+  ShowMultiplier(*panel, record.multiplier);
+}
+
+KoLFBonusGame* KoLFReels::bonusGame() const { return alert ? alert->bonusGame : nullptr; }
+
+KoLFFreeGamePanel* KoLFReels::farmPanel() const {
+  auto* panel = dynamic_cast<KoLFFreeGamePanel*>(freeGamePanel);
+  if (!panel && freeGamePanel)
+    platform::Log::Error("The farm machine's free-game panel is not a farm free-game panel; wins are not multiplied");
+  return panel;
 }
 
 }  // namespace reelhall

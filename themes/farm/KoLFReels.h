@@ -7,10 +7,12 @@
 namespace reelhall {
 
 class KoLFBGStartAlert;
+class KoLFBonusGame;
+class KoLFFreeGamePanel;
 
 // The farm machine's controller: a bonus scatter opens the mill bonus with mill spins and free
 // spins, a free-spin scatter goes straight to the free games, and free-spin scatters during free
-// games add spins.
+// games add spins. Its feature file also keeps the mill bonus and the free games' multiplier.
 class KoLFReels : public KoReels {
  public:
   static constexpr const char* kMoreSpinsMessage = "MORE SPINS!";
@@ -25,6 +27,14 @@ class KoLFReels : public KoReels {
 
   void ScatterEvent(int scatterCount, KoSymbolType symbolType) override;
   void UpdateFreeGamePanel(bool value) override;
+  std::optional<KoFeatureRecord> FeatureRecord() const override;
+  bool ResumeFeature(const KoFeatureRecord& record) override;
+  void RestoreFreeGame(const KoFeatureRecord& record) override;
+
+ private:
+  KoLFBonusGame* bonusGame() const;
+  // The free-game panel as the farm's; logged when it is another.
+  KoLFFreeGamePanel* farmPanel() const;
 };
 
 }  // namespace reelhall

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "maths/KoSymbolType.h"
+
+namespace reelhall {
+
+// A machine's running feature as plain data: what its feature file keeps so that free games, the
+// reward that closes them or the farm machine's mill bonus survive a kill or a closed window
+// (docs/save-file.md, "Feature file").
+struct KoFeatureRecord {
+  enum class Phase {
+    FreeGames,  // free spins are playing
+    Collect,    // the free games are over; their win waits on the reward pop-up
+    Mill,       // the farm machine's mill bonus, from its start pop-up to its win pop-up's collect
+  };
+
+  // A free-game symbol that holds its cell for the rest of the free game.
+  struct StickyCell {
+    int column = 0;
+    int row = 0;
+    KoSymbolType type = KoSymbolType::SymbolNone;
+    friend bool operator==(const StickyCell&, const StickyCell&) = default;
+  };
+
+  // The mill bonus's tallies.
+  struct Mill {
+    int64_t coins = 0;
+    int freeSpins = 0;
+    int multiplier = 0;
+    int millSpins = 0;  // left, the turn under way not counted
+    int millArrows = 0;
+    bool expandWild = false;
+    // The slot the turn under way stops on: its prizes are not in the tallies yet.
+    std::optional<int> turn;
+    // The win pop-up is up: the mill is over (a free-spin scatter skips it), what is left is the
+    // collect.
+    bool winPopUp = false;
+    friend bool operator==(const Mill&, const Mill&) = default;
+  };
+
+  Phase phase = Phase::FreeGames;
+  // Free spins still to play, the one under way included.
+  int32_t freeSpins = 0;
+  // What the free games won so far, or what the reward pop-up holds: not in the balance yet.
+  int64_t win = 0;
+  // The bet the free spins play at.
+  int64_t totalBet = 0;
+  // The free-game panel's multiplier (0 on a panel without one).
+  int multiplier = 0;
+  // The machine's expanding-wild switch.
+  bool expandWild = false;
+  std::vector<StickyCell> sticky;
+  // The start position of every reel for the free spin under way; empty between spins.
+  std::vector<int> spinStops;
+  std::optional<Mill> mill;  // in the Mill phase
+  // Written just before a win of the feature (the reward, the mill's coins) went to the balance,
+  // which then held this much. A balance that differs from it says the payment was made.
+  std::optional<int64_t> balanceBeforePayment;
+
+  // A record written as its win was being paid, read back after a kill: when `balance` shows the
+  // payment was made, the win leaves the record, so it is paid neither twice nor never.
+  void Settle(int64_t balance) {
+    if (!balanceBeforePayment) return;
+    if (balance != *balanceBeforePayment) {
+      if (phase == Phase::Collect) win = 0;
+      if (mill) mill->coins = 0;
+    }
+    balanceBeforePayment.reset();
+  }
+
+  friend bool operator==(const KoFeatureRecord&, const KoFeatureRecord&) = default;
+};
+
+}  // namespace reelhall

@@ -1,0 +1,153 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "ProfileFixture.h"
+#include "state/KoFeatureFile.h"
+
+namespace reelhall {
+namespace {
+
+using Phase = KoFeatureRecord::Phase;
+
+class FeatureFileTest : public testing::ProfileFixture {
+ protected:
+  std::filesystem::path FeatureFile() const { return folder.path() / "feature-ViredOrad.json"; }
+  void WriteText(const std::string& text) { std::ofstream(FeatureFile(), std::ios::binary) << text; }
+  std::vector<std::filesystem::path> Kept() const {
+    std::vector<std::filesystem::path> kept;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
+      if (entry.path().filename().string().starts_with("feature-ViredOrad.json.corrupt-")) kept.push_back(entry.path());
+    return kept;
+  }
+
+  KoFeatureFile file{storage, "ViredOrad"};
+};
+
+KoFeatureRecord FreeGames() {
+  KoFeatureRecord record;
+  record.freeSpins = 7;
+  record.win = 12345;
+  record.totalBet = 2000;
+  record.multiplier = 3;
+  record.expandWild = true;
+  record.sticky = {{0, 2, KoSymbolType::Symbol_1}, {4, 1, KoSymbolType::SymbolWild_1}};
+  record.spinStops = {3, 0, 17, 5, 9};
+  return record;
+}
+
+TEST_F(FeatureFileTest, ARecordComesBackAsItWasWrittenUntilTheFileIsRemoved) {
+  KoFeatureRecord mill;
+  mill.phase = Phase::Mill;
+  mill.mill.emplace();
+  mill.mill->coins = 2500;
+  mill.mill->freeSpins = 22;
+  mill.mill->multiplier = 2;
+  mill.mill->millSpins = 1;
+  mill.mill->millArrows = 3;
+  mill.mill->expandWild = true;
+  mill.mill->turn = 11;
+  mill.balanceBeforePayment = 987654321012;
+  KoFeatureRecord collect;
+  collect.phase = Phase::Collect;
+  collect.win = 4000;
+  for (const KoFeatureRecord& record : {FreeGames(), mill, collect}) {
+    ASSERT_TRUE(file.Save(record));
+    ASSERT_TRUE(std::filesystem::exists(FeatureFile()));
+    EXPECT_EQ(file.Load(), record);
+  }
+  file.Remove();
+  EXPECT_FALSE(std::filesystem::exists(FeatureFile()));
+  EXPECT_EQ(file.Load(), std::nullopt);
+  EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(FeatureFileTest, AFileThatCannotBeReadOrBelongsElsewhereIsSetAsideAndNotLoaded) {
+  const std::string good = KoFeatureFile::Write(FreeGames(), "ViredOrad");
+  const auto changed = [&](const std::string& from, const std::string& to) {
+    std::string text = good;
+    const size_t at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    return text.replace(at, from.size(), to);
+  };
+  struct Case {
+    const char* what;
+    std::string text;
+    const char* reason;
+  };
+  const std::vector<Case> cases = {
+      {"not JSON", "feature", "it is not JSON"},
+      {"empty", "", "it is not JSON"},
+      {"a list", "[1, 2]", "the file is not an object"},
+      {"another machine's", KoFeatureFile::Write(FreeGames(), "VivaRodiZedi"), "it belongs to machine VivaRodiZedi"},
+      {"a later version", changed("\"version\": 1", "\"version\": 2"), "version 2 is not one this game reads"},
+      {"an unknown phase", changed("\"freeGames\"", "\"jackpot\""), "phase \"jackpot\" is not a phase"},
+      {"negative spins", changed("\"freeSpins\": 7", "\"freeSpins\": -7"), "freeSpins is not a whole number"},
+      {"no bet", changed("\"totalBet\": 2000,", ""), "totalBet is missing"},
+      {"an unknown symbol", changed("\"Symbol_1\"", "\"Symbol_99\""), "sticky[0].symbol \"Symbol_99\" is not a symbol"},
+      {"a mill phase without its tallies", changed("\"freeGames\"", "\"mill\""), "mill is missing"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove_all(folder.path());
+    std::filesystem::create_directories(folder.path());
+    WriteText(c.text);
+    errors.clear();
+
+    EXPECT_EQ(file.Load(), std::nullopt);
+    EXPECT_FALSE(std::filesystem::exists(FeatureFile()));
+    const std::vector<std::filesystem::path> kept = Kept();
+    ASSERT_EQ(kept.size(), 1u);
+    std::ifstream in(kept[0], std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), c.text);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find(kept[0].filename().string()), std::string::npos) << errors[0];
+    EXPECT_NE(errors[0].find(c.reason), std::string::npos) << errors[0];
+  }
+}
+
+// A record read back after a kill during a payment: the balance tells whether the payment was
+// made, and a made payment leaves the record.
+TEST(KoFeatureRecordSettle, TakesThePaidWinOutOnlyWhenTheBalanceMovedSinceThePaymentBegan) {
+  KoFeatureRecord collect;
+  collect.phase = Phase::Collect;
+  collect.win = 4000;
+  KoFeatureRecord mill;
+  mill.phase = Phase::Mill;
+  mill.mill.emplace();
+  mill.mill->coins = 1500;
+  mill.mill->freeSpins = 10;
+  struct Case {
+    const char* what;
+    KoFeatureRecord record;
+    std::optional<int64_t> balanceBefore;
+    int64_t balanceNow;
+    int64_t winLeft, coinsLeft;
+  };
+  const std::vector<Case> cases = {
+      {"a reward being collected, not paid", collect, 100000, 100000, 4000, 0},
+      {"a reward being collected, paid", collect, 100000, 104000, 0, 0},
+      {"a reward not being collected", collect, std::nullopt, 104000, 4000, 0},
+      {"the mill's coins, not paid", mill, 100000, 100000, 0, 1500},
+      {"the mill's coins, paid", mill, 100000, 101500, 0, 0},
+      {"the mill not being collected", mill, std::nullopt, 101500, 0, 1500},
+  };
+  for (Case c : cases) {
+    SCOPED_TRACE(c.what);
+    c.record.balanceBeforePayment = c.balanceBefore;
+    c.record.Settle(c.balanceNow);
+    EXPECT_EQ(c.record.win, c.winLeft);
+    EXPECT_EQ(c.record.balanceBeforePayment, std::nullopt);
+    if (c.record.mill) {
+      EXPECT_EQ(c.record.mill->coins, c.coinsLeft);
+      // What the mill gave besides its coins stays.
+      EXPECT_EQ(c.record.mill->freeSpins, 10);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace reelhall
