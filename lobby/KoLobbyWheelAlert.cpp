@@ -2,6 +2,7 @@
 
 #include "lobby/KoBonusWheel.h"
 #include "panels/KoBankCoinPanel.h"
+#include "panels/KoStyle.h"
 
 namespace reelhall {
 
@@ -21,6 +22,11 @@ std::string_view KoLobbyWheelAlert::CoinReason() const { return KoCoinReason::Wh
 KoLobbyWheelAlert& KoLobbyWheelAlert::Build(platform::Node& parent, KoBankCoinPanel* coins) {
   KoLobbyWheelAlert& alert = KoAlertRewardAnim::Build<KoLobbyWheelAlert>(parent, coins, "art/ui/ribbon_title.svg");
   alert.node().setName("WheelPrizeAlert");
+  if (platform::Node* title = alert.node().Find("TitleHolder/Title")) {
+    platform::Node& caption = title->AddChild("Caption");
+    caption.StretchToParent();
+    KoStyle::Caption(caption, "WHEEL BONUS", 48, KoStyle::Headline);
+  }
   return alert;
 }
 
