@@ -19,6 +19,9 @@ struct KoCoinReason {
   static constexpr std::string_view Reward = "reward";      // a collected pop-up reward
   static constexpr std::string_view LevelUp = "levelup";    // the level-up pop-up
   static constexpr std::string_view Purchase = "purchase";  // the coin store
+  static constexpr std::string_view Wheel = "wheel";        // the lobby's bonus wheel
+  static constexpr std::string_view DailyReward = "dailyreward";  // the lobby's daily reward
+  static constexpr std::string_view Present = "present";    // the lobby's present
   static constexpr std::string_view Unspecified = "unspecified";
 };
 

@@ -2,6 +2,9 @@
 
 #include "lobby/KoGameBack.h"
 #include "lobby/KoGameLobby.h"
+#include "lobby/KoLobbyBottom.h"
+#include "lobby/KoLobbyRewards.h"
+#include "panels/KoBankCoinPanel.h"
 #include "platform/Button.h"
 #include "platform/Image.h"
 #include "scenes/KoGameMachines.h"
@@ -32,6 +35,12 @@ void GameLobbyScene::Build(platform::Node& root) const {
   root.AddComponent<KoGame>();
   KoMachineDoor& door = root.AddComponent<KoMachineDoor>();
   KoGameLobby::Build(root, GameMachineList(), &door);
+  // The free-coin rewards fill the places the lobby keeps for them; they pay through its balance.
+  platform::Node* wheelPlace = root.FindInDescendants(KoLobbyBottom::kWheelPlace);
+  platform::Node* presentPlace = root.FindInDescendants(KoLobbyBottom::kPresentPlace);
+  platform::Node* popUps = root.FindInDescendants(KoGameLobby::kPopUps);
+  if (wheelPlace && presentPlace && popUps)
+    AddLobbyRewards(*wheelPlace, *presentPlace, *popUps, root.GetComponentInChildren<KoBankCoinPanel>());
 }
 
 }  // namespace reelhall

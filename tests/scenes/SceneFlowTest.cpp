@@ -9,6 +9,7 @@
 #include "SceneTestSupport.h"
 #include "lobby/KoGameBack.h"
 #include "lobby/KoGameLobby.h"
+#include "lobby/KoLobbyDailyReward.h"
 #include "lobby/KoLobbyNotice.h"
 #include "panels/KoBankCoinPanel.h"
 #include "panels/KoTopPanel.h"
@@ -151,6 +152,12 @@ class GameFlow : public ::testing::Test {
     fixture.profile.setMaxStep(5);
     KoLFLoading::state = KoLoadingState::In;
     fixture.Open(kFirstScene);
+    // A first start greets the player with the daily reward over the tiles: take it first.
+    auto* daily = fixture.harness.engine().scenes().activeSceneRoot()->GetComponentInChildren<KoLobbyDailyReward>();
+    ASSERT_NE(daily, nullptr);
+    ASSERT_TRUE(daily->collect && daily->collect->IsInteractable());
+    fixture.harness.click(daily->collect->node());
+    fixture.harness.advance(2);
   }
   const std::string& active() { return fixture.harness.engine().scenes().activeSceneName(); }
   bool ReachScene(const std::string& scene) {
