@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace reelhall {
@@ -52,6 +53,15 @@ class KoRewardNotice {
   virtual ~KoRewardNotice() = default;
   virtual void ShowReward(int64_t reward) = 0;
   virtual void ShowMessage(const std::string& message, float seconds) = 0;
+};
+
+// The celebration of a big win over the reels ("BIG WIN", "HUGE WIN", "MEGA WIN"). It only
+// shows the coins: they reach the balance where every win does.
+class KoWinCelebration {
+ public:
+  virtual ~KoWinCelebration() = default;
+  // Celebrates `win`, played at `totalBet`; `closed` runs once the celebration has gone.
+  virtual void Celebrate(int64_t win, int64_t totalBet, std::function<void()> closed) = 0;
 };
 
 // The app-wide switch of expanding wilds, kept across scenes by the game manager.

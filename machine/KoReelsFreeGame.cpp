@@ -66,7 +66,8 @@ void KoReels::UpdateFreeGamePanel(bool value) {
     freeGamePanel->setWin(0);
     return;
   }
-  if (freeGamePanel->win() > 0) ShowAlert(freeGamePanel->win());
+  // A big total is celebrated before the player collects it.
+  if (const int64_t total = freeGamePanel->win(); total > 0) CelebrateThen(total, [this, total] { ShowAlert(total); });
   freeGamePanel->setFreeSpins(0);
 }
 

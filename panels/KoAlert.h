@@ -38,6 +38,7 @@ class KoAlert : public platform::Component {
   platform::CanvasGroup* canvas = nullptr;       // the whole pop-up
   platform::CanvasGroup* innerCanvas = nullptr;  // the pop-up's buttons
   IShareSheet* share = nullptr;
+  std::string appearSound = "Win_0";  // played as the pop-up opens; empty plays none
 
   static constexpr float kFadeInSeconds = 0.4f;
   static constexpr float kBackgroundAlpha = 0.8f;
