@@ -71,6 +71,10 @@ bool KoFindMatchManager::WinningPair(const KoSymbol& symbol1, KoSymbolType type)
   return symbol1.Rule().Pairs(symbol1.type(), type);
 }
 
+int64_t KoFindMatchManager::WinAmountForPayline(const KoPayline& payline, double lineBet) {
+  return KoTruncateCoins(payline.win * lineBet);
+}
+
 int64_t KoFindMatchManager::WinAmountForPaylines(const KoPaylineList& paylines, double lineBet) {
   double total = 0;
   for (const auto& payline : paylines) total += payline->win * lineBet;

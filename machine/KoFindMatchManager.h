@@ -48,6 +48,8 @@ class KoFindMatchManager {
 
   static bool WinningPair(const KoSymbol& symbol1, const KoSymbol& symbol2);
   static bool WinningPair(const KoSymbol& symbol1, KoSymbolType type);
+  // One record's win times the line bet, fraction dropped.
+  static int64_t WinAmountForPayline(const KoPayline& payline, double lineBet);
   // The sum of every record's win times the line bet, fraction dropped.
   static int64_t WinAmountForPaylines(const KoPaylineList& paylines, double lineBet);
 

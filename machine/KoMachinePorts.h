@@ -77,6 +77,15 @@ class KoFeatureStore {
   virtual void SetAside(const std::string& reason) = 0;
 };
 
+// The celebration of a big win over the reels ("BIG WIN", "HUGE WIN", "MEGA WIN"). It only
+// shows the coins: they reach the balance where every win does.
+class KoWinCelebration {
+ public:
+  virtual ~KoWinCelebration() = default;
+  // Celebrates `win`, played at `totalBet`; `closed` runs once the celebration has gone.
+  virtual void Celebrate(int64_t win, int64_t totalBet, std::function<void()> closed) = 0;
+};
+
 // The app-wide switch of expanding wilds, kept across scenes by the game manager.
 class KoExpandWildSetting {
  public:

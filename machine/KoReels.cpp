@@ -6,6 +6,7 @@
 #include "machine/KoReelsAnimation.h"
 #include "machine/KoSymbol.h"
 #include "machine/KoSymbolNode.h"
+#include "machine/KoWinTier.h"
 #include "platform/Engine.h"
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
@@ -250,16 +251,32 @@ int64_t KoReels::CalculateResult(const KoPaylineList& paylines) {
     if (KoSoundManager* sound = Sounds()) sound->Play("Win_1");
     WithCounters([](KoSpinCounters& c) { ++c.numHits; });
   }
-  Action done;
   if (_freeGame) {
     if (freeGamePanel) freeGamePanel->AddWin(a);
-    done = [this] { FreeGameAutoSpin(); };
-  } else {
-    basePanel->setWin(a);
-    if (_autoSpin) done = [this] { AutoSpin(); };
+    if (_reelAnimation) _reelAnimation->StartAnimatePlayLines(paylines, [this] { FreeGameAutoSpin(); });
+    return a;
   }
-  if (_reelAnimation) _reelAnimation->StartAnimatePlayLines(paylines, std::move(done));
+  basePanel->setWin(a);
+  // The wins are presented after their celebration, so auto-spin waits for it as well. They
+  // stay alive meanwhile: no spin starts until it closes.
+  CelebrateThen(a, [this, &paylines] {
+    if (!_reelAnimation) return;
+    _reelAnimation->StartAnimatePlayLines(paylines, _autoSpin ? Action([this] { AutoSpin(); }) : Action{});
+  });
   return a;
+}
+
+void KoReels::CelebrateThen(int64_t win, Action then) {
+  const int64_t totalBet = basePanel ? basePanel->totalBet() : 0;
+  if (!winCelebration || KoWinTiers::Of(win, totalBet) == KoWinTier::None) {
+    then();
+    return;
+  }
+  setEnable(false);
+  winCelebration->Celebrate(win, totalBet, [this, then = std::move(then)] {
+    setEnable(true);
+    then();
+  });
 }
 
 void KoReels::SetAutoSpin(bool value) {

@@ -63,6 +63,7 @@ class KoReels : public platform::Component, public platform::CurrentInstance<KoR
   platform::PageView* scrollView = nullptr;    // page 0 base game, page 1 free game; may be absent
   KoStoreEntrance* topPanel = nullptr;         // may be absent
   KoRewardNotice* rewardAlert = nullptr;       // may be absent
+  KoWinCelebration* winCelebration = nullptr;  // may be absent: no win is celebrated
   // The app-wide expanding-wild switch; without one (the simulation tool, tests) the machine
   // keeps its own.
   KoExpandWildSetting* expandWildSetting = nullptr;
@@ -185,6 +186,9 @@ class KoReels : public platform::Component, public platform::CurrentInstance<KoR
   // A copy of `under` showing `type`, drawn above the reels for the rest of the free game.
   void AddStickyOverlay(KoReel& reel, const KoSymbol& under, std::pair<int, int> cell, KoSymbolType type);
   void AfterReelsStopped();
+  // Runs `then` once the celebration of `win` has closed, at once when the win is too small
+  // for one. The machine takes no spin while it shows.
+  void CelebrateThen(int64_t win, Action then);
   // The wins of the symbols standing in the grid now.
   KoPaylineList EvaluateGrid();
 

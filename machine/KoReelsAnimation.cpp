@@ -4,8 +4,21 @@
 #include "machine/KoSymbol.h"
 #include "platform/Engine.h"
 #include "platform/Image.h"
+#include "platform/Text.h"
 
 namespace reelhall {
+namespace {
+
+// The copy of a per-line template that belongs to the win's pay line; none for way and scatter
+// wins.
+platform::Node* NodeForLine(const std::vector<platform::NodeRef>& perLine, const KoPayline& payline) {
+  if (!payline.line) return nullptr;
+  const int index = payline.line->number - 1;
+  if (index < 0 || index >= static_cast<int>(perLine.size())) return nullptr;
+  return perLine[static_cast<size_t>(index)].get();
+}
+
+}  // namespace
 
 void KoReelsAnimation::Awake() { _reels = node().GetComponent<KoReels>(); }
 
@@ -23,17 +36,23 @@ void KoReelsAnimation::CreateLines() {
     if (auto* image = copy.GetComponent<platform::Image>(); image && !line.sprite.empty()) image->setSprite(line.sprite);
     _lines.push_back(copy.ref());
   }
+  if (!_lineWin) return;
+  platform::Node& amounts = node().AddChild("LineWins");
+  amounts.StretchToParent();
+  _lineWinHolder = amounts.ref();
+  for (size_t i = 0; i < _reels->lines.size(); ++i) _lineWins.push_back(_lineWin.Instantiate(amounts).ref());
 }
 
-platform::Node* KoReelsAnimation::LineFor(const KoPayline& payline) const {
-  if (!payline.line) return nullptr;
-  const int index = payline.line->number - 1;
-  if (index < 0 || index >= static_cast<int>(_lines.size())) return nullptr;
-  return _lines[static_cast<size_t>(index)].get();
+platform::Node* KoReelsAnimation::LineFor(const KoPayline& payline) const { return NodeForLine(_lines, payline); }
+
+platform::Node* KoReelsAnimation::LineWinFor(const KoPayline& payline) const {
+  return NodeForLine(_lineWins, payline);
 }
 
 void KoReelsAnimation::StartAnimatePlayLines(const KoPaylineList& paylines, Action callback) {
   if (paylines.empty() || _paylines) return;
+  // Above the free game's sticky overlays, which are added over the reels as they come.
+  if (platform::Node* amounts = _lineWinHolder.get()) amounts->SetAsLastSibling();
   std::vector<KoPayline*> wins;
   wins.reserve(paylines.size());
   for (const auto& p : paylines) wins.push_back(p.get());
@@ -89,8 +108,9 @@ void KoReelsAnimation::StopAnimatePlayLines() {
 }
 
 void KoReelsAnimation::HideAllLines() {
-  for (const platform::NodeRef& line : _lines)
-    if (platform::Node* n = line.get()) n->SetActive(false);
+  for (const auto* perLine : {&_lines, &_lineWins})
+    for (const platform::NodeRef& line : *perLine)
+      if (platform::Node* n = line.get()) n->SetActive(false);
 }
 
 void KoReelsAnimation::StartPayline(KoPayline& payline, float multiplier) {
@@ -99,6 +119,7 @@ void KoReelsAnimation::StartPayline(KoPayline& payline, float multiplier) {
   } else if (_reels && !_reels->wayPay) {
     SetLineForPayline(payline);
   }
+  ShowLineWin(payline);
   for (KoSymbol* s : payline.symbols)
     if (s) s->StartAnimation(payline, multiplier);
   for (KoSymbol* s : payline.otherWayPaySymbols)
@@ -118,8 +139,21 @@ void KoReelsAnimation::SetLineForPayline(KoPayline& payline) {
   line->SetAsFirstSibling();
 }
 
+void KoReelsAnimation::ShowLineWin(const KoPayline& payline) {
+  platform::Node* label = LineWinFor(payline);
+  auto* text = label ? label->GetComponent<platform::Text>() : nullptr;
+  const int64_t amount = _reels ? KoFindMatchManager::WinAmountForPayline(payline, _reels->lineBet) : 0;
+  if (!text || amount <= 0 || payline.symbols.empty()) return;
+  const KoSymbol* last = payline.symbols[payline.count() - 1];
+  if (!last || !last->node()) return;
+  text->setText(std::to_string(amount));
+  label->setWorldPosition(last->node()->worldCenter());
+  label->SetActive(true);
+}
+
 void KoReelsAnimation::StopPayline(KoPayline& payline) {
   if (platform::Node* line = LineFor(payline)) line->SetActive(false);
+  if (platform::Node* label = LineWinFor(payline)) label->SetActive(false);
   // The shown-only symbols of a way win play a single pass and run out by themselves.
   for (KoSymbol* s : payline.symbols)
     if (s) s->StopAnimation();

@@ -17,7 +17,8 @@ class KoReels;
 // The win presentation of a machine screen. Cycling mode (base game, no auto-spin) shows each
 // win for 1.5 s with 0.5 s between them until the next spin; all-at-once mode (free games,
 // auto-spin) shows every win together for 3 s, then runs the completion action. A scatter win
-// fires the machine's scatter event the first time it is shown.
+// fires the machine's scatter event the first time it is shown. While a pay line's win shows,
+// what it pays stands over the last of its winning symbols.
 class KoReelsAnimation : public platform::Component {
  public:
   using Action = std::function<void()>;
@@ -29,6 +30,8 @@ class KoReelsAnimation : public platform::Component {
 
   // Template of a drawn pay line (an Image laid out hidden over the reels).
   platform::Template _line;
+  // Template of what a pay line pays (a Text, hidden); none draws no amounts.
+  platform::Template _lineWin;
 
   // The wins must stay alive until StopAnimatePlayLines (the controller keeps them).
   void StartAnimatePlayLines(const KoPaylineList& paylines, Action callback);
@@ -40,9 +43,10 @@ class KoReelsAnimation : public platform::Component {
   void SetLineForPayline(KoPayline& payline);
   void DestroyParticlePayline(KoPayline& payline);
 
-  // One copy of the line template per pay line, in line order.
+  // One copy of the line template and one of the amount template per pay line, in line order.
   void CreateLines();
   const std::vector<platform::NodeRef>& lines() const { return _lines; }
+  const std::vector<platform::NodeRef>& lineWins() const { return _lineWins; }
   bool presenting() const { return _paylines.has_value(); }
 
  protected:
@@ -54,9 +58,13 @@ class KoReelsAnimation : public platform::Component {
   void AnimatePaylines();
   void AnimatePaylinesFreeGame(Action callback);
   platform::Node* LineFor(const KoPayline& payline) const;
+  platform::Node* LineWinFor(const KoPayline& payline) const;
+  void ShowLineWin(const KoPayline& payline);
 
   KoReels* _reels = nullptr;
   std::vector<platform::NodeRef> _lines;
+  std::vector<platform::NodeRef> _lineWins;
+  platform::NodeRef _lineWinHolder;
   platform::SequenceId _paylineRoutine;
   std::optional<KoListNavigation<KoPayline*>> _paylines;
   bool _cycleStarted = false;  // the cycling presentation has shown its first win

@@ -74,7 +74,12 @@ void KoReels::UpdateFreeGamePanel(bool value) {
     freeGamePanel->setWin(0);
     return;
   }
-  if (freeGamePanel->win() > 0) ShowAlert(freeGamePanel->win());
+  // A big total is celebrated before the player collects it; it waits to be collected from now
+  // on, so a kill during the celebration keeps it.
+  if (const int64_t total = freeGamePanel->win(); total > 0) {
+    _rewardToCollect = total;
+    CelebrateThen(total, [this, total] { ShowAlert(total); });
+  }
   freeGamePanel->setFreeSpins(0);
 }
 

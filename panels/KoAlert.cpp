@@ -53,7 +53,7 @@ void KoAlert::HideBoards() {
 }
 
 void KoAlert::Appear(bool showBoard, Action callback) {
-  if (KoSoundManager* sounds = KoSoundManager::instance(); sounds && !AppearSound().empty()) sounds->Play(AppearSound());
+  if (KoSoundManager* sounds = KoSoundManager::instance(); sounds && !appearSound.empty()) sounds->Play(appearSound);
   platform::Tweens(node()).Cancel(_fadeId);
   _fadeId = {};
   _closing = false;

@@ -39,6 +39,7 @@ class KoAlert : public platform::Component {
   platform::CanvasGroup* canvas = nullptr;       // the whole pop-up
   platform::CanvasGroup* innerCanvas = nullptr;  // the pop-up's buttons
   IShareSheet* share = nullptr;
+  std::string appearSound = "Win_0";  // played as the pop-up opens; empty plays none
 
   static constexpr float kFadeInSeconds = 0.4f;
   static constexpr float kBackgroundAlpha = 0.8f;
@@ -67,8 +68,6 @@ class KoAlert : public platform::Component {
   platform::Node* boardPicture() const { return _board; }
 
  protected:
-  // The effect the pop-up opens with (a fanfare); empty for none.
-  virtual std::string_view AppearSound() const { return "Win_0"; }
   // The set-up when the pop-up is created.
   void Awake() override;
   virtual void SetUp();

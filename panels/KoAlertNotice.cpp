@@ -32,6 +32,7 @@ KoAlertNotice& KoAlertNotice::Build(platform::Node& parent) {
   parts.ribbon->setAnchoredPosition({0, 150});
 
   KoAlertNotice& notice = root->AddComponent<KoAlertNotice>();
+  notice.appearSound.clear();  // a plain notice, no fanfare
   notice.ribbon = parts.ribbon;
   notice.title = parts.title;
   notice.board = parts.board;

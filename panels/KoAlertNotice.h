@@ -25,7 +25,6 @@ class KoAlertNotice : public KoAlert {
   static KoAlertNotice& Build(platform::Node& parent);
 
  protected:
-  std::string_view AppearSound() const override { return {}; }
   void Start() override;
 
  private:

@@ -1,5 +1,8 @@
 #include "panels/KoInfo.h"
 
+#include <tuple>
+
+#include "panels/KoStyle.h"
 #include "platform/Button.h"
 #include "platform/Engine.h"
 #include "sound/KoSoundManager.h"
@@ -43,6 +46,7 @@ void KoInfo::CancelTweens() {
 
 void KoInfo::Appear(float alpha) {
   if (!_active) setActive(true);
+  ShowPage(Page::PayTable);
   CancelTweens();
   FadeBackground(alpha, nullptr);
   FadeBoard(1);
@@ -61,6 +65,15 @@ void KoInfo::OnClose() {
     if (_active) setActive(false);
   });
 }
+
+void KoInfo::ShowPage(Page page) {
+  _page = page;
+  if (payTablePage) payTablePage->SetActive(page == Page::PayTable);
+  if (helpPage) helpPage->SetActive(page == Page::Help);
+  if (pageButtonCaption) pageButtonCaption->setText(page == Page::PayTable ? "HELP" : "PAY TABLE");
+}
+
+void KoInfo::OnSwitchPage() { ShowPage(_page == Page::PayTable ? Page::Help : Page::PayTable); }
 
 void KoInfo::ScaleBoard(platform::Vec2 from, platform::Vec2 to, platform::Ease ease) {
   if (!board) return;
@@ -96,17 +109,35 @@ platform::Node& BuildInfoTree(platform::Node& root, KoInfo& info) {
 
   platform::Node& board = root.AddChild("Board");
   board.setSizeDelta({1100, 620});
-  board.AddComponent<platform::Image>("art/ui/paytable_board.svg");
   board.AddComponent<platform::CanvasGroup>();
   info.board = &board;
+  // Each page brings its own board picture: the pay table's has the cards' slots drawn in.
+  for (auto [page, name, sprite] : {std::tuple{&info.payTablePage, "PayTable", "art/ui/paytable_board.svg"},
+                                    std::tuple{&info.helpPage, "Help", "art/ui/help_board.svg"}}) {
+    platform::Node& n = board.AddChild(name);
+    n.setSizeDelta(board.sizeDelta());
+    n.AddComponent<platform::Image>(sprite);
+    *page = &n;
+  }
 
+  KoInfo* owner = &info;
   platform::Node& close = board.AddChild("Close");
   close.setAnchors({1, 1}, {1, 1});
   close.setSizeDelta({80, 80});
   close.setAnchoredPosition({-20, -20});
   close.AddComponent<platform::Image>("art/ui/button_close.svg");
-  KoInfo* owner = &info;
   close.AddComponent<platform::Button>().onClick.Subscribe([owner] { owner->OnClose(); });
+
+  // A tab on the board's bottom edge.
+  platform::Node& pages = board.AddChild("Pages");
+  pages.setSizeDelta({230, 66});
+  pages.setAnchoredPosition({0, -300});
+  pages.AddComponent<platform::Image>("art/ui/button_collect.svg");
+  pages.AddComponent<platform::Button>().onClick.Subscribe([owner] { owner->OnSwitchPage(); });
+  platform::Node& caption = pages.AddChild("Caption");
+  caption.StretchToParent();
+  info.pageButtonCaption = &KoStyle::Caption(caption, "", 28, KoStyle::ButtonCaption);
+  info.ShowPage(KoInfo::Page::PayTable);
   return close;
 }
 

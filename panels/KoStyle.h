@@ -24,6 +24,8 @@ struct KoPalette {
   static constexpr platform::Color PaleGold = platform::Color::FromHex(0xFFE58A);
   // Foot of the gold gradient of the amount a reward pop-up pays.
   static constexpr platform::Color DeepGold = platform::Color::FromHex(0xD98E12);
+  // The barn's red: the marked cells of a pay line's pattern on the help page.
+  static constexpr platform::Color Barn = platform::Color::FromHex(0xD9452B);
   // Outline of the captions on green buttons: the buttons' own dark green.
   static constexpr platform::Color Leaf = platform::Color::FromHex(0x3F8A2A);
   // Outline of the free-game bar's figures: the plate's own dark purple.

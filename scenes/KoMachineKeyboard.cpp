@@ -4,6 +4,7 @@
 #include "machine/KoReels.h"
 #include "panels/KoAlert.h"
 #include "panels/KoAlertRewardAnim.h"
+#include "panels/KoBigWinAlert.h"
 #include "panels/KoBottomPanel.h"
 #include "panels/KoInfo.h"
 #include "platform/Button.h"
@@ -72,7 +73,9 @@ void KoMachineKeyboard::OnKey(const InputEvent& event) {
     SpinUp();
     return;
   }
-  if (!down || event.repeat || popUpOpen()) return;
+  if (!down || event.repeat) return;
+  if ((event.key == Key::Space || event.key == Key::Enter) && SkipCelebration()) return;
+  if (popUpOpen()) return;
   switch (event.key) {
     case Key::Space: SpinDown(); break;
     case Key::Up: ClickPanelButton("BetPlus"); break;
@@ -100,6 +103,13 @@ bool KoMachineKeyboard::CloseTopPopUp() {
   } else {
     top.alert->OnCollect();
   }
+  return true;
+}
+
+bool KoMachineKeyboard::SkipCelebration() {
+  auto* celebration = engine() ? dynamic_cast<KoBigWinAlert*>(TopPopUp(*engine()).alert) : nullptr;
+  if (!celebration) return false;
+  if (celebration->skipButton) celebration->skipButton->Click();
   return true;
 }
 

@@ -13,13 +13,17 @@ namespace reelhall {
 // spin button (its press and release time the auto-spin hold, the release spins), Up and Down
 // are the bet steps, M the maximum bet, Esc closes the pop-up on top. Keys go through the very
 // buttons the mouse uses, so a button that is switched off (while the reels run) ignores its key
-// too. While a pop-up is open only Esc works, as the pop-up covers the machine for the mouse;
-// during a free game the bet keys do nothing, as the bet controls are off the screen.
+// too. While a pop-up is open only Esc works, as the pop-up covers the machine for the mouse,
+// except over a big-win celebration, where Space and Enter click it as the mouse would (skip the
+// count, then close); during a free game the bet keys do nothing, as the bet controls are off
+// the screen.
 class KoMachineKeyboard : public platform::Component {
  public:
   void OnKey(const platform::InputEvent& event);
   // Closes (or collects) the top-most open pop-up; false when none is open.
   bool CloseTopPopUp();
+  // Clicks the celebration when it is the pop-up on top; false when it is not.
+  bool SkipCelebration();
   bool popUpOpen() const;
 
  protected:

@@ -13,9 +13,11 @@
 #include "machine/KoReelsAnimation.h"
 #include "machine/KoSymbolNode.h"
 #include "panels/KoAlertRewardAnim.h"
+#include "panels/KoBigWinAlert.h"
 #include "panels/KoBottomPanel.h"
 #include "panels/KoExperiencePanel.h"
 #include "panels/KoFreeGamePanel.h"
+#include "panels/KoHelpPage.h"
 #include "panels/KoInfo.h"
 #include "panels/KoLevelUpAlert.h"
 #include "panels/KoStyle.h"
@@ -28,6 +30,7 @@
 #include "platform/base/Log.h"
 #include "platform/PageView.h"
 #include "platform/Particles.h"
+#include "platform/Text.h"
 #include "scenes/KoGameManager.h"
 #include "scenes/KoPayTableBoard.h"
 #include "scenes/KoScreenSettings.h"
@@ -137,9 +140,20 @@ KoReels& BuildReelsArea(platform::Node& root, const KoMachineDefinition& machine
         r.symbolEnabled = enabled;
         r.machineName = name;
       });
-  reelsRoot.GetComponent<KoReelsAnimation>()->_line = platform::Template("Line", [](platform::Node& n) {
+  auto& animation = *reelsRoot.GetComponent<KoReelsAnimation>();
+  animation._line = platform::Template("Line", [](platform::Node& n) {
     n.StretchToParent();
     n.AddComponent<platform::Image>().setRaycastTarget(false);
+    n.SetActive(false);
+  });
+  // What a line pays, lettered as the pop-ups' amounts, a cell wide over the symbol it ends on.
+  const float cellWidth = reelsRoot.sizeDelta().x / static_cast<float>(std::max(1, machine.columns));
+  animation._lineWin = platform::Template("LineWin", [cellWidth](platform::Node& n) {
+    n.setSizeDelta({cellWidth, 56});
+    platform::Text& amount = KoStyle::Caption(n, "", 40, KoStyle::Headline);
+    amount.setGradient(KoPalette::PaleGold, KoPalette::DeepGold);
+    amount.setBestFit(true);
+    amount.setMinFontSize(20);
     n.SetActive(false);
   });
   return reels;
@@ -184,10 +198,15 @@ void BuildPanels(platform::Node& root, platform::Node& basePage, platform::Node&
   DressRewardTitle(alert, settings);
   KoLevelUpAlert& levelUp = KoLevelUpAlert::Build(root, top.coinPanel);
   if (top.xpPanel) top.xpPanel->alert = &levelUp;
+  // Above the other pop-ups: it closes by itself and uncovers what opened meanwhile.
+  screen.bigWinAlert = &KoBigWinAlert::Build(root);
   if (auto* withInfo = dynamic_cast<KoLFTopPanel*>(&top)) {
     withInfo->info = &factory.info(root);
     screen.info = withInfo->info;
-    if (screen.info->board) FillPayTableBoard(*screen.info->board, machine, settings);
+    if (screen.info->payTablePage) FillPayTableBoard(*screen.info->payTablePage, machine, settings);
+    if (screen.info->helpPage)
+      FillHelpPage(*screen.info->helpPage, machine.lines, machine.columns, machine.rows,
+                   settings.TextList(settings.Object("info"), "rules"));
   }
   screen.bottomPanel = &bottom;
   screen.topPanel = &top;
@@ -203,6 +222,7 @@ void WireScreen(KoMachineScreen& screen, KoExpandWildSetting* expandWildSetting)
   reels.topPanel = screen.topPanel;
   reels.freeGamePanel = screen.freeGamePanel;
   reels.rewardAlert = screen.rewardAlert;
+  reels.winCelebration = screen.bigWinAlert;
   reels.expandWildSetting = expandWildSetting;
   platform::Button* spin = screen.bottomPanel->spinButton;
   if (!spin) return;

@@ -16,6 +16,7 @@ namespace reelhall {
 
 class KoAlertRewardAnim;
 class KoBankCoinPanel;
+class KoBigWinAlert;
 class KoExperiencePanel;
 class KoLevelUpAlert;
 class KoReelAutoSpin;
@@ -32,6 +33,7 @@ struct KoMachineScreen {
   KoFreeGamePanel* freeGamePanel = nullptr;
   KoAlertRewardAnim* rewardAlert = nullptr;
   KoLevelUpAlert* levelUpAlert = nullptr;
+  KoBigWinAlert* bigWinAlert = nullptr;
   KoInfo* info = nullptr;
   KoSoundManager* sound = nullptr;
 };
@@ -60,7 +62,8 @@ struct KoMachineScreenFactory {
 // controller and its sibling components (auto-spin hold, expanding wilds, presentation), the
 // page view with the bottom panel on its base-game page and the free-game panel on its
 // free-game page, the top panel with its information button, the free-game reward pop-up, the
-// level-up pop-up, the information pop-up and the screen's sounds, and wires the spin button.
+// level-up pop-up, the big-win celebration, the information pop-up (pay table and help page)
+// and the screen's sounds, and wires the spin button.
 // A game manager is made when none runs yet. Layout and the screen's extra timings come from
 // the definition's "screen" part (docs/machine-screen.md).
 KoMachineScreen BuildMachineScreen(platform::Node& parent, const KoMachineDefinition& machine,

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <utility>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -38,6 +39,24 @@ class KoScreenSettings {
     if (it->is_string()) return it->get<std::string>();
     Fault(key, "a text");
     return {};
+  }
+  // A list of texts; an entry that is not a text is logged and left out, the rest kept.
+  std::vector<std::string> TextList(const nlohmann::json* holder, const char* key) const {
+    std::vector<std::string> texts;
+    if (!holder) return texts;
+    const auto it = holder->find(key);
+    if (it == holder->end()) return texts;
+    if (!it->is_array()) {
+      Fault(key, "a list of texts");
+      return texts;
+    }
+    for (const nlohmann::json& entry : *it) {
+      if (entry.is_string())
+        texts.push_back(entry.get<std::string>());
+      else
+        Fault(key, "a list of texts");
+    }
+    return texts;
   }
   KoAnimationData Animation(const char* key) const {
     KoAnimationData data;

@@ -117,6 +117,52 @@ StereoTrack BigWinFanfare() {
   return track;
 }
 
+StereoTrack BigWinTier() {
+  platform::Random rng(511);
+  StereoTrack track(2.4, false);
+  MixBrassChord(track, {48, 60, 64, 67}, 0, 0.9, 0.24f);  // C
+  const double run[] = {84, 88, 91};
+  for (int i = 0; i < 3; ++i) MixSparkleNote(track, run[i], 0.12 + 0.08 * i, 0.35f, -0.4f + 0.4f * i, rng);
+  MixGlitter(track, 8, 2800, 5600, 0.8, 0.3f, 1.4f, rng);
+  AddEcho(track, 0.14, 0.25f, 0.15f);
+  AddReverb(track, 0.22f, 0.7f);
+  return track;
+}
+
+StereoTrack HugeWinTier() {
+  platform::Random rng(522);
+  StereoTrack track(3.0, false);
+  MixBrassChord(track, {53, 65, 69, 72}, 0, 0.22, 0.22f);   // F hit
+  MixBrassChord(track, {55, 67, 71, 74}, 0.3, 1.1, 0.24f);  // up to a held G
+  track.Mix(Sweep(100, 55, 1.0, 0.08, 0.3), 0.3, 0.8f);     // drum boom
+  const double run[] = {86, 91, 95, 98, 103};
+  for (int i = 0; i < 5; ++i) MixSparkleNote(track, run[i], 0.38 + 0.08 * i, 0.33f, -0.6f + 0.3f * i, rng);
+  MixGlitter(track, 14, 3000, 6000, 0.8, 0.4f, 2.0f, rng);
+  AddEcho(track, 0.15, 0.25f, 0.15f);
+  AddReverb(track, 0.25f, 0.75f);
+  return track;
+}
+
+StereoTrack MegaWinTier() {
+  platform::Random rng(533);
+  StereoTrack track(3.8, false);
+  // A snare roll that tightens into the chord.
+  double at = 0;
+  for (int i = 0; i < 14; ++i) {
+    track.Mix(NoiseHit(0.06, Biquad::BandPass(2200, 1.2), 0.0005, 0.02, rng), at, 0.2f + 0.03f * i,
+              i % 2 ? 0.25f : -0.25f);
+    at += 0.07 - 0.003 * i;
+  }
+  MixBrassChord(track, {36, 48, 60, 64, 67, 72}, 0.65, 1.8, 0.2f);  // a full C
+  track.Mix(Sweep(90, 45, 1.5, 0.1, 0.45), 0.65, 1.0f);              // drum boom
+  const double arpeggio[] = {72, 76, 79, 84, 88, 91, 96};
+  for (int i = 0; i < 7; ++i) MixSparkleNote(track, arpeggio[i], 0.7 + 0.07 * i, 0.32f, -0.6f + 0.2f * i, rng);
+  MixGlitter(track, 24, 2800, 6500, 0.8, 0.7f, 3.0f, rng);
+  AddEcho(track, 0.16, 0.3f, 0.18f);
+  AddReverb(track, 0.28f, 0.8f);
+  return track;
+}
+
 StereoTrack CoinShimmer() {
   platform::Random rng(606);
   const double loopSeconds = 2.0;

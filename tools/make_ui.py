@@ -238,6 +238,11 @@ def popups():
     for col in range(3):  # and a row below for the wild and the scatters, picture and label
         pay.add(rect(70 + col * 325, 436, 310, 104, 20, fill=WHITE, opacity=0.45))
     pay.save("ui/paytable_board.svg")
+    help_page = board("help_board", 1100, 620)
+    # a light slot for the pay-line patterns and one below it for the feature rules
+    help_page.add(rect(50, 75, 1000, 285, 20, fill=WHITE, opacity=0.45),
+                  rect(50, 372, 1000, 202, 20, fill=WHITE, opacity=0.45))
+    help_page.save("ui/help_board.svg")
 
     plate = Svg(420, 110)
     plate.add(rect(4, 8, 412, 98, 30, fill="#000000", opacity=0.25),

@@ -50,7 +50,7 @@ TEST_P(AutoSpinChain, StartsTheNextSpinAfterThePauseOrTheAllAtOnceShow) {
 
 INSTANTIATE_TEST_SUITE_P(Outcomes, AutoSpinChain,
                          ::testing::Values(ChainCase{"Losing", &kLosingStrips, 1.0},
-                                           ChainCase{"Winning", &kWinningStrips, 3.0}),
+                                           ChainCase{"Winning", &kSmallWinStrips, 3.0}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Flow, ARejectedSpinWhoseSecondDrawAlsoLosesStaysALosingSpin) {
@@ -77,7 +77,8 @@ TEST_F(Flow, APaidSpinTakesTheBetAsBetAndCreditsTheWinAsWin) {
   Build(WithStrips(FixtureMachineJson(), kWinningStrips));
   const int64_t start = balance();
   reels().Spin();
-  ASSERT_TRUE(harness.advanceUntil(5, [&] { return idle(); }));
+  // The machine is idle again once the win's celebration has closed.
+  ASSERT_TRUE(harness.advanceUntil(15, [&] { return idle(); }));
   ASSERT_EQ(changes.size(), 2u);
   EXPECT_EQ(changes[0].reason, KoCoinReason::Bet);
   EXPECT_EQ(changes[0].amount, -1000);
@@ -110,7 +111,7 @@ TEST_F(Flow, AMachineEvaluatesOnItsOwnGridWhileANarrowerOneIsOpen) {
   harness.advanceFrames(2);
   ASSERT_EQ(KoReels::instance(), narrowScreen.reels);
   reels().Spin();
-  ASSERT_TRUE(harness.advanceUntil(5, [&] { return idle(); }));
+  ASSERT_TRUE(harness.advanceUntil(15, [&] { return idle(); }));
   // Symbol 2 in every cell: one way win over all five columns.
   ASSERT_EQ(reels().paylines().size(), 1u);
   int lastColumn = -1;
@@ -154,7 +155,9 @@ TEST_F(Flow, AFreeGameTotalIsPaidOnceThroughTheRewardPopUp) {
   EXPECT_TRUE(changes.empty());
   EXPECT_EQ(screen.freeGamePanel->win(), 2 * kWinningSpin);
   KoAlertRewardAnim& popup = *screen.rewardAlert;
-  ASSERT_TRUE(popup.active());
+  // The total's celebration comes first and pays nothing.
+  ASSERT_TRUE(harness.advanceUntil(15, [&] { return popup.active(); }));
+  EXPECT_TRUE(changes.empty());
   EXPECT_EQ(popup.reward(), 2 * kWinningSpin);
   harness.advance(2);
   harness.click(popup.collectButton->node());

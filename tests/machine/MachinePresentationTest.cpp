@@ -5,6 +5,7 @@
 #include "machine/KoReelsAnimation.h"
 #include "machine/KoSymbol.h"
 #include "platform/Particles.h"
+#include "platform/Text.h"
 #include "tests/machine/MachineTestSupport.h"
 
 namespace reelhall::testing {
@@ -35,13 +36,15 @@ class Presentation : public MachineFixture {
   ScatterCountingReels& counting() { return static_cast<ScatterCountingReels&>(reels()); }
   KoReelsAnimation& animation() { return *reels().reelAnimation(); }
 
-  // A five-of-a-kind win of symbol 2 on pay line `number` (the symbols are re-typed to match).
-  KoPayline& AddLineWin(int number) {
+  // A win of `count` of symbol 2 on pay line `number` paying `multiple` line bets (the symbols
+  // are re-typed to match).
+  KoPayline& AddLineWin(int number, int count = 5, double multiple = 0) {
     const KoLine& line = reels().lines[size_t(number - 1)];
     auto win = std::make_unique<KoPayline>(&line);
     win->type = KoSymbolType::Symbol_2;
-    for (KoCell cell : line.line) {
-      KoSymbol* s = reels().CellToSymbol(cell);
+    win->win = multiple;
+    for (int i = 0; i < count; ++i) {
+      KoSymbol* s = reels().CellToSymbol(line[i]);
       s->SetType(KoSymbolType::Symbol_2, false);
       win->symbols.Add(s);
     }
@@ -67,6 +70,14 @@ class Presentation : public MachineFixture {
       if (animation().lines()[i].get()->activeSelf()) shown.push_back(int(i) + 1);
     return shown;
   }
+  // Which lines' amounts show, by line number.
+  std::vector<int> ShownAmounts() {
+    std::vector<int> shown;
+    for (size_t i = 0; i < animation().lineWins().size(); ++i)
+      if (animation().lineWins()[i].get()->activeSelf()) shown.push_back(int(i) + 1);
+    return shown;
+  }
+  platform::Node& AmountOf(int line) { return *animation().lineWins()[size_t(line - 1)].get(); }
   // Moves the clock to `at` seconds after the presentation started.
   void AdvanceTo(double at) {
     harness.advance(at - elapsed);
@@ -137,6 +148,53 @@ TEST_F(Presentation, AnEmptyWinListStartsNothingAndRunsNoCompletion) {
   harness.advance(4);
   EXPECT_FALSE(ran);
   EXPECT_FALSE(animation().presenting());
+}
+
+// Line bets of 45 make a fraction of a coin, which is dropped as the credited win drops it.
+struct LineAmount {
+  int line;
+  int count;
+  double multiple;
+  const char* shown;
+};
+const LineAmount kLineAmounts[] = {{1, 5, 60, "2700"}, {2, 3, 4, "180"}, {3, 4, 2.5, "112"}};
+
+TEST_F(Presentation, WhileALineShowsItsWinTimesTheLineBetStandsOverItsLastWinningSymbol) {
+  reels().lineBet = 45;
+  for (const LineAmount& a : kLineAmounts) AddLineWin(a.line, a.count, a.multiple);
+  animation().StartAnimatePlayLines(wins, nullptr);
+  for (size_t i = 0; i < std::size(kLineAmounts); ++i) {
+    const LineAmount& a = kLineAmounts[i];
+    SCOPED_TRACE(a.line);
+    AdvanceTo(0.75 + 2.0 * double(i));
+    EXPECT_EQ(ShownAmounts(), std::vector<int>{a.line});
+    EXPECT_EQ(AmountOf(a.line).GetComponent<platform::Text>()->text(), a.shown);
+    const platform::Vec2 end = wins[i]->symbols[a.count - 1]->node()->worldCenter();
+    EXPECT_NEAR(AmountOf(a.line).worldCenter().x, end.x, 0.01f);
+    EXPECT_NEAR(AmountOf(a.line).worldCenter().y, end.y, 0.01f);
+    AdvanceTo(1.75 + 2.0 * double(i));
+    EXPECT_TRUE(ShownAmounts().empty());
+  }
+  screen.bottomPanel->coins->setBank(1'000'000);
+  AdvanceTo(6.75);
+  reels().Spin();
+  EXPECT_TRUE(ShownAmounts().empty());
+}
+
+TEST_F(Presentation, AllAtOnceShowsEveryPayingLinesAmountForTheWholeShow) {
+  reels().lineBet = 45;
+  for (const LineAmount& a : kLineAmounts) AddLineWin(a.line, a.count, a.multiple);
+  AddLineWin(4, 3, 0);  // pays nothing: no amount
+  AddScatterWin();
+  animation().StartAnimatePlayLines(wins, [] {});
+  AdvanceTo(0.1);
+  EXPECT_EQ(ShownAmounts(), (std::vector<int>{1, 2, 3}));
+  for (const LineAmount& a : kLineAmounts)
+    EXPECT_EQ(AmountOf(a.line).GetComponent<platform::Text>()->text(), a.shown) << a.line;
+  AdvanceTo(2.95);
+  EXPECT_EQ(ShownAmounts().size(), 3u);
+  AdvanceTo(3.05);
+  EXPECT_TRUE(ShownAmounts().empty());
 }
 
 TEST_F(Presentation, AScatterWinFiresItsEventOnlyOnItsFirstShowing) {
@@ -233,6 +291,21 @@ TEST_F(Presentation, ACoveredCellPlaysTheCoveringWildAndGetsNoEffect) {
   EXPECT_FALSE(wild->hasParticle());
   EXPECT_TRUE(bool(covered->animationId()));
   EXPECT_TRUE(win.symbols[0]->hasParticle());
+}
+
+using LineAmounts = MachineFixture;
+
+TEST_F(LineAmounts, ASpinShowsWhatItsLinesPayAtTheBetOfThePanel) {
+  Build(WithStrips(FixtureMachineJson(), kSmallWinStrips));
+  reels().Spin();
+  ASSERT_TRUE(harness.advanceUntil(5, [&] { return idle(); }));
+  harness.advanceFrames(1);
+  // Three of symbol 2 pay 4 line bets; the bet of 1000 plays 20 lines at 50.
+  const KoPayline& first = *reels().paylines()[0];
+  const platform::Node& amount = *reels().reelAnimation()->lineWins()[size_t(first.line->number - 1)].get();
+  EXPECT_TRUE(amount.activeSelf());
+  EXPECT_EQ(amount.GetComponent<platform::Text>()->text(), "200");
+  EXPECT_EQ(first.symbols[first.count() - 1]->cell().column, 2);
 }
 
 }  // namespace

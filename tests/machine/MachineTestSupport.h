@@ -98,8 +98,12 @@ inline nlohmann::json WithStrips(nlohmann::json machine, const std::vector<std::
 
 // Reel 0 shows only 1 and 2, reel 1 only 3 and 4, no wild or scatter anywhere: no spin can win.
 inline const std::vector<std::string> kLosingStrips{"1 2 1 2 1 2 1 2", "3 4 3 4 3 4 3 4", "5 6 5 6 5 6 5 6"};
-// Symbol 2 everywhere: every pay line wins five of a kind.
+// Symbol 2 everywhere: every pay line wins five of a kind (60 bets: a celebrated win).
 inline const std::vector<std::string> kWinningStrips{"2 2 2 2 2 2 2 2"};
+// Symbol 2 on the first three reels only: every pay line wins three of a kind (4 bets, too
+// small to celebrate).
+inline const std::vector<std::string> kSmallWinStrips{"2 2 2 2 2 2 2 2", "2 2 2 2 2 2 2 2", "2 2 2 2 2 2 2 2",
+                                                      "3 4 3 4 3 4 3 4", "5 6 5 6 5 6 5 6"};
 
 // A kill, and the data folder the next start finds: every node of the scene goes and the profile
 // with them; whatever their going writes is dropped, since a kill writes nothing, and the

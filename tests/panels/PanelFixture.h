@@ -22,8 +22,11 @@ namespace reelhall::testing {
 // profile of its own, short silent clips for the sounds and every balance change recorded.
 class PanelFixture : public ProfileFixture {
  protected:
+  static constexpr const char* kClips[] = {"reel_spin", "slot_coins", "Win_0",   "levelup",
+                                           "big_win",   "huge_win",   "mega_win"};
+
   PanelFixture() {
-    for (const char* name : {"reel_spin", "slot_coins", "Win_0", "levelup"}) {
+    for (const char* name : kClips) {
       harness.engine().audio().RegisterClip(name, platform::SoundBuffer{std::vector<int16_t>(2 * 4410), 2});
     }
     ledgerToken = KoBankCoinPanel::CoinLedgerEvent.Subscribe([this](const KoCoinChange& c) { ledger.push_back(c); });
@@ -40,7 +43,8 @@ class PanelFixture : public ProfileFixture {
     spin.clip = "reel_spin";
     spin.loop = true;
     sounds->sounds.push_back(spin);
-    for (const char* name : {"slot_coins", "Win_0", "levelup"}) {
+    for (const char* name : kClips) {
+      if (name == spin.clip) continue;
       Sound s;
       s.clip = name;
       sounds->sounds.push_back(s);

@@ -4,6 +4,7 @@
 #include "scenes/KoMachineScreen.h"
 #include "panels/KoAlertRewardAnim.h"
 #include "panels/KoBankCoinPanel.h"
+#include "panels/KoBigWinAlert.h"
 #include "platform/CanvasGroup.h"
 
 namespace reelhall::testing {
@@ -114,6 +115,39 @@ TEST_F(MachineKeys, EscapeCollectsTheRewardPopUpOnceItsButtonsAreLive) {
   EXPECT_EQ(balance(), before + 500);
   Tap(Key::Escape);  // nothing left to close
   EXPECT_EQ(balance(), before + 500);
+}
+
+// Space and Enter click a celebration as the mouse does; neither spins the machine under it.
+class CelebrationKeys : public MachineKeys, public ::testing::WithParamInterface<Key> {};
+
+TEST_P(CelebrationKeys, TheFirstPressSkipsTheCountTheSecondClosesTheCelebration) {
+  auto& celebration = dynamic_cast<KoBigWinAlert&>(*fixture.reels().winCelebration);
+  const int64_t before = balance();
+  int closed = 0;
+  celebration.Celebrate(50 * fixture.panel().totalBet(), fixture.panel().totalBet(), [&] { ++closed; });
+  fixture.harness.advance(1.0);
+  ASSERT_FALSE(celebration.counted());
+  Tap(GetParam());
+  EXPECT_TRUE(celebration.counted());
+  EXPECT_EQ(celebration.shownAmount(), celebration.win());
+  EXPECT_TRUE(celebration.active());
+  Tap(GetParam());
+  EXPECT_TRUE(fixture.harness.advanceUntil(1, [&] { return !celebration.active(); }));
+  EXPECT_EQ(closed, 1);
+  EXPECT_EQ(balance(), before) << "no spin started under the celebration";
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, CelebrationKeys, ::testing::Values(Key::Space, Key::Enter),
+                         [](const auto& info) { return info.param == Key::Space ? "Space" : "Enter"; });
+
+TEST_F(MachineKeys, EscapeClosesTheCelebrationAtOnce) {
+  auto& celebration = dynamic_cast<KoBigWinAlert&>(*fixture.reels().winCelebration);
+  int closed = 0;
+  celebration.Celebrate(50 * fixture.panel().totalBet(), fixture.panel().totalBet(), [&] { ++closed; });
+  fixture.harness.advance(1.0);
+  Tap(Key::Escape);
+  EXPECT_TRUE(fixture.harness.advanceUntil(1, [&] { return !celebration.active(); }));
+  EXPECT_EQ(closed, 1);
 }
 
 }  // namespace

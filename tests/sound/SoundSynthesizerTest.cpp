@@ -22,7 +22,9 @@ struct Expected {
 const Expected kSounds[] = {
     {"move", 0.03, 0.3, false},          {"reel_spin", 0.5, 4, true},
     {"reel_stop", 0.1, 0.8, false},      {"Win_1", 0.5, 2.5, false},
-    {"Win_0", 1.5, 5, false},            {"slot_coins", 1, 4, true},
+    {"Win_0", 1.5, 5, false},            {"big_win", 1.5, 4, false},
+    {"huge_win", 1.5, 4, false},         {"mega_win", 2, 5, false},
+    {"slot_coins", 1, 4, true},
     {"levelup", 1, 4, false},            {"bicycle_wheel", 0.3, 3, true},
     {"spin_stop", 0.5, 3, false},        {"card_place", 0.05, 0.5, false},
     {"reelSpinMusic", 16, 30, true},     {"reelBonusSpinMusic", 16, 30, true},

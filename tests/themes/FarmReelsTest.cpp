@@ -112,7 +112,7 @@ TEST_F(FarmMachine, FreeGameWinsAreMultipliedOnTheWayToTheClosingReward) {
   // Every free spin's evaluated win reaches the panel doubled.
   std::vector<int64_t> evaluated;
   int64_t shown = 0;
-  while (reels().freeGame() && harness.advanceUntil(30, [&] { return !reels().enable(); })) {
+  while (reels().freeGame() && harness.advanceUntil(30, [&] { return !reels().enable() && reels().freeGame(); })) {
     ASSERT_TRUE(harness.advanceUntil(30, [&] { return reels().enable() || !reels().freeGame(); }));
     const int64_t spinWin = KoFindMatchManager::WinAmountForPaylines(reels().paylines(), reels().lineBet);
     evaluated.push_back(spinWin);

@@ -244,7 +244,7 @@ using FarmPopUps = FarmMachineFixture<>;
 
 TEST_F(FarmPopUps, ThePayTableShowsTheLineSymbolsBestPayingFirstWithWhatTheyPay) {
   Build();
-  platform::Node& board = *farm.screen.info->board;
+  platform::Node& board = *farm.screen.info->payTablePage;
   std::vector<std::string> cards;
   for (size_t i = 0; i < board.childCount(); ++i)
     if (board.GetChild(i).name().starts_with("Pays_")) cards.push_back(board.GetChild(i).name());
@@ -258,7 +258,7 @@ TEST_F(FarmPopUps, ThePayTableShowsTheLineSymbolsBestPayingFirstWithWhatTheyPay)
 
 TEST_F(FarmPopUps, ThePayTableHasACardForTheWildTheHorseshoeAndTheWindmillBelowTheLineSymbols) {
   Build();
-  platform::Node& board = *farm.screen.info->board;
+  platform::Node& board = *farm.screen.info->payTablePage;
   const std::vector<std::pair<std::string, std::string>> specials = {
       {"SymbolWild_1", "WILD: stands in for every symbol but the scatters"},
       {"SymbolFreeSpin_S_1", "3+ HORSESHOES: 10 / 20 / 30 FREE SPINS"},
