@@ -23,7 +23,7 @@ namespace reelhall::testing {
 class PanelFixture : public ProfileFixture {
  protected:
   PanelFixture() {
-    for (const char* name : {"reel_spin", "slot_coins", "Win_0", "levelup"}) {
+    for (const char* name : {"reel_spin", "slot_coins", "Win_0", "levelup", "bet_limit"}) {
       harness.engine().audio().RegisterClip(name, platform::SoundBuffer{std::vector<int16_t>(2 * 4410), 2});
     }
     ledgerToken = KoBankCoinPanel::CoinLedgerEvent.Subscribe([this](const KoCoinChange& c) { ledger.push_back(c); });
@@ -40,7 +40,7 @@ class PanelFixture : public ProfileFixture {
     spin.clip = "reel_spin";
     spin.loop = true;
     sounds->sounds.push_back(spin);
-    for (const char* name : {"slot_coins", "Win_0", "levelup"}) {
+    for (const char* name : {"slot_coins", "Win_0", "levelup", "bet_limit"}) {
       Sound s;
       s.clip = name;
       sounds->sounds.push_back(s);
