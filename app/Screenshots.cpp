@@ -28,7 +28,7 @@ std::filesystem::path ScreenshotFileName(const std::filesystem::path& folder, co
   return file;
 }
 
-ScreenshotKey::ScreenshotKey(platform::Engine& engine) : _engine(engine) {
+ScreenshotKey::ScreenshotKey(platform::Engine& engine) : _engine(engine), _notice(engine) {
   _engine.input().keyEvent.Subscribe(
       [this](const platform::InputEvent& event) {
         if (event.kind == platform::InputEvent::Kind::KeyDown && event.key == platform::Key::F12 && !event.repeat) {
@@ -47,6 +47,7 @@ std::filesystem::path ScreenshotKey::Save() {
     return {};
   }
   platform::Log::Info("Screenshot saved to " + file.string());
+  _notice.Show();
   return file;
 }
 

@@ -9,12 +9,6 @@
 #include "platform/Engine.h"
 
 namespace reelhall {
-namespace {
-
-// The growth picture is three cells tall; this pivot keeps its top third on the top-row cell.
-constexpr platform::Vec2 kGrowthPivot{0.5f, 0.8333333f};
-
-}  // namespace
 
 void KoExpandWild::Awake() { _reels = node().GetComponent<KoReels>(); }
 
@@ -33,6 +27,8 @@ void KoExpandWild::CheckExpandWild(Action callback, bool hidden) {
       SetReelsWild(*wild);
       continue;
     }
+    // Drawn above the reel's other symbols while it moves and grows, also when it landed on top.
+    if (platform::Node* n = wild->node()) n->SetAsLastSibling();
     const float t = SwapMove(*wild, swapSpeed);
     engine()->sequences().DelayedCall(&node(), t, [this, wild] { ExpandWild(*wild); });
     longest = std::max(longest, t + kEvaluationDelay);
@@ -66,8 +62,6 @@ float KoExpandWild::SwapMove(KoSymbol& symbol, float speed) {
   KoReel* reel = _reels->reels[static_cast<size_t>(symbol.cell().column)];
   KoSymbol* other = (*reel)[top];
   if (!other) return 0;
-  // Drawn above the reel's other symbols while it moves and grows.
-  if (platform::Node* n = symbol.node()) n->SetAsLastSibling();
   return SwapSymbols(symbol, *other, speed);
 }
 
@@ -95,8 +89,7 @@ float KoExpandWild::SwapSymbols(KoSymbol& s1, KoSymbol& s2, float speed) {
 }
 
 void KoExpandWild::ExpandWild(KoSymbol& symbol) {
-  if (platform::Node* n = symbol.node()) n->setPivot(kGrowthPivot);
-  const float d = symbol.SetExpand();
+  const float d = symbol.SetExpand(TopRow() + 1);
   engine()->sequences().DelayedCall(&node(), d * kColumnTurnsWildAt, [this, &symbol] { SetReelsWild(symbol); });
 }
 

@@ -86,8 +86,10 @@ class KoSymbol {
   static void LifeTimeParticles(const std::vector<platform::ParticleEffect*>& components, float mult);
   // The stay animation of an expanded wild; returns its animation id.
   platform::TweenId ExpandWildStayAnimation(float multiplier);
-  // Starts the expanding wild's growth; returns its duration in seconds.
-  float SetExpand();
+  // Starts the expanding wild's growth over the `rows` visible rows of its reel (the symbol
+  // stands in one of them); returns its duration in seconds. Without growth frames the picture
+  // stays as it is.
+  float SetExpand(int rows);
   platform::TweenId animationId() const { return _animationId; }
   bool hasParticle() const { return _particle.alive(); }
   platform::Node* particleNode() const { return _particle.get(); }

@@ -76,16 +76,17 @@ platform::TweenId KoSymbol::ExpandWildStayAnimation(float multiplier) {
   return KoFrameAnimation::AnimateWithFrames(*image, _effects->wildExpandStay, multiplier, false);
 }
 
-float KoSymbol::SetExpand() {
-  platform::Image* image = _picture ? _picture->image() : nullptr;
-  if (!image || !_effects) return 0;
-  const KoAnimationData& growth = _effects->wildExpand;
-  if (!growth.frames.empty()) {
-    image->setSprite(growth.frames.front());
-    image->SetNativeSize();
-  }
-  KoFrameAnimation::AnimateWithFrames(*image, growth, 1.0f, false);
-  return growth.duration;
+float KoSymbol::SetExpand(int rows) {
+  const KoAnimationData* growth = _effects ? &_effects->wildExpand : nullptr;
+  if (!_picture || !growth || growth->frames.empty() || rows < 1) return 0;
+  // Standing in its row, the picture reaches down to the reel's bottom edge and up to its top
+  // edge: exactly the visible rows, whichever row it stands in.
+  _picture->SetPivot({0.5f, (static_cast<float>(_cell.row) + 0.5f) / static_cast<float>(rows)});
+  _picture->SetSprite(growth->frames.front());
+  _picture->SetPreserveAspect(false);
+  _picture->SetSize({_maxTileSize.x, _maxTileSize.y * static_cast<float>(rows)});
+  if (platform::Image* image = _picture->image()) KoFrameAnimation::AnimateWithFrames(*image, *growth, 1.0f, false);
+  return growth->duration;
 }
 
 }  // namespace reelhall

@@ -1,7 +1,7 @@
 #include "panels/KoAlert.h"
 
 #include "panels/KoGlowAnimation.h"
-#include "panels/KoStyle.h"
+#include "platform/Sequence.h"
 #include "platform/base/Log.h"
 #include "sound/KoSoundManager.h"
 
@@ -11,7 +11,6 @@ void KoAlert::Awake() { SetUp(); }
 
 void KoAlert::SetUp() {
   _image = node().GetComponent<platform::Image>();
-  _ribbonWidth = ribbon ? ribbon->size().x : 0;
   _title = title ? title->Find("Title") : nullptr;
   _glowScript = _title ? _title->GetComponent<KoGlowAnimation>() : nullptr;
   _board = board && board->childCount() > 0 ? &board->GetChild(0) : nullptr;
@@ -42,10 +41,7 @@ void KoAlert::CanvasStatus(bool value) {
   if (_glowScript) _glowScript->setEnable(value);
 }
 
-void KoAlert::Init() {
-  if (ribbon) ribbon->setSize({0, ribbon->size().y});
-  HideBoards();
-}
+void KoAlert::Init() { HideBoards(); }
 
 void KoAlert::HideBoards() {
   if (_title && title) _title->setLocalPosition({_titleShowPosition.x, _titleShowPosition.y - title->size().y});
@@ -69,24 +65,10 @@ void KoAlert::Appear(bool showBoard, Action callback) {
     platform::Image* image = _image;
     platform::Tweens(node()).Value(0.0f, kBackgroundAlpha, kFadeInSeconds, [image](float a) { image->setAlpha(a); });
   }
-  ScaleAction([this, showBoard, callback = std::move(callback)] {
+  platform::Sequences(node()).DelayedCall(kOpeningSeconds, [this, showBoard, callback = std::move(callback)] {
     ScaleActionCompleted(showBoard);
     if (callback) callback();
   });
-}
-
-void KoAlert::ScaleAction(Action callback) {
-  if (!ribbon) {
-    if (callback) callback();
-    return;
-  }
-  const float height = ribbon->size().y;
-  ribbon->setSize({0, height});
-  platform::Node* r = ribbon;
-  platform::Tweens(*r)
-      .Value(platform::Vec2{0, height}, platform::Vec2{_ribbonWidth, height}, kRibbonSeconds,
-             [r](platform::Vec2 size) { r->setSize(size); })
-      .OnComplete(std::move(callback));
 }
 
 void KoAlert::ScaleActionCompleted(bool showBoard) {
@@ -147,13 +129,6 @@ KoAlertParts BuildAlertTree(platform::Node& root, const std::string& titleSprite
   auto& dim = root.AddComponent<platform::Image>();
   dim.setColor(platform::Color{0, 0, 0, 0.45f});
   parts.canvas = &root.AddComponent<platform::CanvasGroup>();
-
-  platform::Node& ribbon = root.AddChild("Ribbon");
-  ribbon.setSizeDelta({1280, 150});
-  ribbon.setAnchoredPosition({0, 170});
-  // A soft band of light behind the board's title, sweeping open as the pop-up appears.
-  ribbon.AddComponent<platform::Image>().setColor(KoPalette::Sunlight);
-  parts.ribbon = &ribbon;
 
   platform::Node& board = root.AddChild("Board");
   board.setSizeDelta({800, 560});

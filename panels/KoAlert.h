@@ -22,9 +22,9 @@ class IShareSheet {
   virtual void ShareScreenshot(const std::string& title, const std::string& text) = 0;
 };
 
-// The full-screen pop-up every announcement uses: it dims the screen, grows a ribbon across it,
-// slides the title up into place and, optionally, the board down into place, runs fireworks and
-// sweeps a shine across the title while shown.
+// The full-screen pop-up every announcement uses: it dims the screen, then slides the title up
+// into place and, optionally, the board down into place, runs fireworks and sweeps a shine
+// across the title while shown.
 //
 // Its references are read when it is created (Awake), so build the pop-up's tree detached and
 // attach it whole (as Build does).
@@ -33,7 +33,6 @@ class KoAlert : public platform::Component {
   using Action = std::function<void()>;
 
   platform::Template fireworks;                // optional effect while shown
-  platform::Node* ribbon = nullptr;            // grows in width when the pop-up opens
   platform::Node* title = nullptr;             // holder of the title; child "Title" is the picture
   platform::Node* board = nullptr;             // holder of the board; its first child is the picture
   platform::CanvasGroup* canvas = nullptr;       // the whole pop-up
@@ -43,7 +42,8 @@ class KoAlert : public platform::Component {
 
   static constexpr float kFadeInSeconds = 0.4f;
   static constexpr float kBackgroundAlpha = 0.8f;
-  static constexpr float kRibbonSeconds = 0.5f;
+  // The dimmer fades in alone for this long before the title and board slide in.
+  static constexpr float kOpeningSeconds = 0.5f;
   static constexpr float kSlideSeconds = 1.0f;
   static constexpr float kFadeOutSeconds = 0.4f;
 
@@ -59,7 +59,6 @@ class KoAlert : public platform::Component {
   virtual void OnShare();
 
   void HideBoards();
-  void ScaleAction(Action callback);
   platform::TweenId MoveAction(platform::Node& obj, platform::Vec2 position, Action callback);
   void AddPaticle();
   void DestroyPaticle();
@@ -75,7 +74,6 @@ class KoAlert : public platform::Component {
 
   platform::Node* _title = nullptr;
   platform::Node* _board = nullptr;
-  float _ribbonWidth = 0;
   platform::Image* _image = nullptr;  // the dimming background on the pop-up's own node
   platform::NodeRef _particle;
   KoGlowAnimation* _glowScript = nullptr;
@@ -89,7 +87,6 @@ class KoAlert : public platform::Component {
 // The parts of a pop-up's default tree, for subclasses that add their own pieces.
 struct KoAlertParts {
   platform::Node* root = nullptr;
-  platform::Node* ribbon = nullptr;
   platform::Node* title = nullptr;
   platform::Node* board = nullptr;
   platform::Node* buttons = nullptr;  // holder of the collect and close buttons
@@ -97,8 +94,8 @@ struct KoAlertParts {
   platform::CanvasGroup* innerCanvas = nullptr;
 };
 
-// Builds the default pop-up tree (1280x720, dimming background, ribbon, title, board, button
-// holder) into a detached node; the caller adds its component and attaches the node.
+// Builds the default pop-up tree (1280x720, dimming background, title, board, button holder)
+// into a detached node; the caller adds its component and attaches the node.
 KoAlertParts BuildAlertTree(platform::Node& root, const std::string& titleSprite);
 
 }  // namespace reelhall

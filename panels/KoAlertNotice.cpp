@@ -29,11 +29,9 @@ KoAlertNotice& KoAlertNotice::Build(platform::Node& parent) {
   parts.board->setSizeDelta({720, 320});
   parts.board->setAnchoredPosition({0, -30});
   parts.title->setAnchoredPosition({0, 150});
-  parts.ribbon->setAnchoredPosition({0, 150});
 
   KoAlertNotice& notice = root->AddComponent<KoAlertNotice>();
   notice.appearSound.clear();  // a plain notice, no fanfare
-  notice.ribbon = parts.ribbon;
   notice.title = parts.title;
   notice.board = parts.board;
   notice.canvas = parts.canvas;

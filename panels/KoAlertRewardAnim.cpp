@@ -71,7 +71,6 @@ void KoAlertRewardAnim::Disappear(Action callback) {
 std::string_view KoAlertRewardAnim::CoinReason() const { return KoCoinReason::Reward; }
 
 void KoAlertRewardAnim::Wire(const KoAlertParts& parts, KoBankCoinPanel* coins) {
-  ribbon = parts.ribbon;
   title = parts.title;
   board = parts.board;
   canvas = parts.canvas;

@@ -128,7 +128,6 @@ KoBigWinAlert& KoBigWinAlert::Build(platform::Node& parent) {
   auto root = std::make_unique<platform::Node>("BigWinAlert");
   const KoAlertParts parts = BuildAlertTree(*root, "art/ui/ribbon_title.svg");
   KoBigWinAlert& alert = root->AddComponent<KoBigWinAlert>();
-  alert.ribbon = parts.ribbon;
   alert.title = parts.title;
   alert.board = parts.board;
   alert.canvas = parts.canvas;

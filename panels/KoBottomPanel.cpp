@@ -1,6 +1,8 @@
 #include "panels/KoBottomPanel.h"
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 #include <string>
 
 #include "machine/KoReels.h"
@@ -11,6 +13,7 @@
 #include "platform/Image.h"
 #include "platform/base/Log.h"
 #include "maths/KoBetLadder.h"
+#include "sound/KoSoundManager.h"
 #include "state/KoGameSettings.h"
 
 namespace reelhall {
@@ -28,6 +31,7 @@ int32_t ClampStep(int32_t step) { return std::clamp(step, 0, KoBetLadder::kSteps
 
 void KoBottomPanel::Awake() {
   _buttons = node().GetComponentsInChildren<platform::Button>(true);
+  if (betLabel) _betLabelHome = betLabel->node().anchoredPosition();
   if (!reels) platform::Log::Error("'reels' Object is not set in Bottom Panel");
 }
 
@@ -91,7 +95,9 @@ void KoBottomPanel::Loaded() {
 }
 
 void KoBottomPanel::OnChangeMultipiler(int val) {
-  setStep(std::clamp(_step + val, 0, MaxStep()));
+  const int32_t step = std::clamp(_step + val, 0, MaxStep());
+  if (val > 0 && step == _step) SignalTopStep();
+  setStep(step);
   setTotalBet(EntryLevel(_step));
 }
 
@@ -131,6 +137,20 @@ void KoBottomPanel::BetLabelAnimate(float from, float to) {
   tweens.Value(from, to, kBetLabelSeconds, [label](float v) { label->setText(KoUtilities::FormatFixed(v, 0)); });
 }
 
+void KoBottomPanel::SignalTopStep() {
+  if (KoSoundManager* sounds = KoSoundManager::instance()) sounds->Play(KoSoundManager::kLimit);
+  if (!betLabel) return;
+  platform::Node* label = &betLabel->node();
+  const platform::Vec2 home = _betLabelHome;
+  platform::NodeTweens tweens = platform::Tweens(node());
+  tweens.Cancel(_shake);
+  // Three swings that die away and end where the label stands.
+  _shake = tweens.Value(0.0f, 1.0f, kTopStepShakeSeconds, [label, home](float t) {
+    const float swing = std::sin(t * 6 * std::numbers::pi_v<float>) * (1 - t);
+    label->setAnchoredPosition({home.x + kTopStepShakeWidth * swing, home.y});
+  });
+}
+
 void KoBottomPanel::BuildTree(platform::Node& root, KoBottomPanel& panel) {
   root.setAnchors({0, 0}, {1, 0});
   root.setPivot({0.5f, 0});
@@ -163,8 +183,11 @@ void KoBottomPanel::BuildTree(platform::Node& root, KoBottomPanel& panel) {
   button("BetMinus", "art/ui/button_bet_minus.svg", {80, 80}, {-280, 0}).onClick.Subscribe([p] { p->OnChangeMultipiler(-1); });
   button("BetPlus", "art/ui/button_bet_plus.svg", {80, 80}, {-20, 0}).onClick.Subscribe([p] { p->OnChangeMultipiler(+1); });
   button("MaxBet", "art/ui/button_max_bet.svg", {170, 76}, {140, 0}).onClick.Subscribe([p] { p->OnBetMax(); });
-  // The controller's spin control (press, hold for auto-spin) is wired by the screen.
-  panel.spinButton = &button("Spin", "art/ui/button_spin.svg", {180, 180}, {420, 20});
+  // The controller's spin control (press, hold for auto-spin) is wired by the screen. Taller
+  // than the bar, it stands on the bar's bottom edge, so its ring never runs off the screen.
+  panel.spinButton = &button("Spin", "art/ui/button_spin.svg", {180, 180}, {420, kSpinButtonLift});
+  panel.spinButton->node().setAnchors({0.5f, 0}, {0.5f, 0});
+  panel.spinButton->node().setPivot({0.5f, 0});
 }
 
 KoStepMemoryBottomPanel::KoStepMemoryBottomPanel(Getter remembered, Setter remember)

@@ -28,6 +28,11 @@ class KoReels;
 class KoBottomPanel : public platform::Component, public KoBetSource {
  public:
   static constexpr float kBetLabelSeconds = 0.2f;
+  // How far the spin button's bottom edge stands above the bar's (and the screen's) bottom.
+  static constexpr float kSpinButtonLift = 6;
+  // "+" at the top step shakes the bet label this long, this far to each side.
+  static constexpr float kTopStepShakeSeconds = 0.4f;
+  static constexpr float kTopStepShakeWidth = 8;
 
   KoBankCoinPanel* coins = nullptr;
   platform::Button* spinButton = nullptr;
@@ -54,7 +59,8 @@ class KoBottomPanel : public platform::Component, public KoBetSource {
 
   // Runs when the screen starts: the bet of the current step.
   virtual void Loaded();
-  // The bet buttons: one step up (+1) or down (-1), within 0 and `maxStep`.
+  // The bet buttons: one step up (+1) or down (-1), within 0 and `maxStep`. Up at the top step
+  // changes nothing and says so (SignalTopStep).
   virtual void OnChangeMultipiler(int val);
   virtual void OnBetMax();
   void UpdateBet(int64_t val);
@@ -65,6 +71,8 @@ class KoBottomPanel : public platform::Component, public KoBetSource {
   // Every button but the spin button (see enableSpin) and a gamble button.
   void SetEnable(bool value) override;
   void BetLabelAnimate(float from, float to);
+  // The bet goes no higher: the bet label shakes and the limit knock sounds.
+  void SignalTopStep();
 
   const std::vector<platform::Button*>& buttons() const { return _buttons; }
 
@@ -90,6 +98,8 @@ class KoBottomPanel : public platform::Component, public KoBetSource {
   bool _enableSpin = true;
   bool _enable = false;
   std::vector<platform::Button*> _buttons;
+  platform::Vec2 _betLabelHome;  // where the bet label stands between shakes
+  platform::TweenId _shake;
 };
 
 // A bottom panel that remembers its bet step in the profile between visits of its machine: it

@@ -91,7 +91,9 @@ void KoExperiencePanel::UpdateBar(float p) {
 
 float KoExperiencePanel::AddParticle(platform::Node* from) {
   if (!from || !partilceTemplate || !engine()) return 0;
-  platform::Node& flight = partilceTemplate.Instantiate(engine()->sceneRoot(), from->worldPosition());
+  // Flown inside the panel, the stars are drawn with the machine's panels, under every pop-up:
+  // the pay table freezes game time, and frozen stars must not hang over it.
+  platform::Node& flight = partilceTemplate.Instantiate(node(), from->worldPosition());
   flight.setLocalRotation(0);
   auto* effect = flight.GetComponentInChildren<platform::ParticleEffect>();
   const float d = effect ? effect->duration() : 0;
@@ -99,7 +101,7 @@ float KoExperiencePanel::AddParticle(platform::Node* from) {
     if (platform::Node* n = ref.get()) n->Destroy();
   };
   if (icon) {
-    const platform::Vec2 target = icon->worldPosition() - engine()->sceneRoot().worldPosition();
+    const platform::Vec2 target = node().localToWorld().Inverse().Apply(icon->worldPosition());
     engine()->tweens().Move(flight, target, kStarFlightShare * d).OnComplete(done);
   } else {
     engine()->sequences().DelayedCall(&flight, d, done);

@@ -12,6 +12,14 @@
 
 namespace reelhall {
 
+namespace {
+
+// On the board, below the title ribbon: the level star, then the coins the level pays.
+constexpr platform::Vec2 kLevelStarPosition{0, 60};
+constexpr platform::Vec2 kRewardPosition{0, -80};
+
+}  // namespace
+
 StarData::StarData(const platform::Node& star)
     : position(star.anchoredPosition()), rotation(star.localRotation()) {
   if (const auto* image = star.GetComponent<platform::Image>()) color = image->color();
@@ -79,13 +87,14 @@ KoLevelUpAlert& KoLevelUpAlert::Build(platform::Node& parent, KoBankCoinPanel* c
   auto root = std::make_unique<platform::Node>("LevelUpAlert");
   const KoAlertParts parts = BuildAlertTree(*root, "art/ui/ribbon_title.svg");
 
-  // A ring of stars around the title, authored where they rest; they burst out of star 0.
+  // A ring of stars around the title, authored where they rest; they burst out of star 0. The
+  // ring starts at the title's right end, so no star rests on the level star under the title.
   platform::Node& stars = parts.title->AddChild("Stars");
   stars.StretchToParent();
   constexpr int kStars = 6;
   for (int i = 0; i < kStars; ++i) {
     platform::Node& star = stars.AddChild("Star" + std::to_string(i));
-    const float angle = 90.0f + 360.0f * float(i) / kStars;
+    const float angle = 360.0f * float(i) / kStars;
     star.setSizeDelta({64, 64});
     star.setAnchoredPosition({360 * std::cos(angle * platform::kDegreesToRadians),
                               110 * std::sin(angle * platform::kDegreesToRadians)});
@@ -99,10 +108,11 @@ KoLevelUpAlert& KoLevelUpAlert::Build(platform::Node& parent, KoBankCoinPanel* c
 
   KoLevelUpAlert& alert = root->AddComponent<KoLevelUpAlert>();
   alert.Wire(parts, coins);
+  alert.rewardLabel->node().setAnchoredPosition(kRewardPosition);
 
   platform::Node& levelStar = parts.board->GetChild(0).AddChild("LevelStar");
   levelStar.setSizeDelta({140, 140});
-  levelStar.setAnchoredPosition({0, 170});
+  levelStar.setAnchoredPosition(kLevelStarPosition);
   levelStar.AddComponent<platform::Image>("art/ui/level_star.svg");
   platform::Node& number = levelStar.AddChild("Level");
   number.StretchToParent();

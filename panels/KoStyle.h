@@ -30,8 +30,6 @@ struct KoPalette {
   static constexpr platform::Color Leaf = platform::Color::FromHex(0x3F8A2A);
   // Outline of the free-game bar's figures: the plate's own dark purple.
   static constexpr platform::Color Plum = platform::Color::FromHex(0x5A2A99);
-  // The see-through band of light behind a pop-up's title.
-  static constexpr platform::Color Sunlight = platform::Color::FromHex(0xFFD45C, 0.3f);
 };
 
 // How a label is lettered. The defaults are the game's caption: bold cream letters outlined in

@@ -6,6 +6,7 @@
 
 #include "machine/KoReels.h"
 #include "maths/MachineLoader.h"
+#include "panels/KoBottomPanel.h"
 #include "platform/Button.h"
 #include "platform/Image.h"
 #include "platform/base/Log.h"
@@ -28,7 +29,8 @@ constexpr float kReelsWidth = 800, kReelsHeight = 480;
 constexpr float kReelsX = (1280 - kReelsWidth) / 2;
 constexpr float kReelsY = 140;
 constexpr float kFrameBorder = 30;
-const platform::Vec2 kSpinButtonPosition{535, 20};  // from the bottom bar's centre
+// From the bottom bar's bottom centre, where the button stands.
+const platform::Vec2 kSpinButtonPosition{535, KoBottomPanel::kSpinButtonLift};
 
 platform::Node& AddPicture(platform::Node& parent, const char* name, const char* sprite, float x, float y, float width,
                            float height) {

@@ -21,6 +21,8 @@ class KoSoundManager : public platform::Component, public platform::CurrentInsta
  public:
   static constexpr std::string_view kReelSpin = "reel_spin";
   static constexpr std::string_view kTap = "move";
+  // A control pressed at the end of its range (the bet's top step).
+  static constexpr std::string_view kLimit = "bet_limit";
 
   Sound reelSpinMusic;
   Sound reelBonusSpinMusic;

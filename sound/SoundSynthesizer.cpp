@@ -37,6 +37,7 @@ const std::vector<Recipe>& Recipes() {
       {"bicycle_wheel", true, synth::WheelRatchet},
       {"spin_stop", false, synth::WheelChime},
       {"card_place", false, synth::CardSlap},
+      {"bet_limit", false, synth::LimitKnock},
       {"reelSpinMusic", true, synth::BaseReelMusic},
       {"reelBonusSpinMusic", true, synth::BonusReelMusic},
   };

@@ -230,4 +230,17 @@ StereoTrack CardSlap() {
   return track;
 }
 
+StereoTrack LimitKnock() {
+  platform::Random rng(1010);
+  StereoTrack track(0.35, false);
+  // Two dull knocks, the second lower: a button that goes no further.
+  for (int i = 0; i < 2; ++i) {
+    const double at = 0.1 * i;
+    track.Mix(Sweep(360 - 90 * i, 260 - 70 * i, 0.12, 0.005, 0.035), at, 0.9f);
+    track.Mix(NoiseHit(0.03, Biquad::BandPass(1100, 2), 0.0005, 0.008, rng), at, 0.3f);
+  }
+  AddReverb(track, 0.06f, 0.3f);
+  return track;
+}
+
 }  // namespace reelhall::synth

@@ -19,5 +19,6 @@ StereoTrack LevelUpFanfare();   // a rising arpeggio into a held chord
 StereoTrack WheelRatchet();     // loop: the pawl clicking over a turning wheel
 StereoTrack WheelChime();       // a bell when the wheel comes to rest
 StereoTrack CardSlap();         // a card put down on felt
+StereoTrack LimitKnock();       // two dull knocks: a button at the end of its range
 
 }  // namespace reelhall::synth

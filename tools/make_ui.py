@@ -311,10 +311,11 @@ def mill():
              rect(856, 660, 424, 14, 4, fill=WOOD, stroke=O, stroke_width=3))
     back.save("farm/mill/mill_backdrop.svg")
 
+    # No lettering of its own: the pop-up's title ribbon covers the board's top and names the
+    # bonus. The windmill stands in the open parchment between that ribbon and the START button.
     start = board("mill_start_board", 800, 560)
-    start.add(*windmill(start, 400, 230, 1.6), *ribbon(start, 400, 90, 360, 70, GOLD, GOLD_DARK),
-              *lettering("BONUS", 400, 66, 46, fill=BARN, outline=WHITE, fill2=BARN),
-              sparkle(190, 200, 20), sparkle(610, 260, 16), sparkle(580, 150, 12))
+    start.add(*windmill(start, 400, 283, 1.5),
+              sparkle(200, 260, 20), sparkle(610, 330, 16), sparkle(590, 200, 12))
     start.save("farm/mill/mill_start_board.svg")
 
     prizes()

@@ -52,7 +52,7 @@ class Celebration : public testing::PanelFixture {
   void Click() { harness.click(alert->skipButton->node()); }
   // Seconds from the start until the count has counted `bets` of a win of `winBets`.
   static double WhenCounted(double bets, double winBets, KoWinTier tier) {
-    return KoAlert::kRibbonSeconds + KoBigWinAlert::CountSeconds(tier) * bets / winBets;
+    return KoAlert::kOpeningSeconds + KoBigWinAlert::CountSeconds(tier) * bets / winBets;
   }
 
   KoBigWinAlert* alert = nullptr;
@@ -129,7 +129,7 @@ TEST_P(CelebrationSkip, TheFirstClickJumpsToTheFullAmountAndTheSecondCloses) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Moments, CelebrationSkip, ::testing::Values(0.2, 1.5), [](const auto& info) {
-  return info.param < KoAlert::kRibbonSeconds ? "WhileTheRibbonOpens" : "WhileCounting";
+  return info.param < KoAlert::kOpeningSeconds ? "WhileTheRibbonOpens" : "WhileCounting";
 });
 
 TEST_F(Celebration, ItClosesByItselfAFewSecondsAfterTheCountEnds) {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "panels/PanelFixture.h"
 
 namespace reelhall {
@@ -25,6 +28,35 @@ TEST_F(BottomPanelTest, TheBetStepsAlongTheLadderWithinMaxStep) {
   }
   harness.advance(0.3);
   EXPECT_EQ(bottom->betLabel->text(), "3000");
+}
+
+TEST_F(BottomPanelTest, PlusAtTheTopStepShakesTheBetLabelWithAKnockAndBelowItOnlyStepsUp) {
+  profile->setLevel(10);  // opens steps 0 to 3
+  BuildScreen();
+  platform::Node& label = bottom->betLabel->node();
+  const platform::Vec2 home = label.anchoredPosition();
+  struct Case {
+    int step;  // where "+" is pressed
+    bool atTop;
+  };
+  for (const Case& c : {Case{0, false}, Case{2, false}, Case{3, true}}) {
+    SCOPED_TRACE(c.step);
+    while (bottom->step() < c.step) bottom->OnChangeMultipiler(+1);
+    harness.advance(1);
+    harness.sounds().ClearCalls();
+    harness.click(*bottom->node().FindInDescendants("BetPlus"));
+    float furthest = 0;
+    for (int frame = 0; frame < 20; ++frame) {
+      harness.advanceFrames(1);
+      furthest = std::max(furthest, std::fabs(label.anchoredPosition().x - home.x));
+      EXPECT_EQ(label.anchoredPosition().y, home.y);
+    }
+    EXPECT_EQ(furthest > 2, c.atTop) << "furthest " << furthest;
+    EXPECT_EQ(harness.sounds().PlayCount("bet_limit"), c.atTop ? 1 : 0);
+    EXPECT_EQ(bottom->step(), c.atTop ? c.step : c.step + 1);
+    harness.advance(KoBottomPanel::kTopStepShakeSeconds);
+    EXPECT_EQ(label.anchoredPosition(), home) << "back in its place";
+  }
 }
 
 TEST_F(BottomPanelTest, TheBetLabelIsLeftAloneWhenTheBetDoesNotChange) {

@@ -22,8 +22,8 @@ namespace reelhall::testing {
 // profile of its own, short silent clips for the sounds and every balance change recorded.
 class PanelFixture : public ProfileFixture {
  protected:
-  static constexpr const char* kClips[] = {"reel_spin", "slot_coins", "Win_0",   "levelup",
-                                           "big_win",   "huge_win",   "mega_win"};
+  static constexpr const char* kClips[] = {"reel_spin", "slot_coins", "Win_0",    "levelup",
+                                           "big_win",   "huge_win",   "mega_win", "bet_limit"};
 
   PanelFixture() {
     for (const char* name : kClips) {

@@ -106,6 +106,21 @@ TEST_F(PopupTest, TwoLevelsAtOnceGiveOnePopUpForTheLastLevel) {
   EXPECT_EQ(harness.sounds().PlayCount("levelup"), 1);
 }
 
+TEST_F(PopupTest, EarnedExperienceFliesFromTheBetToTheLevelStarAndIsGoneThere) {
+  BuildScreen();
+  bottom->AddXP();
+  platform::Node* flight = top->xpPanel->node().Find("ExperienceParticle");
+  ASSERT_NE(flight, nullptr);
+  const platform::NodeRef ref = flight->ref();
+  const platform::Vec2 star = top->xpPanel->icon->worldPosition();
+  EXPECT_LT(platform::Distance(flight->worldPosition(), bottom->betLabel->node().worldPosition()), 1.0f);
+  const float way = platform::Distance(flight->worldPosition(), star);
+  harness.advance(0.71);  // just before the end of its flight (0.9 of the effect's 0.8 s)
+  EXPECT_LT(platform::Distance(flight->worldPosition(), star), 0.02f * way);
+  harness.advance(0.1);
+  EXPECT_FALSE(ref.alive());
+}
+
 TEST_F(PopupTest, TheStarsBurstFromTheFirstStarToTheirOwnPlaces) {
   BuildScreen();
   platform::Node& stars = *levelUp->title->Find("Stars");

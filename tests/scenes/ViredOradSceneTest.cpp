@@ -83,6 +83,7 @@ TEST(ViredOradScene, FramesTheReelsBetweenTheBackgroundAndThePanels) {
   const platform::Rect spin = fixture.panel().spinButton->node().worldRect();
   EXPECT_LT(frame->worldRect().max().x, spin.min.x);
   EXPECT_LE(spin.max().x, 1280);
+  EXPECT_GT(spin.min.y, 0) << "its ring clear of the window's bottom edge";
 }
 
 TEST(ViredOradScene, PlacesTheReelsItselfWhateverTheMachineFileSuggests) {

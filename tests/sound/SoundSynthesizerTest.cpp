@@ -27,6 +27,7 @@ const Expected kSounds[] = {
     {"slot_coins", 1, 4, true},
     {"levelup", 1, 4, false},            {"bicycle_wheel", 0.3, 3, true},
     {"spin_stop", 0.5, 3, false},        {"card_place", 0.05, 0.5, false},
+    {"bet_limit", 0.1, 0.6, false},
     {"reelSpinMusic", 16, 30, true},     {"reelBonusSpinMusic", 16, 30, true},
 };
 

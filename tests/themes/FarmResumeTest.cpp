@@ -70,7 +70,7 @@ TEST_F(FarmResume, TheMillGoesOnAfterARestartWithItsTallies) {
   EXPECT_TRUE(bonus().active());
   EXPECT_EQ(bonus().tallies(), tallies);
   EXPECT_EQ(bonus().multiplierLabel->text(), "X3");
-  EXPECT_EQ(bonus().millSpinLabel->text(), "Mill \nSpins: 1");
+  EXPECT_EQ(bonus().millSpinLabel->text(), "1");
   EXPECT_TRUE(bonus().expandWildNode->activeSelf());
   EXPECT_TRUE(reels().expandWildSwitch());
 

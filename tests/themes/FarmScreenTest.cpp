@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <utility>
@@ -5,8 +6,11 @@
 #include <vector>
 
 #include "machine/EngineTestSupport.h"
+#include "machine/KoExpandWild.h"
 #include "machine/KoReel.h"
+#include "panels/KoAlertRewardAnim.h"
 #include "panels/KoInfo.h"
+#include "panels/KoLevelUpAlert.h"
 #include "panels/KoTopPanel.h"
 #include "platform/PageView.h"
 #include "tests/themes/FarmFixture.h"
@@ -151,6 +155,73 @@ TEST_F(FarmScreen, TheFreeGamePageSlidesItsPanelOverTheBetControlsAboveTheReels)
   EXPECT_TRUE(after < 0 || !OnScreen(RectOf(back.Image(after))));
 }
 
+TEST_F(FarmScreen, AnExpandedWildCoversExactlyItsReelsVisibleRowsWhicheverRowItLandedIn) {
+  Build();
+  reels().setExpandWildSwitch(true);
+  const int wild = int(KoSymbolType::SymbolWild_1), plain = int(KoSymbolType::Symbol_1);
+  // Reel column -> the row its one wild lands in; the other reels hold none.
+  const std::vector<std::pair<int, int>> wildRows = {{0, 0}, {2, 1}, {4, 2}};
+  for (KoReel* reel : reels().reels) reel->SetSymbols(std::vector<int>(size_t(reel->count()), plain), false);
+  for (auto [column, row] : wildRows) {
+    std::vector<int> ids(size_t(reels().reels[size_t(column)]->count()), plain);
+    ids[size_t(row)] = wild;
+    reels().reels[size_t(column)]->SetSymbols(ids, false);
+  }
+  bool evaluated = false;
+  reels().expandWild()->CheckExpandWild([&] { evaluated = true; }, false);
+  ASSERT_TRUE(harness.advanceUntil(5, [&] { return evaluated; }));
+
+  Frame frame(harness);
+  const platform::Rect window = reels().node().worldRect();
+  const float cellWidth = window.size.x / float(reels().columns);
+  std::vector<std::pair<int, platform::Rect>> expanded;  // draw index, drawn rectangle
+  for (size_t i = 0; i < frame.calls.size(); ++i) {
+    const auto* image = std::get_if<platform::ImageDraw>(&frame.calls[i]);
+    if (image && image->sprite.starts_with("art/farm/symbols/SymbolWild_1_expanded"))
+      expanded.emplace_back(int(i), RectOf(*image));
+  }
+  ASSERT_EQ(expanded.size(), wildRows.size());
+  for (auto [column, row] : wildRows) {
+    SCOPED_TRACE("reel " + std::to_string(column) + ", landed in row " + std::to_string(row));
+    const float left = window.min.x + cellWidth * float(column);
+    const auto drawn = std::find_if(expanded.begin(), expanded.end(), [&](const auto& e) {
+      return e.second.center().x > left && e.second.center().x < left + cellWidth;
+    });
+    ASSERT_NE(drawn, expanded.end());
+    const platform::Rect r = drawn->second;
+    EXPECT_NEAR(r.min.x, left, 0.01);
+    EXPECT_NEAR(r.max().x, left + cellWidth, 0.01);
+    EXPECT_NEAR(r.min.y, window.min.y, 0.01) << "down to the reel's bottom edge";
+    EXPECT_NEAR(r.max().y, window.max().y, 0.01) << "up to the reel's top edge";
+    // Over the cells it covers: no symbol of its column is drawn after it.
+    for (size_t i = size_t(drawn->first) + 1; i < frame.calls.size(); ++i) {
+      const auto* image = std::get_if<platform::ImageDraw>(&frame.calls[i]);
+      if (image && image->sprite.starts_with("art/farm/symbols/")) {
+        EXPECT_FALSE(Overlap(RectOf(*image), r)) << image->sprite;
+      }
+    }
+  }
+}
+
+TEST_F(FarmScreen, ExperienceStarsInFlightWhenThePayTableOpensStayUnderIt) {
+  Build();
+  farm.screen.bottomPanel->AddXP();
+  harness.advance(0.2);
+  dynamic_cast<KoLFTopPanel&>(*farm.screen.topPanel).OnInfo();
+  harness.advance(1);  // the pay table is open; game time stands still
+  Frame frame(harness);
+  const int board = frame.IndexOf("art/ui/paytable_board.svg");
+  ASSERT_GE(board, 0);
+  int stars = 0;
+  for (size_t i = 0; i < frame.calls.size(); ++i) {
+    const auto* image = std::get_if<platform::ImageDraw>(&frame.calls[i]);
+    if (!image || image->sprite != "art/ui/particle_star.svg") continue;
+    ++stars;
+    EXPECT_LT(int(i), board) << "a star drawn over the pay table";
+  }
+  EXPECT_GT(stars, 0) << "the stars wait in flight while the pay table is open";
+}
+
 TEST_F(FarmScreen, ASwipeDoesNotTurnThePage) {
   Build();
   harness.pointerDownAt({300, 400});
@@ -277,6 +348,104 @@ TEST_F(FarmPopUps, ThePayTableHasACardForTheWildTheHorseshoeAndTheWindmillBelowT
     EXPECT_LE(std::fabs(card->anchoredPosition().x) + card->sizeDelta().x / 2, board.sizeDelta().x / 2);
   }
 }
+
+struct PopUpCase {
+  const char* name;
+  void (*open)(KoLFMachineScreen& farm);
+};
+
+class FarmPopUp : public FarmMachineFixture<>, public ::testing::WithParamInterface<PopUpCase> {};
+
+// A plain rectangle is an image without a sprite: the dimmer, or a band drawn over it.
+TEST_P(FarmPopUp, DimsTheWholeScreenWithOneEvenRectangleAndNoBandOverIt) {
+  Build();
+  GetParam().open(farm);
+  harness.advance(2);  // fully open: faded in, title and board in place
+  Frame frame(harness);
+  std::vector<std::pair<size_t, platform::ImageDraw>> plain;
+  for (size_t i = 0; i < frame.calls.size(); ++i) {
+    const auto* image = std::get_if<platform::ImageDraw>(&frame.calls[i]);
+    if (image && image->sprite.empty() && image->color.a > 0) plain.emplace_back(i, *image);
+  }
+  ASSERT_EQ(plain.size(), 1u) << "the dimmer and nothing else";
+  const platform::ImageDraw& dimmer = plain.front().second;
+  const platform::Rect r = RectOf(dimmer);
+  EXPECT_NEAR(r.min.x, 0, 0.01);
+  EXPECT_NEAR(r.min.y, 0, 0.01);
+  EXPECT_NEAR(r.max().x, 1280, 0.01);
+  EXPECT_NEAR(r.max().y, 720, 0.01);
+  EXPECT_EQ(dimmer.clip, std::nullopt);
+  EXPECT_EQ((platform::Color{dimmer.color.r, dimmer.color.g, dimmer.color.b, 1}), (platform::Color{0, 0, 0, 1}));
+  EXPECT_FLOAT_EQ(dimmer.color.a, KoAlert::kBackgroundAlpha);
+  EXPECT_GT(frame.IndexOf("art/ui/ribbon_title.svg"), int(plain.front().first)) << "the title is drawn over it";
+}
+
+// Where a text's lines are drawn (the stand-in font's ink), design units.
+platform::Rect InkOf(platform::Harness& harness, const platform::TextDraw& text) {
+  const platform::TextLayout layout = harness.draws().LayOut(text);
+  const platform::Vec2 boxMin = text.position - platform::Scale(text.pivot, text.size);
+  const float boxTop = boxMin.y + text.size.y;
+  float left = 1e9f, right = -1e9f, top = -1e9f, bottom = 1e9f;
+  for (const platform::TextLine& line : layout.lines) {
+    left = std::min(left, boxMin.x + line.offset.x);
+    right = std::max(right, boxMin.x + line.offset.x + line.width);
+    top = std::max(top, boxTop - line.offset.y);
+    bottom = std::min(bottom, boxTop - line.offset.y - text.fontSize);
+  }
+  if (layout.lines.empty()) return {text.position, {0, 0}};
+  return {{left, bottom}, {right - left, top - bottom}};
+}
+
+TEST_P(FarmPopUp, WhatTheBoardShowsStandsClearOfTheTitleRibbonAndTheButtons) {
+  Build();
+  GetParam().open(farm);
+  harness.advance(2);
+  Frame frame(harness);
+  // Drawing order: the dimmer, the board's picture, what it shows, the title, the buttons.
+  const int ribbon = frame.IndexOf("art/ui/ribbon_title.svg");
+  ASSERT_GE(ribbon, 0);
+  const platform::Rect ribbonRect = RectOf(frame.Image(ribbon));
+  const auto imageAt = [&](int i) { return std::get_if<platform::ImageDraw>(&frame.calls[size_t(i)]); };
+  std::vector<platform::Rect> buttons;
+  for (int i = ribbon; i < int(frame.calls.size()); ++i)
+    if (const auto* image = imageAt(i); image && image->sprite == "art/ui/button_collect.svg") buttons.push_back(RectOf(*image));
+  ASSERT_EQ(buttons.size(), 1u);
+  int board = -1;
+  for (int i = 0; i < ribbon && board < 0; ++i)
+    if (const auto* image = imageAt(i); image && image->sprite.ends_with("board.svg")) board = i;
+  ASSERT_GE(board, 0);
+  for (int i = board + 1; i < ribbon; ++i) {
+    const auto& call = frame.calls[size_t(i)];
+    const auto* image = std::get_if<platform::ImageDraw>(&call);
+    const auto* text = std::get_if<platform::TextDraw>(&call);
+    const platform::Rect r = image ? RectOf(*image) : text ? InkOf(harness, *text) : platform::Rect{};
+    const std::string what = image ? image->sprite : text && !text->runs.empty() ? text->runs.back().text : "";
+    EXPECT_FALSE(Overlap(r, ribbonRect)) << what << " under the title ribbon";
+    EXPECT_FALSE(Overlap(r, buttons.front())) << what << " under the button";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryPopUp, FarmPopUp,
+    ::testing::Values(
+        PopUpCase{"FreeGameTotal", [](KoLFMachineScreen& f) { f.screen.rewardAlert->AppearWithReward(1500, nullptr); }},
+        PopUpCase{"LevelUp", [](KoLFMachineScreen& f) { f.screen.levelUpAlert->Appear(2, nullptr); }},
+        PopUpCase{"MillStart", [](KoLFMachineScreen& f) { f.reels->ScatterEvent(4, KoSymbolType::SymbolBonus_1); }},
+        PopUpCase{"MillWinWithEveryPrize",
+                  [](KoLFMachineScreen& f) {
+                    KoLFBonusGame& won = *f.bonus.bonusGame;
+                    won.setCoins(3000);
+                    won.setFreeSpins(32);
+                    won.setMulitplier(3);
+                    won.setExpandWild(true);
+                    f.bonus.winAlert->Appear(true, nullptr);
+                  }},
+        PopUpCase{"MillWinWithSpinsOnly",
+                  [](KoLFMachineScreen& f) {
+                    f.bonus.bonusGame->setFreeSpins(10);
+                    f.bonus.winAlert->Appear(true, nullptr);
+                  }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FarmPopUps, TheFreeGameTotalCarriesItsTitleCaptionAndNoBlankPictureWithoutOne) {
   Build();

@@ -5,6 +5,7 @@
 #include "tests/themes/FarmFixture.h"
 #include "themes/farm/KoLFBGAlertBoard.h"
 #include "themes/farm/KoLFBGArrow.h"
+#include "themes/farm/KoLFRowStack.h"
 
 namespace reelhall::testing {
 namespace {
@@ -76,7 +77,7 @@ TEST_F(MillBonus, AnExtraArrowLetsTheNextArrowCollectInTheSameSpinAndLaterSpinsU
   bonus().RotationEnded(mill().winned());
   EXPECT_EQ(bonus().millArrows(), 1);
   EXPECT_EQ(ActiveArrows(), 2);
-  EXPECT_EQ(bonus().millArrowsLabel->text(), "Mill \nArrows: 2");
+  EXPECT_EQ(bonus().millArrowsLabel->text(), "2");
   mill().DefineWinners(3);
   won.clear();
   for (KoLFBGReward* r : mill().winned()) won.push_back(r->type);
@@ -92,7 +93,7 @@ TEST_F(MillBonus, MoreThanThreeExtraArrowsStayAtThree) {
   EXPECT_EQ(ActiveArrows(), 4);
   TurnMill();
   EXPECT_EQ(bonus().millArrows(), 3);
-  EXPECT_EQ(bonus().millArrowsLabel->text(), "Mill \nArrows: 4");
+  EXPECT_EQ(bonus().millArrowsLabel->text(), "4");
 }
 
 TEST_F(MillBonus, AMillWithFewerArrowsShowsNoMoreArrowsThanItHas) {
@@ -167,6 +168,60 @@ TEST_F(MillBonus, EachPrizeAddsToItsOwnTally) {
   }
 }
 
+TEST_F(MillBonus, TheTalliesStackWithoutGapsWhateverWasWonAndEachReadsOnOneLineInsideTheBoard) {
+  struct Case {
+    std::vector<T> prizes;
+    std::vector<std::string> rows;  // shown, top to bottom
+  };
+  const std::vector<std::string> always = {"MillSpins", "MillArrows", "FreeSpins"};
+  const auto with = [&](std::vector<std::string> more) {
+    std::vector<std::string> rows = always;
+    rows.insert(rows.end(), more.begin(), more.end());
+    return rows;
+  };
+  const std::vector<Case> cases = {
+      {{}, always},
+      {{T::Coins_1000}, with({"Coins"})},
+      {{T::ExpandWild, T::Multiplier_1}, with({"Multiplier", "ExpandWild"})},
+      {{T::Coins_3000, T::Multiplier_2, T::ExpandWild, T::MillArrow_1}, with({"Multiplier", "Coins", "ExpandWild"})},
+  };
+  Build();
+  platform::Node& board = *bonus().millSpinLabel->node().parent()->parent();
+  const KoLFRowStack& stack = *board.GetComponent<KoLFRowStack>();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.rows.back());
+    winAlert().Reset();
+    bonus().Appear({4, 0, 20});
+    for (T prize : c.prizes) bonus().RewardForType(prize);
+    harness.advance(0.5);
+
+    std::vector<std::string> shown;
+    float above = board.worldRect().max().y;
+    for (size_t i = 0; i < board.childCount(); ++i) {
+      const platform::Node& row = board.GetChild(i);
+      if (!row.activeSelf()) continue;
+      shown.push_back(row.name());
+      const platform::Rect r = row.worldRect();
+      EXPECT_NEAR(above - r.max().y, shown.size() == 1 ? stack.padding : stack.spacing, 0.01)
+          << row.name() << ": a gap above it";
+      above = r.min.y;
+    }
+    EXPECT_EQ(shown, c.rows);
+    EXPECT_NEAR(above - board.worldRect().min.y, stack.padding, 0.01) << "the board ends under its last row";
+
+    const platform::Rect inside = board.worldRect();
+    int read = 0;
+    for (const platform::TextDraw& text : harness.draws().texts()) {
+      if (!inside.Contains(text.position)) continue;
+      ++read;
+      const platform::TextLayout layout = harness.draws().LayOut(text);
+      ASSERT_EQ(layout.lines.size(), 1u) << text.runs.front().text;
+      EXPECT_LE(layout.lines.front().width, text.size.x) << text.runs.front().text;
+    }
+    EXPECT_GE(read, 6) << "every shown tally's caption and value";
+  }
+}
+
 TEST_F(MillBonus, CollectingResetsTheTalliesAndTheBoard) {
   BuildWithWheel(UniformWheel("MillArrow_1"));
   OpenMill({1, 0, 10});
@@ -182,7 +237,7 @@ TEST_F(MillBonus, CollectingResetsTheTalliesAndTheBoard) {
   EXPECT_FALSE(bonus().expandWild());
   EXPECT_EQ(bonus().millArrows(), 0);
   EXPECT_EQ(ActiveArrows(), 1);
-  EXPECT_EQ(bonus().millArrowsLabel->text(), "Mill \nArrows: 1");
+  EXPECT_EQ(bonus().millArrowsLabel->text(), "1");
   EXPECT_EQ(winAlert().boardScript->freeSpins(), 0);
   // The expanding wilds won stay on for the free games.
   EXPECT_TRUE(reels().expandWildSwitch());

@@ -3,6 +3,7 @@
 #include "machine/KoReels.h"
 #include "themes/farm/KoLFBGAlertBoard.h"
 #include "themes/farm/KoLFBonusGame.h"
+#include "themes/farm/KoLFRowStack.h"
 
 namespace reelhall {
 
@@ -19,6 +20,7 @@ void KoLFBSWinAlert::Appear(bool showBoard, Action callback) {
   }
   // A bonus that won no coins shows no coin row rather than a coin with 0.
   if (rewardLabel) rewardLabel->node().SetActive(_reward > 0);
+  if (prizeRows) prizeRows->Arrange();
   KoAlertRewardAnim::Appear(showBoard, std::move(callback));
 }
 

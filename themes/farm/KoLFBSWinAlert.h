@@ -6,6 +6,7 @@ namespace reelhall {
 
 class KoLFBGAlertBoard;
 class KoLFBonusGame;
+class KoLFRowStack;
 class KoReels;
 
 // The closing pop-up of the mill bonus: it shows the coins (when any), the free spins, the
@@ -15,6 +16,7 @@ class KoLFBSWinAlert : public KoAlertRewardAnim {
  public:
   KoLFBonusGame* bonusGame = nullptr;
   KoLFBGAlertBoard* boardScript = nullptr;
+  KoLFRowStack* prizeRows = nullptr;  // the board's rows of what was won
   KoReels* reels = nullptr;
 
   void Appear(bool showBoard, Action callback) override;

@@ -8,6 +8,7 @@
 #include "themes/farm/KoLFBGMill.h"
 #include "themes/farm/KoLFBGReward.h"
 #include "themes/farm/KoLFBSWinAlert.h"
+#include "themes/farm/KoLFRowStack.h"
 
 namespace reelhall {
 
@@ -25,35 +26,43 @@ void KoLFBonusGame::setCoins(int64_t value) {
   _coins = value;
   if (coinLabel) coinLabel->setText(std::to_string(value));
   if (coinEnable) coinEnable->SetActive(value > 0);
+  ArrangeTallies();
 }
 
 void KoLFBonusGame::setMulitplier(int value) {
   _mulitplier = value;
   if (multiplierLabel) multiplierLabel->setText("X" + std::to_string(value));
   if (multilierEnable) multilierEnable->SetActive(value > 0);
+  ArrangeTallies();
 }
 
 void KoLFBonusGame::setFreeSpins(int value) {
   _freeSpins = value;
   if (freeSpinsLabel) freeSpinsLabel->setText(std::to_string(value));
   if (freeSpinsEnable) freeSpinsEnable->SetActive(value > 0);
+  ArrangeTallies();
 }
 
 void KoLFBonusGame::setMillSpins(int value) {
   if (value == _millSpins) return;
   _millSpins = value;
-  if (millSpinLabel) millSpinLabel->setText("Mill \nSpins: " + std::to_string(value));
+  if (millSpinLabel) millSpinLabel->setText(std::to_string(value));
 }
 
 void KoLFBonusGame::setMillArrows(int value) {
   _millArrows = std::min(value, kMaxMillArrows);
-  if (millArrowsLabel) millArrowsLabel->setText("Mill \nArrows: " + std::to_string(_millArrows + 1));
+  if (millArrowsLabel) millArrowsLabel->setText(std::to_string(_millArrows + 1));
   if (mill) mill->setMillCount(std::max(_millArrows, 0));
 }
 
 void KoLFBonusGame::setExpandWild(bool value) {
   _expandWild = value;
   if (expandWildNode) expandWildNode->SetActive(value);
+  ArrangeTallies();
+}
+
+void KoLFBonusGame::ArrangeTallies() {
+  if (tallyBoard) tallyBoard->Arrange();
 }
 
 void KoLFBonusGame::setActive(bool value) {

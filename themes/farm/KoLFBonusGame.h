@@ -21,6 +21,7 @@ class KoLFBGMill;
 class KoLFBGReward;
 class KoLFBSWinAlert;
 class KoReels;
+class KoLFRowStack;
 
 // The mill bonus layer and its tallies: each press turns the mill, every prize the arrows
 // collect adds to the coins, free spins, free-game multiplier, mill spins or arrows, or turns on
@@ -51,6 +52,7 @@ class KoLFBonusGame : public platform::Component {
   platform::Text* millSpinLabel = nullptr;
   platform::Text* millArrowsLabel = nullptr;
   platform::Node* expandWildNode = nullptr;
+  KoLFRowStack* tallyBoard = nullptr;  // the board of the tally rows above
 
   int64_t coins() const { return _coins; }
   void setCoins(int64_t value);
@@ -95,6 +97,8 @@ class KoLFBonusGame : public platform::Component {
 
  private:
   void Take(KoLFBonusGameSettings settings);
+  // Closes the gap a tally leaves when it shows or hides.
+  void ArrangeTallies();
   void Fade(float alpha, Action done);
 
   bool _running = false;

@@ -17,6 +17,7 @@
 #include "themes/farm/KoLFBGStartAlert.h"
 #include "themes/farm/KoLFBSWinAlert.h"
 #include "themes/farm/KoLFBonusGame.h"
+#include "themes/farm/KoLFRowStack.h"
 
 namespace reelhall {
 
@@ -33,7 +34,12 @@ constexpr float kPrizeSize = 78;
 constexpr float kArrowTipRadius = 220;
 const Vec2 kArrowSize{80, 112};
 const Vec2 kWheelCentre{-170, -25};
-const Vec2 kTalliesCentre{400, 10};
+// The tallies' board hangs from its top edge and grows down as prizes add rows; with every row
+// shown it still ends above the SPIN button under it.
+constexpr float kTalliesX = 400;
+const Vec2 kTalliesTop{kTalliesX, 270};
+constexpr float kTalliesWidth = 380;
+const Vec2 kTallySize{300, 56};
 
 Text& AddLabel(Node& parent, const std::string& name, Vec2 position, Vec2 size, float fontSize,
                const std::string& text) {
@@ -128,35 +134,50 @@ void BuildWheel(Node& layer, const KoLFMillLayout& layout, KoLFBGMill*& millOut)
   millOut = &mill;
 }
 
+// One tally on the mill's board: its caption at the left, its value at the right, each on one
+// line. Returns the value's label.
+Text& AddTally(KoLFRowStack& tallies, const std::string& name, const std::string& caption, const std::string& value) {
+  Node& row = tallies.node().AddChild(name);
+  row.setSizeDelta(kTallySize);
+  // Two thirds of the row for the caption, one for the value.
+  const float width = kTallySize.x;
+  AddLabel(row, "Caption", {-width / 6, 0}, {width * 2 / 3, 44}, 26, caption).setAlignment(platform::TextAlign::Left);
+  Text& label = AddLabel(row, "Value", {width / 3, 0}, {width / 3, 50}, 36, value);
+  label.setAlignment(platform::TextAlign::Right);
+  label.setBestFit(true);
+  tallies.AddRow(row);
+  return label;
+}
+
+// The mark of the expanding wilds won: the prize's badge and what it gives, under `parent`.
+Node& AddExpandWildMark(Node& parent, Vec2 size, float fontSize) {
+  Node& mark = parent.AddChild("ExpandWild");
+  mark.setSizeDelta(size);
+  AddPicture(mark, "Icon", "art/farm/mill/prize_expand_wild.svg", {-(size.x - size.y) / 2, 0}, {size.y, size.y});
+  Text& caption =
+      AddLabel(mark, "Caption", {size.y / 2 + 6, 0}, {size.x - size.y - 12, size.y}, fontSize, "EXPANDING WILDS");
+  caption.setAlignment(platform::TextAlign::Left);
+  caption.setBestFit(true);
+  return mark;
+}
+
 void BuildTallies(Node& layer, KoLFBonusGame& game) {
-  Node& board = AddPicture(layer, "Tallies", "art/ui/popup_board.svg", kTalliesCentre, {380, 520});
-  // Each tally is two lines ("Mill" over "Spins: 4"), so each label is two lines high.
-  // Sized so "Arrows: 3" and two-digit spins stay inside the board's inner frame.
-  game.millSpinLabel = &AddLabel(board, "MillSpins", {-82, 175}, {160, 84}, 26, "Mill \nSpins: 0");
-  game.millArrowsLabel = &AddLabel(board, "MillArrows", {82, 175}, {160, 84}, 26, "Mill \nArrows: 1");
-
-  Node& coins = board.AddChild("Coins");
-  coins.setSizeDelta({320, 60});
-  coins.setAnchoredPosition({0, 75});
-  AddPicture(coins, "Icon", "art/ui/coin.svg", {-110, 0}, {52, 52});
-  game.coinLabel = &AddLabel(coins, "Value", {30, 0}, {220, 56}, 40, "0");
-  game.coinEnable = &coins;
-
-  Node& multiplier = board.AddChild("Multiplier");
-  multiplier.setSizeDelta({320, 60});
-  multiplier.setAnchoredPosition({0, 10});
-  game.multiplierLabel = &AddLabel(multiplier, "Value", {0, 0}, {300, 56}, 44, "X0");
-  game.multilierEnable = &multiplier;
-
-  Node& freeSpins = board.AddChild("FreeSpins");
-  freeSpins.setSizeDelta({320, 60});
-  freeSpins.setAnchoredPosition({0, -55});
-  AddLabel(freeSpins, "Caption", {-60, 0}, {200, 40}, 26, "FREE SPINS");
-  game.freeSpinsLabel = &AddLabel(freeSpins, "Value", {100, 0}, {100, 56}, 40, "0");
-  game.freeSpinsEnable = &freeSpins;
-
-  game.expandWildNode =
-      &AddPicture(board, "ExpandWild", "art/farm/mill/prize_expand_wild.svg", {0, -125}, {80, 80});
+  Node& board = AddPicture(layer, "Tallies", "art/ui/popup_board.svg", kTalliesTop, {kTalliesWidth, 0});
+  board.setPivot({0.5f, 1});
+  KoLFRowStack& tallies = board.AddComponent<KoLFRowStack>();
+  tallies.padding = 34;
+  tallies.spacing = 8;
+  game.tallyBoard = &tallies;
+  game.millSpinLabel = &AddTally(tallies, "MillSpins", "MILL SPINS", "0");
+  game.millArrowsLabel = &AddTally(tallies, "MillArrows", "ARROWS", "1");
+  game.freeSpinsLabel = &AddTally(tallies, "FreeSpins", "FREE SPINS", "0");
+  game.freeSpinsEnable = board.Find("FreeSpins");
+  game.multiplierLabel = &AddTally(tallies, "Multiplier", "MULTIPLIER", "X0");
+  game.multilierEnable = board.Find("Multiplier");
+  game.coinLabel = &AddTally(tallies, "Coins", "COINS", "0");
+  game.coinEnable = board.Find("Coins");
+  game.expandWildNode = &AddExpandWildMark(board, kTallySize, 22);
+  tallies.AddRow(*game.expandWildNode);
 
   game.tutorial = &AddLabel(layer, "Tutorial", {kWheelCentre.x, -318}, {600, 40}, 26, "Press SPIN to turn the mill").node();
 }
@@ -167,7 +188,6 @@ KoLFBGStartAlert& BuildStartAlert(Node& parent, KoLFBonusGame& game, platform::B
   AddLabel(*parts.title->Find("Title"), "Caption", {0, 6}, {560, 80}, 54, "MILL BONUS");
   parts.board->GetChild(0).GetComponent<platform::Image>()->setSprite("art/farm/mill/mill_start_board.svg");
   KoLFBGStartAlert& alert = root->AddComponent<KoLFBGStartAlert>();
-  alert.ribbon = parts.ribbon;
   alert.title = parts.title;
   alert.board = parts.board;
   alert.canvas = parts.canvas;
@@ -189,23 +209,37 @@ KoLFBSWinAlert& BuildWinAlert(Node& parent, KoBankCoinPanel* coins, KoLFBonusGam
 
   Node& boardPicture = alert.board->GetChild(0);
   KoLFBGAlertBoard& board = boardPicture.AddComponent<KoLFBGAlertBoard>();
-  Node& freeSpins = boardPicture.AddChild("FreeSpins");
+  // What was won, one row under another, centred between the title and the collect button.
+  Node& prizes = boardPicture.AddChild("Prizes");
+  prizes.setSizeDelta({700, 0});
+  prizes.setAnchoredPosition({0, -11});
+  KoLFRowStack& rows = prizes.AddComponent<KoLFRowStack>();
+  rows.spacing = 14;
+  alert.rewardLabel->node().SetParent(prizes);
+  rows.AddRow(alert.rewardLabel->node());
+
+  Node& freeGames = prizes.AddChild("FreeGames");
+  freeGames.setSizeDelta({700, 70});
+  Node& freeSpins = freeGames.AddChild("FreeSpins");
   freeSpins.setSizeDelta({500, 70});
-  freeSpins.setAnchoredPosition({-80, -80});
+  freeSpins.setAnchoredPosition({-80, 0});
   AddLabel(freeSpins, "Caption", {-60, 0}, {300, 50}, 36, "FREE SPINS");
   board.freeSpinsLabel = &AddLabel(freeSpins, "Value", {140, 0}, {120, 60}, 50, "0");
   board.freeSpinsNode = &freeSpins;
-  Node& multiplier = boardPicture.AddChild("Multiplier");
+  Node& multiplier = freeGames.AddChild("Multiplier");
   multiplier.setSizeDelta({160, 70});
-  multiplier.setAnchoredPosition({220, -80});
+  multiplier.setAnchoredPosition({220, 0});
   board.multiplierLabel = &AddLabel(multiplier, "Value", {0, 0}, {160, 60}, 50, "X0");
   board.multiplierNode = &multiplier;
-  board.expandWildNode =
-      &AddPicture(boardPicture, "ExpandWild", "art/farm/mill/prize_expand_wild.svg", {0, -170}, {90, 90});
+  rows.AddRow(freeGames);
+
+  board.expandWildNode = &AddExpandWildMark(prizes, {480, 80}, 34);
+  rows.AddRow(*board.expandWildNode);
   // Nothing won yet: the board shows no marks.
   freeSpins.SetActive(false);
   multiplier.SetActive(false);
   board.expandWildNode->SetActive(false);
+  alert.prizeRows = &rows;
   alert.boardScript = &board;
   return alert;
 }
@@ -224,7 +258,7 @@ KoLFMillBonus BuildMillBonus(Node& parent, const KoLFMillLayout& layout, KoBankC
   BuildWheel(layer, layout, built.mill);
   game.mill = built.mill;
   BuildTallies(layer, game);
-  platform::Button& spin = AddButton(layer, "Spin", "SPIN", {kTalliesCentre.x, -300});
+  platform::Button& spin = AddButton(layer, "Spin", "SPIN", {kTalliesX, -300});
   spin.onClick.Subscribe([&game] { game.OnSpin(); });
   built.spinButton = &spin;
   // Nothing won yet.
