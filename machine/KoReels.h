@@ -62,6 +62,7 @@ class KoReels : public platform::Component, public platform::CurrentInstance<KoR
   platform::PageView* scrollView = nullptr;    // page 0 base game, page 1 free game; may be absent
   KoStoreEntrance* topPanel = nullptr;         // may be absent
   KoRewardNotice* rewardAlert = nullptr;       // may be absent
+  KoPopUpWatch* popUps = nullptr;              // may be absent: nothing holds the spin cycle
   // The app-wide expanding-wild switch; without one (the simulation tool, tests) the machine
   // keeps its own.
   KoExpandWildSetting* expandWildSetting = nullptr;
@@ -114,6 +115,7 @@ class KoReels : public platform::Component, public platform::CurrentInstance<KoR
   // Starts every reel's motion; `c` runs once the last reel has stopped.
   void Animate(Action c);
   void SetAutoSpin(bool value);
+  // The next auto-spin, once nothing waits for the player in front of the reels.
   void AutoSpin();
   KoSymbol* CellToSymbol(KoCell cell) const;
   // Shows a reward the player collects into the balance (the free-game total).
@@ -130,6 +132,7 @@ class KoReels : public platform::Component, public platform::CurrentInstance<KoR
 
   // --- the free game ---
   void StartFreeGame();
+  // The next free spin (or the free game's end), once nothing waits for the player.
   void FreeGameAutoSpin();
   bool SetPage(int page);
 
@@ -158,6 +161,8 @@ class KoReels : public platform::Component, public platform::CurrentInstance<KoR
  private:
   bool simulating() const;
   void AfterReelsStopped();
+  // Runs the cycle's next automatic step now, or holds it while a pop-up waits for the player.
+  void WhenNoPopUpWaits(Action step);
   // The wins of the symbols standing in the grid now.
   KoPaylineList EvaluateGrid();
 
@@ -175,6 +180,7 @@ class KoReels : public platform::Component, public platform::CurrentInstance<KoR
   // The wins of the last evaluation; the presentation points into them until the next spin.
   KoPaylineList _paylines;
   platform::SequenceId _pauseDelay;
+  platform::SequenceId _heldStep;
   std::vector<int> _forcedStartPositions;
 };
 

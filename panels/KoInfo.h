@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 
+#include "panels/KoFrontLayer.h"
 #include "platform/CanvasGroup.h"
 #include "platform/Component.h"
 #include "platform/Image.h"
@@ -14,7 +15,7 @@ namespace reelhall {
 // The information (pay table) pop-up of a machine. While it is open the machine stands still:
 // game time is scaled to 0 and the reel-spin loop is paused; its own animations run on
 // unscaled time.
-class KoInfo : public platform::Component {
+class KoInfo : public platform::Component, public KoFrontLayer {
  public:
   using Action = std::function<void()>;
 
@@ -32,6 +33,9 @@ class KoInfo : public platform::Component {
   void Disappear(Action callback);
   // The close button: closes, and only at the end of the fade gives the machine its time back.
   void OnClose();
+
+  bool inFront() const override { return _active; }
+  void Dismiss() override { OnClose(); }
 
   // A default pop-up under `parent`: dimming background, the pay-table board and a close button.
   template <class T = KoInfo>

@@ -4,6 +4,8 @@
 #include <functional>
 #include <vector>
 
+#include "panels/KoFrontLayer.h"
+#include "platform/Button.h"
 #include "platform/CanvasGroup.h"
 #include "platform/Component.h"
 #include "platform/Event.h"
@@ -23,8 +25,9 @@ class KoLFBSWinAlert;
 // The mill bonus layer and its tallies: each press turns the mill, every prize the arrows
 // collect adds to the coins, free spins, free-game multiplier, mill spins or arrows, or turns on
 // expanding wilds for the free games. When the mill spins are used up the win pop-up shows what
-// was won.
-class KoLFBonusGame : public platform::Component {
+// was won. While it is up it stands in front of the machine: the keys turn the mill, not the
+// reels behind it.
+class KoLFBonusGame : public platform::Component, public KoFrontLayer {
  public:
   using Action = std::function<void()>;
   static constexpr float kFadeSeconds = 0.4f;
@@ -32,6 +35,7 @@ class KoLFBonusGame : public platform::Component {
   static constexpr int kMaxMillArrows = 3;
 
   KoLFBGMill* mill = nullptr;
+  platform::Button* spinButton = nullptr;  // turns the mill
   platform::Node* tutorial = nullptr;
   platform::Text* coinLabel = nullptr;
   platform::Node* coinEnable = nullptr;
@@ -59,6 +63,11 @@ class KoLFBonusGame : public platform::Component {
   bool active() const { return _active; }
   void setActive(bool value);
   bool running() const { return _running; }
+
+  bool inFront() const override { return _active; }
+  // The mill closes only by itself, once its spins are used up.
+  void Dismiss() override {}
+  platform::Button* mainButton() const override { return spinButton; }
 
   // From the start pop-up: the mill with the scatter's spins, arrows and free spins.
   void Appear(KoLFBonusGameSettings settings);
