@@ -8,7 +8,7 @@ namespace reelhall {
 
 void KoLobbyWheelAlert::Appear(int64_t win, Action callback) { AppearWithReward(win, std::move(callback)); }
 
-void KoLobbyWheelAlert::OnCollect() {
+void KoLobbyWheelAlert::Answer() {
   // The buttons still take presses while the pop-up fades out; only the first one counts.
   if (!_active || _closing) return;
   KoBonusWheel* wheel = mainWheel;

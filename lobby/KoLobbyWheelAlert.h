@@ -17,7 +17,7 @@ class KoLobbyWheelAlert : public KoAlertRewardAnim {
 
   void Appear(int64_t win, Action callback);
   using KoAlertRewardAnim::Appear;
-  void OnCollect() override;
+  void Answer() override;
 
   static KoLobbyWheelAlert& Build(platform::Node& parent, KoBankCoinPanel* coins);
 

@@ -86,6 +86,15 @@ class KoWinCelebration {
   virtual void Celebrate(int64_t win, int64_t totalBet, std::function<void()> closed) = 0;
 };
 
+// Whatever waits for the player in front of the reels: a pop-up to collect or answer, a bonus
+// game, the pay table. The spin cycle's automatic steps (the next auto-spin, the next free spin)
+// hold while one is up and go on once it has closed.
+class KoPopUpWatch {
+ public:
+  virtual ~KoPopUpWatch() = default;
+  virtual bool popUpWaiting() const = 0;
+};
+
 // The app-wide switch of expanding wilds, kept across scenes by the game manager.
 class KoExpandWildSetting {
  public:

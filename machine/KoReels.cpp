@@ -236,8 +236,10 @@ void KoReels::FindPayLines() {
   }
   if (_freeGame) SaveFeature();
   _pauseDelay = engine()->sequences().DelayedCall(&node(), timings.reelPauseDelay, [this] {
-    if (_freeGame) FreeGameAutoSpin();
-    if (_autoSpin && !_freeGame) Spin();
+    if (_freeGame)
+      FreeGameAutoSpin();
+    else
+      AutoSpin();
   });
 }
 
@@ -283,11 +285,28 @@ void KoReels::SetAutoSpin(bool value) {
   if (_freeGame || value == _autoSpin) return;
   _autoSpin = value;
   if (_stateAutoSpin) _stateAutoSpin->SwapSpinSprite();
-  if (value) Spin();
+  if (value) AutoSpin();
 }
 
 void KoReels::AutoSpin() {
-  if (!_freeGame && _autoSpin) Spin();
+  WhenNoPopUpWaits([this] {
+    if (!_freeGame && _autoSpin) Spin();
+  });
+}
+
+void KoReels::WhenNoPopUpWaits(Action step) {
+  platform::SequenceRunner* runner = engine() ? &engine()->sequences() : nullptr;
+  if (runner) runner->Cancel(_heldStep);
+  _heldStep = {};
+  if (!popUps || !popUps->popUpWaiting() || !runner) {
+    step();
+    return;
+  }
+  // Held, not dropped: the cycle goes on where it was once the player has answered.
+  _heldStep = runner->Start(&node()).WaitUntil([this] { return !popUps->popUpWaiting(); }).Then([this, step] {
+    _heldStep = {};
+    step();
+  });
 }
 
 void KoReels::ShowAlert(int64_t reward) {

@@ -64,6 +64,7 @@ class KoReels : public platform::Component, public platform::CurrentInstance<KoR
   KoStoreEntrance* topPanel = nullptr;         // may be absent
   KoRewardNotice* rewardAlert = nullptr;       // may be absent
   KoWinCelebration* winCelebration = nullptr;  // may be absent: no win is celebrated
+  KoPopUpWatch* popUps = nullptr;              // may be absent: nothing holds the spin cycle
   // The app-wide expanding-wild switch; without one (the simulation tool, tests) the machine
   // keeps its own.
   KoExpandWildSetting* expandWildSetting = nullptr;
@@ -122,6 +123,7 @@ class KoReels : public platform::Component, public platform::CurrentInstance<KoR
   // Starts every reel's motion; `c` runs once the last reel has stopped.
   void Animate(Action c);
   void SetAutoSpin(bool value);
+  // The next auto-spin, once nothing waits for the player in front of the reels.
   void AutoSpin();
   KoSymbol* CellToSymbol(KoCell cell) const;
   // Shows a reward the player collects into the balance (the free-game total).
@@ -138,6 +140,7 @@ class KoReels : public platform::Component, public platform::CurrentInstance<KoR
 
   // --- the free game ---
   void StartFreeGame();
+  // The next free spin (or the free game's end), once nothing waits for the player.
   void FreeGameAutoSpin();
   bool SetPage(int page);
 
@@ -189,6 +192,8 @@ class KoReels : public platform::Component, public platform::CurrentInstance<KoR
   // Runs `then` once the celebration of `win` has closed, at once when the win is too small
   // for one. The machine takes no spin while it shows.
   void CelebrateThen(int64_t win, Action then);
+  // Runs the cycle's next automatic step now, or holds it while a pop-up waits for the player.
+  void WhenNoPopUpWaits(Action step);
   // The wins of the symbols standing in the grid now.
   KoPaylineList EvaluateGrid();
 
@@ -206,6 +211,7 @@ class KoReels : public platform::Component, public platform::CurrentInstance<KoR
   // The wins of the last evaluation; the presentation points into them until the next spin.
   KoPaylineList _paylines;
   platform::SequenceId _pauseDelay;
+  platform::SequenceId _heldStep;
   std::vector<int> _forcedStartPositions;
   std::optional<int64_t> _freeGameBet;
   // The start positions of the free spin under way; empty between spins.

@@ -43,12 +43,16 @@ void KoReels::StartFreeGame() {
 }
 
 void KoReels::FreeGameAutoSpin() {
-  if (!freeGamePanel || freeGamePanel->freeSpins() <= 0) {
-    setFreeGame(false);
-    return;
-  }
-  freeGamePanel->setFreeSpins(freeGamePanel->freeSpins() - 1);
-  Spin();
+  WhenNoPopUpWaits([this] {
+    // A free game that ended while its step was held has no spin left to play.
+    if (!_freeGame) return;
+    if (!freeGamePanel || freeGamePanel->freeSpins() <= 0) {
+      setFreeGame(false);
+      return;
+    }
+    freeGamePanel->setFreeSpins(freeGamePanel->freeSpins() - 1);
+    Spin();
+  });
 }
 
 void KoReels::EndFreeGame() {

@@ -101,7 +101,12 @@ void KoAlert::Disappear(Action callback) {
                 .OnComplete(finish);
 }
 
-void KoAlert::OnCollect() { Disappear(nullptr); }
+void KoAlert::Answer() { Disappear(nullptr); }
+
+void KoAlert::Dismiss() {
+  if (innerCanvas && !innerCanvas->interactable()) return;
+  Answer();
+}
 
 void KoAlert::OnShare() {
   if (!share) {

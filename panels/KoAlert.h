@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "panels/KoFrontLayer.h"
 #include "platform/CanvasGroup.h"
 #include "platform/Component.h"
 #include "platform/Image.h"
@@ -28,7 +29,10 @@ class IShareSheet {
 //
 // Its references are read when it is created (Awake), so build the pop-up's tree detached and
 // attach it whole (as Build does).
-class KoAlert : public platform::Component {
+//
+// Answer is the pop-up's own button (collect, start); Esc and every other way the player closes
+// the pop-up go through it, so no way of closing skips what the button pays or starts.
+class KoAlert : public platform::Component, public KoFrontLayer {
  public:
   using Action = std::function<void()>;
 
@@ -55,8 +59,13 @@ class KoAlert : public platform::Component {
   virtual void ScaleActionCompleted(bool showBoard);
   virtual void Disappear(Action callback);
   virtual void Init();
-  virtual void OnCollect();
+  // What the pop-up's button does; here it only closes.
+  virtual void Answer();
   virtual void OnShare();
+
+  bool inFront() const override { return _active; }
+  // Answers, once the pop-up's buttons are live (as the mouse must wait for them).
+  void Dismiss() override;
 
   void HideBoards();
   platform::TweenId MoveAction(platform::Node& obj, platform::Vec2 position, Action callback);

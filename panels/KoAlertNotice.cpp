@@ -68,7 +68,7 @@ KoAlertNotice& KoAlertNotice::Build(platform::Node& parent) {
   ok.setAnchoredPosition({0, -170});
   ok.AddComponent<platform::Image>("art/ui/button_collect.svg");
   notice.okButton = &ok.AddComponent<platform::Button>();
-  notice.okButton->onClick.Subscribe([&notice] { notice.OnCollect(); });
+  notice.okButton->onClick.Subscribe([&notice] { notice.Answer(); });
   platform::Node& caption = ok.AddChild("Caption");
   caption.StretchToParent();
   auto& captionText = caption.AddComponent<platform::Text>("OK");

@@ -9,6 +9,12 @@
 #include "platform/Image.h"
 
 namespace reelhall {
+namespace {
+
+// The amount stands a little above the board's middle, clear of the collect button.
+constexpr platform::Vec2 kRewardLabelPosition{0, 20};
+
+}  // namespace
 
 void KoAlertRewardAnim::ShowReward(int64_t reward, KoPaymentGuard guard) {
   AppearWithReward(reward, nullptr);
@@ -20,12 +26,16 @@ void KoAlertRewardAnim::AppearWithReward(int64_t reward, Action callback) {
   _paymentGuard = {};
   platform::Sequences(node()).Cancel(_messageClose);
   _messageClose = {};
+  ShowAsMessage(false);
   Appear(true, std::move(callback));
 }
 
 void KoAlertRewardAnim::AppearWithMessage(const std::string& message, float messageDuration, Action callback) {
+  // Nothing to collect: not even the reward an earlier pop-up left here.
+  _reward = 0;
+  ShowAsMessage(true);
   if (rewardLabel) rewardLabel->setText(message);
-  Appear(false, nullptr);
+  Appear(true, nullptr);
   // Only time closes a message: out of the live tree, where none passes, it stays up and
   // `callback` waits, rather than closing before anyone could read it.
   platform::Engine* live = engine();
@@ -37,9 +47,19 @@ void KoAlertRewardAnim::AppearWithMessage(const std::string& message, float mess
   });
 }
 
+void KoAlertRewardAnim::ShowAsMessage(bool message) {
+  _showingMessage = message;
+  if (collectButton) collectButton->node().SetActive(!message);
+  if (!rewardLabel) return;
+  // The label rides on the board: a message sits at the middle of the screen wherever the
+  // board stands.
+  const platform::Vec2 boardCentre = board ? board->anchoredPosition() : platform::Vec2{};
+  rewardLabel->node().setAnchoredPosition(message ? -boardCentre : kRewardLabelPosition);
+}
+
 void KoAlertRewardAnim::ScaleActionCompleted(bool showBoard) {
   KoAlert::ScaleActionCompleted(showBoard);
-  if (showBoard) AnimateRewardCoins(0, float(_reward));
+  if (showBoard && !_showingMessage) AnimateRewardCoins(0, float(_reward));
 }
 
 void KoAlertRewardAnim::AnimateRewardCoins(float from, float to) {
@@ -50,9 +70,9 @@ void KoAlertRewardAnim::AddCoins() {
   if (coinPanel && _reward >= 1) coinPanel->AddWithAnimation(_reward, kCountSeconds, CoinReason());
 }
 
-void KoAlertRewardAnim::OnCollect() {
+void KoAlertRewardAnim::Answer() {
   // The buttons still take presses while the pop-up fades out; only the first collect pays.
-  if (!_active || _closing) return;
+  if (!_active || _closing || _showingMessage) return;
   if (const KoPaymentGuard guard = std::exchange(_paymentGuard, {}))
     guard([this] { AddCoins(); });
   else
@@ -81,7 +101,7 @@ void KoAlertRewardAnim::Wire(const KoAlertParts& parts, KoBankCoinPanel* coins) 
   platform::Node& boardPicture = parts.board->GetChild(0);
   platform::Node& label = boardPicture.AddChild("Reward");
   label.setSizeDelta({700, 90});
-  label.setAnchoredPosition({0, 20});
+  label.setAnchoredPosition(kRewardLabelPosition);
   platform::Text& text = KoStyle::Caption(label, "", 64, KoStyle::Headline);
   text.setInlineSprites({"art/ui/coin.svg"});
   text.setGradient(KoPalette::PaleGold, KoPalette::DeepGold);
@@ -92,7 +112,7 @@ void KoAlertRewardAnim::Wire(const KoAlertParts& parts, KoBankCoinPanel* coins) 
   collect.setAnchoredPosition({0, -250});
   collect.AddComponent<platform::Image>("art/ui/button_collect.svg");
   collectButton = &collect.AddComponent<platform::Button>();
-  collectButton->onClick.Subscribe([this] { OnCollect(); });
+  collectButton->onClick.Subscribe([this] { Answer(); });
   platform::Node& caption = collect.AddChild("Caption");
   caption.StretchToParent();
   KoStyle::Caption(caption, "COLLECT", 34, KoStyle::ButtonCaption);

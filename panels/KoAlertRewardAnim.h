@@ -29,13 +29,16 @@ class KoAlertRewardAnim : public KoAlert, public KoRewardNotice {
   void setReward(int64_t value) { _reward = value; }
 
   void AppearWithReward(int64_t reward, Action callback);
-  // Title and message only, no board and no count-up; closes itself after `messageDuration`.
+  // A notice: the message on the board, centred on the screen, with no collect button and no
+  // count-up (it gives nothing); closes itself after `messageDuration`, and only then.
   void AppearWithMessage(const std::string& message, float messageDuration, Action callback);
+  bool showingMessage() const { return _showingMessage; }
   void ShowReward(int64_t reward, KoPaymentGuard guard) override;
   void ShowMessage(const std::string& message, float seconds) override { AppearWithMessage(message, seconds, nullptr); }
   void AnimateRewardCoins(float from, float to);
   void AddCoins();
-  void OnCollect() override;
+  // Collects the reward; a notice has nothing to collect.
+  void Answer() override;
   virtual void OnDouble() {}
   virtual void EnableShareButton(bool) {}
 
@@ -43,7 +46,7 @@ class KoAlertRewardAnim : public KoAlert, public KoRewardNotice {
   void Disappear(Action callback) override;
 
   // A default reward pop-up under `parent`: title picture, board, reward label and a collect
-  // button wired to OnCollect.
+  // button wired to Answer.
   template <class T = KoAlertRewardAnim>
   static T& Build(platform::Node& parent, KoBankCoinPanel* coins, const std::string& titleSprite);
 
@@ -54,9 +57,14 @@ class KoAlertRewardAnim : public KoAlert, public KoRewardNotice {
   void Wire(const KoAlertParts& parts, KoBankCoinPanel* coins);
 
   int64_t _reward = 0;
+  bool _showingMessage = false;
   platform::SequenceId _messageClose;
   // Runs the credit of the reward shown now; none: the credit runs by itself.
   KoPaymentGuard _paymentGuard;
+
+ private:
+  // A reward shows the collect button and the amount on the board; a notice neither.
+  void ShowAsMessage(bool message);
 };
 
 template <class T>

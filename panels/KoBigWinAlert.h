@@ -29,6 +29,8 @@ class KoBigWinAlert : public KoAlert, public KoWinCelebration {
   platform::Text* tierLabel = nullptr;
   platform::Text* amountLabel = nullptr;
   platform::Button* skipButton = nullptr;  // covers the whole pop-up
+  // Space and Enter press it, as a click on the pop-up does.
+  platform::Button* mainButton() const override { return skipButton; }
   platform::ParticleEffect* coins = nullptr;
 
   void Celebrate(int64_t win, int64_t totalBet, Action closed) override;

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 
+#include "panels/KoFrontLayer.h"
 #include "platform/CanvasGroup.h"
 #include "platform/Component.h"
 #include "platform/Image.h"
@@ -16,7 +17,7 @@ namespace reelhall {
 // the feature rules that a button turns to and back. It opens on the pay table. While it is
 // open the machine stands still: game time is scaled to 0 and the reel-spin loop is paused; its
 // own animations run on unscaled time.
-class KoInfo : public platform::Component {
+class KoInfo : public platform::Component, public KoFrontLayer {
  public:
   using Action = std::function<void()>;
   enum class Page { PayTable, Help };
@@ -38,6 +39,9 @@ class KoInfo : public platform::Component {
   void Disappear(Action callback);
   // The close button: closes, and only at the end of the fade gives the machine its time back.
   void OnClose();
+
+  bool inFront() const override { return _active; }
+  void Dismiss() override { OnClose(); }
 
   Page page() const { return _page; }
   void ShowPage(Page page);

@@ -2,13 +2,9 @@
 
 #include "machine/KoReelAutoSpin.h"
 #include "machine/KoReels.h"
-#include "panels/KoAlert.h"
-#include "panels/KoAlertRewardAnim.h"
-#include "panels/KoBigWinAlert.h"
 #include "panels/KoBottomPanel.h"
-#include "panels/KoInfo.h"
+#include "panels/KoFrontLayer.h"
 #include "platform/Button.h"
-#include "platform/CanvasGroup.h"
 #include "platform/Engine.h"
 
 namespace reelhall {
@@ -16,33 +12,6 @@ namespace {
 
 using platform::InputEvent;
 using platform::Key;
-
-// An open pop-up, whichever kind it is.
-struct PopUp {
-  KoAlert* alert = nullptr;
-  KoInfo* info = nullptr;
-  explicit operator bool() const { return alert || info; }
-};
-
-// The last open pop-up in drawing order is the one on top.
-void FindTopPopUp(platform::Node& root, PopUp& top) {
-  root.ForEach([&](platform::Node& node) {
-    if (!node.activeInHierarchy()) return;
-    for (auto* alert : node.GetComponents<KoAlert>()) {
-      if (alert->active()) top = PopUp{alert, nullptr};
-    }
-    for (auto* info : node.GetComponents<KoInfo>()) {
-      if (info->active()) top = PopUp{nullptr, info};
-    }
-  });
-}
-
-PopUp TopPopUp(platform::Engine& engine) {
-  PopUp top;
-  FindTopPopUp(engine.sceneRoot(), top);
-  FindTopPopUp(engine.keptRoot(), top);  // drawn above the scene
-  return top;
-}
 
 // A button that is on the screen now (a click still checks that it is interactable).
 platform::Button* Usable(platform::Button* button) {
@@ -64,18 +33,16 @@ void KoMachineKeyboard::OnDisable() {
 
 void KoMachineKeyboard::OnKey(const InputEvent& event) {
   const bool down = event.kind == InputEvent::Kind::KeyDown;
-  if (event.key == Key::Escape) {
-    if (down && !event.repeat) CloseTopPopUp();
-    return;
-  }
   // A release always ends the press, so no hold outlives the key.
   if (event.key == Key::Space && !down) {
     SpinUp();
     return;
   }
   if (!down || event.repeat) return;
-  if ((event.key == Key::Space || event.key == Key::Enter) && SkipCelebration()) return;
-  if (popUpOpen()) return;
+  if (KoFrontLayer* front = frontLayer()) {
+    OnFrontLayerKey(*front, event.key);
+    return;
+  }
   switch (event.key) {
     case Key::Space: SpinDown(); break;
     case Key::Up: ClickPanelButton("BetPlus"); break;
@@ -85,32 +52,20 @@ void KoMachineKeyboard::OnKey(const InputEvent& event) {
   }
 }
 
-bool KoMachineKeyboard::popUpOpen() const { return engine() && static_cast<bool>(TopPopUp(*engine())); }
-
-bool KoMachineKeyboard::CloseTopPopUp() {
-  if (!engine()) return false;
-  const PopUp top = TopPopUp(*engine());
-  if (top.info) {
-    top.info->OnClose();
-    return true;
+void KoMachineKeyboard::OnFrontLayerKey(KoFrontLayer& front, Key key) {
+  if (key == Key::Escape) {
+    front.Dismiss();
+  } else if (key == Key::Space || key == Key::Enter) {
+    if (platform::Button* button = Usable(front.mainButton())) button->Click();
   }
-  if (!top.alert) return false;
-  // A reward pop-up pays on collect, so Esc collects rather than throwing the coins away; it
-  // waits, like the mouse, until the pop-up's buttons are live.
-  if (top.alert->innerCanvas && !top.alert->innerCanvas->interactable()) return true;
-  if (auto* reward = dynamic_cast<KoAlertRewardAnim*>(top.alert); reward && reward->collectButton) {
-    reward->collectButton->Click();
-  } else {
-    top.alert->OnCollect();
-  }
-  return true;
 }
 
-bool KoMachineKeyboard::SkipCelebration() {
-  auto* celebration = engine() ? dynamic_cast<KoBigWinAlert*>(TopPopUp(*engine()).alert) : nullptr;
-  if (!celebration) return false;
-  if (celebration->skipButton) celebration->skipButton->Click();
-  return true;
+KoFrontLayer* KoMachineKeyboard::frontLayer() const {
+  platform::Engine* live = engine();
+  if (!live) return nullptr;
+  // The kept root is drawn above the scene.
+  if (KoFrontLayer* kept = TopFrontLayer(live->keptRoot())) return kept;
+  return TopFrontLayer(live->sceneRoot());
 }
 
 platform::Button* KoMachineKeyboard::SpinButton() const {
@@ -127,7 +82,7 @@ void KoMachineKeyboard::SpinDown() {
 
 void KoMachineKeyboard::SpinUp() {
   // Like a mouse release over a pop-up that opened meanwhile: the press ends without a click.
-  if (platform::Button* spin = SpinButton()) spin->PointerUp(spin->node().worldCenter(), !popUpOpen());
+  if (platform::Button* spin = SpinButton()) spin->PointerUp(spin->node().worldCenter(), !frontLayer());
 }
 
 void KoMachineKeyboard::ClickPanelButton(std::string_view name) {

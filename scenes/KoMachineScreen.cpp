@@ -18,6 +18,7 @@
 #include "panels/KoExperiencePanel.h"
 #include "panels/KoFreeGamePanel.h"
 #include "panels/KoHelpPage.h"
+#include "panels/KoFrontLayer.h"
 #include "panels/KoInfo.h"
 #include "panels/KoLevelUpAlert.h"
 #include "panels/KoStyle.h"
@@ -223,6 +224,7 @@ void WireScreen(KoMachineScreen& screen, KoExpandWildSetting* expandWildSetting)
   reels.freeGamePanel = screen.freeGamePanel;
   reels.rewardAlert = screen.rewardAlert;
   reels.winCelebration = screen.bigWinAlert;
+  reels.popUps = screen.frontLayers;
   reels.expandWildSetting = expandWildSetting;
   platform::Button* spin = screen.bottomPanel->spinButton;
   if (!spin) return;
@@ -280,6 +282,8 @@ KoMachineScreen BuildMachineScreen(platform::Node& parent, const KoMachineDefini
   screen.root = &root;
   if (platform::Engine* engine = parent.engine()) KoSoundManager::RegisterSynthesizedClips(engine->audio());
   screen.sound = &KoSoundManager::AddDefault(root);
+  // On the screen's root, so it sees the pop-ups a theme adds later (the mill bonus) too.
+  screen.frontLayers = &root.AddComponent<KoFrontLayers>();
 
   BuildReelsArea(root, machine, settings, factory, screen);
   const auto [basePage, freePage] = BuildPages(root, *screen.reels);

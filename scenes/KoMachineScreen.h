@@ -18,6 +18,7 @@ class KoAlertRewardAnim;
 class KoBankCoinPanel;
 class KoBigWinAlert;
 class KoExperiencePanel;
+class KoFrontLayers;
 class KoLevelUpAlert;
 class KoReelAutoSpin;
 class KoReels;
@@ -36,6 +37,9 @@ struct KoMachineScreen {
   KoBigWinAlert* bigWinAlert = nullptr;
   KoInfo* info = nullptr;
   KoSoundManager* sound = nullptr;
+  // Everything up in front of this screen (its pop-ups, a theme's bonus game): the controller
+  // holds the spin cycle while one is up.
+  KoFrontLayers* frontLayers = nullptr;
 };
 
 // What a machine screen is made of. A theme machine names its own classes with Of<...>() and

@@ -53,6 +53,51 @@ INSTANTIATE_TEST_SUITE_P(Outcomes, AutoSpinChain,
                                            ChainCase{"Winning", &kSmallWinStrips, 3.0}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+struct HoldCase {
+  const char* name;
+  bool freeGame;  // the free-spin sequence, else auto-spin
+};
+
+class SpinCycleHold : public MachineFixture, public ::testing::WithParamInterface<HoldCase> {};
+
+TEST_P(SpinCycleHold, WaitsWhileTheLevelUpPopUpIsOpenAndGoesOnWhereItWasOnceCollected) {
+  const bool freeGame = GetParam().freeGame;
+  Build(WithStrips(FixtureMachineJson(), kLosingStrips));
+  KoSpinCounters counters;
+  platform::ScopedInstance counting(counters);
+  if (freeGame) {
+    screen.freeGamePanel->setFreeSpins(3);
+    reels().setFreeGame(true);
+  } else {
+    reels().SetAutoSpin(true);
+  }
+  ASSERT_TRUE(harness.advanceUntil(2, [&] { return counters.numSpins == 1; }));
+  KoLevelUpAlert& popup = *screen.levelUpAlert;
+  popup.Appear(2, nullptr);
+
+  harness.advance(10);
+  EXPECT_EQ(counters.numSpins, 1) << "nothing spins behind the pop-up";
+  EXPECT_TRUE(idle());
+  EXPECT_EQ(reels().autoSpin(), !freeGame);
+  EXPECT_EQ(reels().freeGame(), freeGame);
+  const int32_t freeSpinsLeft = screen.freeGamePanel->freeSpins();
+
+  harness.click(popup.collectButton->node());
+  EXPECT_EQ(counters.numSpins, 1) << "the pop-up still fades out";
+  ASSERT_TRUE(harness.advanceUntil(KoAlert::kFadeOutSeconds + 0.1, [&] { return counters.numSpins == 2; }));
+  if (freeGame) {
+    EXPECT_EQ(screen.freeGamePanel->freeSpins(), freeSpinsLeft - 1);
+    ASSERT_TRUE(harness.advanceUntil(10, [&] { return !reels().freeGame(); }));
+    EXPECT_EQ(counters.numSpins, 3) << "every free spin is played, none twice";
+  } else {
+    EXPECT_TRUE(harness.advanceUntil(5, [&] { return counters.numSpins == 3; }));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cycles, SpinCycleHold,
+                         ::testing::Values(HoldCase{"AutoSpin", false}, HoldCase{"FreeGame", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(Flow, ARejectedSpinWhoseSecondDrawAlsoLosesStaysALosingSpin) {
   Build(WithStrips(FixtureMachineJson(), kLosingStrips));
   KoSpinCounters counters;
@@ -137,7 +182,7 @@ TEST_F(Flow, ASpinCrossingALevelShowsTheLevelUpPopUpWhoseCollectPaysOnce) {
   harness.click(popup.collectButton->node());
   harness.click(popup.collectButton->node());
   harness.advance(1);
-  popup.OnCollect();
+  popup.Answer();
   EXPECT_FALSE(popup.active());
   EXPECT_EQ(CountOf(changes, KoCoinReason::LevelUp), 1);
   EXPECT_EQ(LedgerSum(KoCoinReason::LevelUp), 250 * 2 + 4750);
@@ -163,7 +208,7 @@ TEST_F(Flow, AFreeGameTotalIsPaidOnceThroughTheRewardPopUp) {
   harness.click(popup.collectButton->node());
   harness.click(popup.collectButton->node());
   harness.advance(1);
-  popup.OnCollect();
+  popup.Answer();
   ASSERT_EQ(changes.size(), 1u);
   EXPECT_EQ(changes[0].reason, KoCoinReason::Reward);
   EXPECT_EQ(changes[0].amount, 2 * kWinningSpin);

@@ -148,8 +148,8 @@ TEST_F(Celebration, ItClosesByItselfAFewSecondsAfterTheCountEnds) {
 TEST_F(Celebration, ClosingItAsEveryPopUpClosesStillRunsTheContinuationOnce) {
   Celebrate(30'000);
   harness.advance(1.0);
-  alert->OnCollect();  // what Esc does to the pop-up on top
-  alert->OnCollect();
+  alert->Answer();  // what Esc does to the pop-up on top
+  alert->Answer();
   harness.advance(KoAlert::kFadeOutSeconds + 0.05);
   EXPECT_FALSE(alert->active());
   EXPECT_EQ(closed, 1);

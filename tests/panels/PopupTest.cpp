@@ -56,20 +56,51 @@ TEST_F(PopupTest, ACreditDuringACountUpLeavesTheLabelOnTheTrueBalance) {
   EXPECT_EQ(coins().text->text(), "$102.50K");
 }
 
-TEST_F(PopupTest, AMessageShowsTheTitleOnlyAndClosesByItself) {
+TEST_F(PopupTest, AMessageShowsItsTextOnTheBoardAtTheScreenCentreWithoutACollectButtonAndClosesByItself) {
   BuildScreen();
   auto& alert = KoAlertRewardAnim::Build(harness.scene(), top->coinPanel, "art/ui/ribbon_title.svg");
   harness.advanceFrames(1);
-  const platform::Vec2 boardHidden = alert.boardPicture()->localPosition();
   bool closed = false;
   alert.AppearWithMessage("MORE SPINS!", 2.5f, [&] { closed = true; });
-  harness.advance(2.0);
+  harness.advance(KoAlert::kOpeningSeconds + KoAlert::kSlideSeconds);
   EXPECT_EQ(alert.rewardLabel->text(), "MORE SPINS!");
-  EXPECT_EQ(alert.boardPicture()->localPosition(), boardHidden);
+  const platform::Vec2 text = alert.rewardLabel->node().worldCenter();
+  const platform::Vec2 centre = harness.scene().worldCenter();
+  EXPECT_NEAR(text.x, centre.x, 1);
+  EXPECT_NEAR(text.y, centre.y, 1) << "the board slid in with the text on it";
+  EXPECT_FALSE(alert.collectButton->node().activeInHierarchy()) << "a notice has nothing to collect";
+  harness.advance(0.9);
   EXPECT_TRUE(alert.active());
-  EXPECT_TRUE(harness.advanceUntil(1.0, [&] { return closed; }));
+  EXPECT_TRUE(harness.advanceUntil(KoAlert::kFadeOutSeconds + 0.1, [&] { return closed; }));
   EXPECT_FALSE(alert.active());
   EXPECT_TRUE(ledger.empty());
+}
+
+TEST_F(PopupTest, AnsweringAMessageAfterARewardPaysNothingAndLeavesItToCloseByItself) {
+  BuildScreen();
+  auto& alert = KoAlertRewardAnim::Build(harness.scene(), top->coinPanel, "art/ui/ribbon_title.svg");
+  harness.advanceFrames(1);
+  alert.AppearWithReward(800, nullptr);
+  harness.advance(2.0);
+  alert.Answer();
+  harness.advance(2.0);
+  ASSERT_EQ(LedgerSum(), 800);
+
+  alert.AppearWithMessage("MORE SPINS!", 2.5f, nullptr);
+  harness.advance(2.0);
+  alert.Answer();
+  harness.advance(KoAlert::kFadeOutSeconds);
+  EXPECT_TRUE(alert.active()) << "only time closes a notice";
+  EXPECT_EQ(LedgerSum(), 800) << "the earlier reward is not paid again";
+
+  // The next reward is a reward again: its button is back and its amount counts up.
+  ASSERT_TRUE(harness.advanceUntil(1.0, [&] { return !alert.active(); }));
+  alert.AppearWithReward(300, nullptr);
+  harness.advance(2.0);
+  EXPECT_TRUE(alert.collectButton->node().activeInHierarchy());
+  EXPECT_EQ(alert.rewardLabel->text(), "<sprite=0> 300");
+  harness.click(alert.collectButton->node());
+  EXPECT_EQ(LedgerSum(), 1100);
 }
 
 TEST_F(PopupTest, ALevelUpPaysTwoHundredFiftyTimesTheLevelPlusFourThousandSevenHundredFiftyOnCollect) {
@@ -90,7 +121,7 @@ TEST_F(PopupTest, ALevelUpPaysTwoHundredFiftyTimesTheLevelPlusFourThousandSevenH
   EXPECT_EQ(profile->coins(), before) << "nothing is paid before collect";
 
   harness.advance(2.0);
-  levelUp->OnCollect();
+  levelUp->Answer();
   EXPECT_EQ(profile->coins(), before + 5250);
   ASSERT_EQ(ledger.size(), 1u);
   EXPECT_EQ(ledger[0].reason, KoCoinReason::LevelUp);

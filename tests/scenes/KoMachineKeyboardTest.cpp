@@ -1,11 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <tuple>
+#include <vector>
+
 #include "SceneTestSupport.h"
 #include "scenes/KoMachineScreen.h"
 #include "panels/KoAlertRewardAnim.h"
 #include "panels/KoBankCoinPanel.h"
 #include "panels/KoBigWinAlert.h"
+#include "panels/KoLevelUpAlert.h"
 #include "platform/CanvasGroup.h"
+#include "themes/farm/KoLFBGStartAlert.h"
+#include "themes/farm/KoLFBSWinAlert.h"
+#include "themes/farm/KoLFBonusGame.h"
+#include "themes/farm/KoLFReels.h"
 
 namespace reelhall::testing {
 namespace {
@@ -24,6 +34,23 @@ class MachineKeys : public ::testing::Test {
   void Tap(Key key) {
     fixture.KeyDown(key);
     fixture.KeyUp(key);
+  }
+
+  // The farm screen's pop-ups and its mill, reached through the active machine.
+  KoLFReels& farm() { return dynamic_cast<KoLFReels&>(fixture.reels()); }
+  KoLFBGStartAlert& startAlert() { return *farm().alert; }
+  KoLFBonusGame& mill() { return *startAlert().bonusGame; }
+  KoLFBSWinAlert& winAlert() { return *mill().alert; }
+  KoAlertRewardAnim& rewardAlert() { return dynamic_cast<KoAlertRewardAnim&>(*farm().rewardAlert); }
+  KoLevelUpAlert& levelUp() {
+    return *fixture.harness.scene().FindInDescendants("LevelUpAlert")->GetComponent<KoLevelUpAlert>();
+  }
+  // The mill as its start pop-up's button opens it.
+  void OpenMill() {
+    farm().ScatterEvent(4, KoSymbolType::SymbolBonus_1);
+    fixture.harness.advance(2);
+    fixture.harness.click(startAlert().innerCanvas->node().GetComponentInChildren<platform::Button>()->node());
+    fixture.harness.advance(0.5);
   }
 
   SceneFixture fixture;
@@ -148,6 +175,140 @@ TEST_F(MachineKeys, EscapeClosesTheCelebrationAtOnce) {
   Tap(Key::Escape);
   EXPECT_TRUE(fixture.harness.advanceUntil(1, [&] { return !celebration.active(); }));
   EXPECT_EQ(closed, 1);
+}
+
+// What answering a pop-up left behind.
+struct Outcome {
+  int64_t coins = 0;  // the balance's change
+  bool popUpUp = false;
+  bool millUp = false;
+  bool freeGame = false;
+  friend bool operator==(const Outcome&, const Outcome&) = default;
+};
+
+void PrintTo(const Outcome& o, std::ostream* out) {
+  *out << "{coins " << o.coins << ", pop-up " << o.popUpUp << ", mill " << o.millUp << ", free game " << o.freeGame
+       << "}";
+}
+
+class MachineKeysOnPopUps;
+
+struct PopUpCase {
+  const char* name;
+  std::function<KoAlert&(MachineKeysOnPopUps&)> open;
+  Outcome answered;  // what its button leaves
+};
+
+void PrintTo(const PopUpCase& c, std::ostream* out) { *out << c.name; }
+
+enum class Answer { Button, Escape };
+
+void PrintTo(Answer a, std::ostream* out) { *out << (a == Answer::Button ? "its button" : "Esc"); }
+
+class MachineKeysOnPopUps : public MachineKeys, public ::testing::WithParamInterface<std::tuple<PopUpCase, Answer>> {
+ public:
+  using MachineKeys::farm;
+  using MachineKeys::levelUp;
+  using MachineKeys::rewardAlert;
+  using MachineKeys::startAlert;
+  using MachineKeys::winAlert;
+};
+
+TEST_P(MachineKeysOnPopUps, EscapeDoesWhatThePopUpsButtonDoes) {
+  const auto& [c, answer] = GetParam();
+  const int64_t before = balance();
+  KoAlert& popUp = c.open(*this);
+  fixture.harness.advance(2);
+  ASSERT_TRUE(popUp.active());
+  if (answer == Answer::Button)
+    fixture.harness.click(popUp.innerCanvas->node().GetComponentInChildren<platform::Button>()->node());
+  else
+    Tap(Key::Escape);
+  fixture.harness.advance(1);
+  EXPECT_EQ((Outcome{balance() - before, popUp.active(), mill().active(), fixture.reels().freeGame()}), c.answered);
+}
+
+const std::vector<PopUpCase> kPopUps = {
+    {"TheMillStartPopUpStartsTheBonus",
+     [](MachineKeysOnPopUps& t) -> KoAlert& {
+       t.farm().ScatterEvent(4, KoSymbolType::SymbolBonus_1);
+       return t.startAlert();
+     },
+     {.millUp = true}},
+    {"TheFreeSpinWinPopUpStartsTheFreeGames",
+     [](MachineKeysOnPopUps& t) -> KoAlert& {
+       t.farm().ScatterEvent(3, KoSymbolType::SymbolFreeSpin_S_1);
+       return t.winAlert();
+     },
+     {.freeGame = true}},
+    {"TheLevelUpPopUpPaysItsReward",
+     [](MachineKeysOnPopUps& t) -> KoAlert& {
+       t.levelUp().Appear(2, nullptr);
+       return t.levelUp();
+     },
+     {.coins = 5250}},
+    {"TheFreeGameTotalPaysIt",
+     [](MachineKeysOnPopUps& t) -> KoAlert& {
+       t.rewardAlert().AppearWithReward(500, nullptr);
+       return t.rewardAlert();
+     },
+     {.coins = 500}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Family, MachineKeysOnPopUps,
+                         ::testing::Combine(::testing::ValuesIn(kPopUps),
+                                            ::testing::Values(Answer::Button, Answer::Escape)),
+                         [](const auto& info) {
+                           const bool button = std::get<Answer>(info.param) == Answer::Button;
+                           return std::string(std::get<PopUpCase>(info.param).name) + (button ? "_Button" : "_Escape");
+                         });
+
+TEST_F(MachineKeys, SpaceOnTheMillPressesItsOwnStartAndSpinButtonsAndTakesNoBet) {
+  const int64_t before = balance();
+  farm().ScatterEvent(4, KoSymbolType::SymbolBonus_1);
+  fixture.harness.advance(2);
+  Tap(Key::Space);
+  EXPECT_TRUE(mill().active()) << "Space is the start pop-up's START";
+  EXPECT_FALSE(mill().running());
+  fixture.harness.advance(0.5);
+  Tap(Key::Space);
+  EXPECT_TRUE(mill().running()) << "Space is the mill's SPIN";
+  EXPECT_EQ(mill().millSpins(), 3);
+  EXPECT_EQ(balance(), before) << "the hidden base game took a bet";
+  EXPECT_TRUE(idle()) << "the reels behind the mill stand still";
+}
+
+TEST_F(MachineKeys, NoKeyReachesTheBetPanelWhileABonusOrAPopUpIsInFront) {
+  struct Case {
+    const char* name;
+    std::function<void()> open;
+  };
+  const std::vector<Case> cases = {
+      {"the mill's start pop-up", [&] { farm().ScatterEvent(4, KoSymbolType::SymbolBonus_1); }},
+      {"the mill", [&] { mill().Appear({1, 0, 10}); }},
+      {"the level-up pop-up", [&] { levelUp().Appear(2, nullptr); }},
+      {"the MORE SPINS! notice", [&] { rewardAlert().AppearWithMessage("MORE SPINS!", 2.5f, nullptr); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fixture.panel().setStep(2);
+    c.open();
+    fixture.harness.advance(1.5);
+    const int64_t before = balance();
+    for (Key key : {Key::Up, Key::Down, Key::M}) Tap(key);
+    fixture.KeyDown(Key::Space);
+    fixture.harness.advance(1.2);  // long enough for an auto-spin hold
+    fixture.KeyUp(Key::Space);
+    EXPECT_EQ(fixture.panel().step(), 2);
+    EXPECT_EQ(balance(), before);
+    EXPECT_TRUE(idle());
+    EXPECT_FALSE(fixture.reels().autoSpin());
+    // Whatever is still up goes before the next case.
+    for (KoAlert* popUp : std::initializer_list<KoAlert*>{&startAlert(), &levelUp(), &rewardAlert()})
+      if (popUp->active()) popUp->Disappear(nullptr);
+    if (mill().active()) mill().Disappear(nullptr);
+    fixture.harness.advance(3);
+  }
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include "machine/EngineTestSupport.h"
 #include "panels/KoAlertRewardAnim.h"
+#include "panels/KoExperiencePanel.h"
+#include "panels/KoLevelUpAlert.h"
 #include "tests/themes/FarmFixture.h"
 #include "themes/farm/KoLFDevelopmentKeys.h"
 #include "themes/qbk/KoQBKReels.h"
@@ -153,6 +155,47 @@ TEST_F(FarmMachine, AFourBonusSymbolSpinPaysItsWinOnceAndTheBonusCoinsOnceOnColl
   const std::vector<int64_t> wins = Ledger(KoCoinReason::Win);
   EXPECT_EQ(std::accumulate(wins.begin(), wins.end(), int64_t{0}), spinWin);
   EXPECT_EQ(farm.screen.bottomPanel->coins->bank(), start - bet + spinWin + 2000);
+}
+
+TEST_F(FarmMachine, AFreeSpinTriggerBehindTheLevelUpPopUpPlaysNoFreeSpinUntilItIsCollected) {
+  nlohmann::json json = FarmMachineJson();
+  for (size_t c = 0; c < json["reels"].size(); ++c) json["reels"][c]["strip"] = c < 3 ? "40 1 2" : "3 4 5";
+  Build(json);
+  // The spin's experience crosses level 1.
+  farm.screen.topPanel->xpPanel->setXp(195);
+  KoLevelUpAlert& levelUp = *farm.screen.levelUpAlert;
+
+  reels().Spin();
+  ASSERT_TRUE(harness.advanceUntil(10, [&] { return winAlert().active(); }));
+  ASSERT_TRUE(levelUp.active());
+  harness.advance(1.5);
+  harness.click(winAlert().collectButton->node());
+  ASSERT_TRUE(reels().freeGame());
+  const int32_t freeSpins = freeGamePanel().freeSpins();
+  ASSERT_GT(freeSpins, 0);
+
+  harness.advance(10);
+  EXPECT_EQ(freeGamePanel().freeSpins(), freeSpins) << "no free spin plays behind the level-up pop-up";
+  EXPECT_TRUE(reels().enable());
+  harness.click(levelUp.collectButton->node());
+  EXPECT_TRUE(harness.advanceUntil(KoAlert::kFadeOutSeconds + 0.1,
+                                   [&] { return freeGamePanel().freeSpins() == freeSpins - 1; }));
+  EXPECT_FALSE(levelUp.active());
+}
+
+TEST_F(FarmMachine, AReTriggerShowsMoreSpinsAndTheFreeGameGoesOnOnceTheNoticeHasClosedByItself) {
+  Build();
+  reels().setFreeGame(true);
+  freeGamePanel().setFreeSpins(4);
+  KoAlertRewardAnim& notice = *farm.screen.rewardAlert;
+  reels().ScatterEvent(3, FreeSpin);
+  ASSERT_TRUE(notice.active());
+  EXPECT_TRUE(notice.showingMessage());
+  harness.advance(KoLFReels::kMoreSpinsSeconds);
+  EXPECT_EQ(freeGamePanel().freeSpins(), 14) << "the first free spin waits for the notice";
+  EXPECT_TRUE(reels().enable());
+  ASSERT_TRUE(harness.advanceUntil(KoAlert::kFadeOutSeconds + 0.1, [&] { return freeGamePanel().freeSpins() == 13; }));
+  EXPECT_FALSE(notice.active());
 }
 
 TEST(KoLFMillLayout, ABrokenWheelIsLoggedAndTheStandardWheelIsUsed) {

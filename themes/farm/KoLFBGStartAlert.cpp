@@ -4,7 +4,7 @@
 
 namespace reelhall {
 
-void KoLFBGStartAlert::BonusGame() {
+void KoLFBGStartAlert::Answer() {
   // A second press while the pop-up fades out would hand out the bonus twice.
   if (!_active || _closing) return;
   Disappear(nullptr);

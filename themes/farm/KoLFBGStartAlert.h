@@ -1,6 +1,7 @@
 #pragma once
 
 #include "panels/KoAlert.h"
+#include "platform/Button.h"
 #include "themes/farm/KoLFBonusGameSettings.h"
 
 namespace reelhall {
@@ -13,9 +14,12 @@ class KoLFBGStartAlert : public KoAlert {
  public:
   KoLFBonusGame* bonusGame = nullptr;
   KoLFBonusGameSettings settings;
+  platform::Button* startButton = nullptr;
 
   // The start button: hide this pop-up and open the mill.
-  void BonusGame();
+  void Answer() override;
+  // Space starts the bonus here, as it turns the mill once the mill is up.
+  platform::Button* mainButton() const override { return startButton; }
   // Free spins without the mill.
   void FreeSpinGame();
 };

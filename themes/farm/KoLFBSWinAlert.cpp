@@ -24,7 +24,7 @@ void KoLFBSWinAlert::Appear(bool showBoard, Action callback) {
   KoAlertRewardAnim::Appear(showBoard, std::move(callback));
 }
 
-void KoLFBSWinAlert::OnCollect() {
+void KoLFBSWinAlert::Answer() {
   // The buttons still take presses while the pop-up fades out; only the first collect pays.
   if (!_active || _closing) return;
   // Only the bonus coins: the farm bottom panel already credited the win of the spin that

@@ -20,7 +20,8 @@ class KoLFBSWinAlert : public KoAlertRewardAnim {
   KoReels* reels = nullptr;
 
   void Appear(bool showBoard, Action callback) override;
-  void OnCollect() override;
+  // Collects the coins and starts the free games.
+  void Answer() override;
   // Clears the board and the bonus tallies for the next bonus.
   void Reset();
 };

@@ -4,6 +4,8 @@
 #include <functional>
 #include <vector>
 
+#include "panels/KoFrontLayer.h"
+#include "platform/Button.h"
 #include "platform/CanvasGroup.h"
 #include "platform/Component.h"
 #include "platform/Event.h"
@@ -27,8 +29,9 @@ class KoLFRowStack;
 // collect adds to the coins, free spins, free-game multiplier, mill spins or arrows, or turns on
 // expanding wilds for the free games. When the mill spins are used up the win pop-up shows what
 // was won. Every change of the tallies goes to the machine's feature file, and a bonus left by
-// a kill opens again with its tallies.
-class KoLFBonusGame : public platform::Component {
+// a kill opens again with its tallies. While it is up it stands in front of the machine: the keys
+// turn the mill, not the reels behind it.
+class KoLFBonusGame : public platform::Component, public KoFrontLayer {
  public:
   using Action = std::function<void()>;
   static constexpr float kFadeSeconds = 0.4f;
@@ -41,6 +44,7 @@ class KoLFBonusGame : public platform::Component {
   // switches its wilds.
   KoReels* reels = nullptr;
   KoLFBGMill* mill = nullptr;
+  platform::Button* spinButton = nullptr;  // turns the mill
   platform::Node* tutorial = nullptr;
   platform::Text* coinLabel = nullptr;
   platform::Node* coinEnable = nullptr;
@@ -69,6 +73,11 @@ class KoLFBonusGame : public platform::Component {
   bool active() const { return _active; }
   void setActive(bool value);
   bool running() const { return _running; }
+
+  bool inFront() const override { return _active; }
+  // The mill closes only by itself, once its spins are used up.
+  void Dismiss() override {}
+  platform::Button* mainButton() const override { return spinButton; }
 
   // From the start pop-up: the mill with the scatter's spins, arrows and free spins.
   void Appear(KoLFBonusGameSettings settings);

@@ -194,7 +194,8 @@ KoLFBGStartAlert& BuildStartAlert(Node& parent, KoLFBonusGame& game, platform::B
   alert.innerCanvas = parts.innerCanvas;
   alert.bonusGame = &game;
   platform::Button& start = AddButton(*parts.buttons, "Start", "START", {0, -250});
-  start.onClick.Subscribe([&alert] { alert.BonusGame(); });
+  start.onClick.Subscribe([&alert] { alert.Answer(); });
+  alert.startButton = &start;
   startButton = &start;
   parent.AddChild(std::move(root));
   return alert;
@@ -260,6 +261,7 @@ KoLFMillBonus BuildMillBonus(Node& parent, const KoLFMillLayout& layout, KoBankC
   BuildTallies(layer, game);
   platform::Button& spin = AddButton(layer, "Spin", "SPIN", {kTalliesX, -300});
   spin.onClick.Subscribe([&game] { game.OnSpin(); });
+  game.spinButton = &spin;
   built.spinButton = &spin;
   // Nothing won yet.
   game.coinEnable->SetActive(false);
