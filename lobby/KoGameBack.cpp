@@ -39,7 +39,7 @@ void KoGameBack::updateButtonStatus() {
       text->setFontSize(kLockedFontSize);
     }
   }
-  if (auto* plate = playButton->node().GetComponent<platform::Image>()) plate->setColor(kLockedColor);
+  if (auto* plate = playButton->node().GetComponent<platform::Image>()) plate->setSprite(kLockedSprite);
 }
 
 void KoGameBack::Press() {

@@ -15,7 +15,7 @@ class KoGameLobby;
 class KoGameBack : public platform::Component {
  public:
   static constexpr float kLockedFontSize = 18;
-  static constexpr platform::Color kLockedColor{0.5f, 0.5f, 0.5f, 1};
+  static constexpr const char* kLockedSprite = "art/lobby/button_locked.svg";  // grey: it opens nothing
 
   KoGameBackData data;
   platform::Image* image = nullptr;

@@ -168,13 +168,12 @@ def coming_soon():
     svg.save("lobby/tile_coming_soon.svg")
 
 
-def play_button():
+def play_button(name="button_play", light="#8EE05A", dark="#3C9A2A"):
     svg = Svg(220, 62)
-    light, dark = "#8EE05A", "#3C9A2A"
     svg.add(rect(4, 8, 212, 52, 26, fill="#000000", opacity=0.25),
             rect(4, 4, 212, 52, 26, fill=svg.linear([(0, light), (1, dark)]), stroke=O, stroke_width=4),
             rect(18, 9, 184, 14, 7, fill=WHITE, opacity=0.35))
-    svg.save("lobby/button_play.svg")
+    svg.save(f"lobby/{name}.svg")
 
 
 def arrow():
@@ -222,6 +221,7 @@ def main():
     tile_highlight()
     coming_soon()
     play_button()
+    play_button("button_locked", "#B4B4B4", "#6E6E6E")  # a locked tile's grey, disabled button
     arrow()
     bottom_bar()
     notice_plate()

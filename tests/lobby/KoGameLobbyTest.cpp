@@ -90,7 +90,7 @@ TEST_F(LobbyTest, ALockedTileIsGreyReadsItsLevelAndOpensNothing) {
   Open(4);
   EXPECT_EQ(PlayLabel(1), "Unlock at Level 5");
   EXPECT_EQ(Tile(1).playButton->node().Find("Text")->GetComponent<platform::Text>()->fontSize(), 18);
-  EXPECT_EQ(Tile(1).playButton->node().GetComponent<platform::Image>()->color(), KoGameBack::kLockedColor);
+  EXPECT_EQ(Tile(1).playButton->node().GetComponent<platform::Image>()->sprite(), KoGameBack::kLockedSprite);
   EXPECT_EQ(PlayLabel(0), "PLAY") << "an unlocked tile stays as made";
 
   for (platform::Node* target : {&Tile(1).playButton->node(), &Tile(1).image->node(), &Tile(1).node()}) {
