@@ -55,9 +55,11 @@ struct Affine {
             a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
   }
   // The inverse; a degenerate transform (a zero scale) maps everything to the origin.
+  // False for a transform that flattens the plane (a scale of 0 on an axis): it has no inverse.
+  bool Invertible() const { return std::fabs(a * d - b * c) >= 1e-12f; }
   Affine Inverse() const {
     const float det = a * d - b * c;
-    if (std::fabs(det) < 1e-12f) return {0, 0, 0, 0, 0, 0};
+    if (!Invertible()) return {0, 0, 0, 0, 0, 0};
     const float ia = d / det, ib = -b / det, ic = -c / det, id = a / det;
     return {ia, ib, ic, id, -(ia * tx + ic * ty), -(ib * tx + id * ty)};
   }

@@ -233,7 +233,11 @@ Rect Node::worldRect() const {
   return {lo, hi - lo};
 }
 
-bool Node::ContainsWorldPoint(Vec2 point) const { return rect().Contains(localToWorld().Inverse().Apply(point)); }
+bool Node::ContainsWorldPoint(Vec2 point) const {
+  // A node flattened to nothing (scaled to 0, as a pop-up before it grows) covers no point.
+  const Affine toWorld = localToWorld();
+  return toWorld.Invertible() && rect().Contains(toWorld.Inverse().Apply(point));
+}
 
 // --- lifecycle ---
 

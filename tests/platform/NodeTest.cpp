@@ -150,6 +150,24 @@ TEST(NodeTransform, RotatedRectangleContainsOnlyItsOwnPoints) {
   EXPECT_NEAR(bar.worldRect().size.y, 200, 1e-3);
 }
 
+// A node scaled to nothing on either axis (a pop-up before it grows) covers no point at all,
+// not even the one its flattened transform would map onto its own origin.
+TEST(NodeTransform, ANodeScaledToNothingContainsNoPoint) {
+  struct Case {
+    Vec2 scale;
+    bool containsItsCentre;
+  };
+  for (const Case c : {Case{{1, 1}, true}, Case{{0, 0}, false}, Case{{0, 1}, false}, Case{{1, 0}, false}}) {
+    Harness harness;
+    Node& box = harness.scene().AddChild("Box");
+    box.setSizeDelta({100, 100});
+    box.setLocalScale(c.scale);
+    const Vec2 centre = box.worldPosition();
+    EXPECT_EQ(box.ContainsWorldPoint(centre), c.containsItsCentre) << c.scale.x << " x " << c.scale.y;
+    EXPECT_FALSE(box.ContainsWorldPoint({5, 5})) << c.scale.x << " x " << c.scale.y;
+  }
+}
+
 class KoManager : public Singleton<KoManager> {
  public:
   int wakes = 0;
