@@ -7,6 +7,7 @@
 #include "ProfileFixture.h"
 #include "state/KoTimer.h"
 #include "state/SaveFileReader.h"
+#include "support/SaveFaults.h"
 
 namespace reelhall {
 namespace {
@@ -182,12 +183,52 @@ TEST_F(ProfileTest, ResetStartsOver) {
   const KoTimer present(clock.now(), TimeSpan::FromMinutes(30), "present");
   settings->AddTimer(&present);
   clock.Advance(TimeSpan::FromHours(50));
-  settings->Reset();
+  ASSERT_TRUE(settings->Reset());
   const KoGameData disk = OnDisk();
   EXPECT_EQ(disk.coins, 100000);
   EXPECT_EQ(disk.level, 1);
   EXPECT_TRUE(disk.timers.empty());
   EXPECT_EQ(disk.installDate, clock.now());
+}
+
+// The disk, refusing every replacement as a full disk does.
+class FullDiskStorage final : public SaveStorage {
+ public:
+  bool Exists(const std::filesystem::path& file) override { return SaveStorage::Disk().Exists(file); }
+  std::optional<std::vector<uint8_t>> Read(const std::filesystem::path& file) override {
+    return SaveStorage::Disk().Read(file);
+  }
+  bool Replace(const std::filesystem::path&, std::span<const uint8_t>) override { return false; }
+  bool Delete(const std::filesystem::path& file) override { return SaveStorage::Disk().Delete(file); }
+  bool Rename(const std::filesystem::path& from, const std::filesystem::path& to) override {
+    return SaveStorage::Disk().Rename(from, to);
+  }
+};
+
+TEST_F(ProfileTest, AResetThatCannotBeSavedKeepsTheOldFileAndSaysSo) {
+  struct Case {
+    testing::SaveFault fault;
+    SaveStorage& storage;
+  };
+  FullDiskStorage fullDisk;
+  std::vector<Case> cases = {{{"a full disk", [](const std::filesystem::path&) {}}, fullDisk}};
+  for (const testing::SaveFault& fault : testing::DiskSaveFaults()) cases.push_back({fault, SaveStorage::Disk()});
+
+  StartProfile()->setCoins(777);
+  const std::optional<std::vector<uint8_t>> before = SaveStorage::Disk().Read(SaveFile());
+  ASSERT_TRUE(before);
+  for (const Case& c : cases) {
+    const testing::ChildOutcome outcome = testing::RunUnderFault(c.fault, folder.path(), [&] {
+      errors.clear();
+      KoGameSettings settings(c.storage);
+      settings.Load();
+      const bool saved = settings.Reset();
+      return std::pair(saved ? 0 : 1, errors.empty() ? std::string() : errors.back());
+    });
+    EXPECT_EQ(outcome.exitCode, 1) << c.fault.what << ": the reset must report the failed save";
+    EXPECT_NE(outcome.message.find("could not write"), std::string::npos) << c.fault.what << ": " << outcome.message;
+    EXPECT_EQ(SaveStorage::Disk().Read(SaveFile()), before) << c.fault.what;
+  }
 }
 
 TEST_F(ProfileTest, AnUnreadableSaveIsKeptAsideAndANewProfileBegins) {
