@@ -2,9 +2,11 @@
 
 #include <fstream>
 #include <functional>
+#include <sys/stat.h>
 
 #include "DotNetProfileBytes.h"
 #include "ProfileFixture.h"
+#include "platform/base/Files.h"
 #include "state/KoTimer.h"
 #include "state/SaveFileReader.h"
 #include "support/SaveFaults.h"
@@ -268,6 +270,32 @@ TEST_F(ProfileTest, AnUnreadableSaveIsKeptAsideAndANewProfileBegins) {
     ASSERT_TRUE(reset) << c.what;
     EXPECT_EQ(reset->keptAs, kept[0]) << c.what;
     EXPECT_FALSE(settings->TakeProfileReset()) << c.what;
+  }
+}
+
+TEST_F(ProfileTest, ASaveThatIsNoRegularFileIsKeptAsideWithoutHangingOrFillingMemory) {
+  struct Case {
+    const char* what;
+    std::function<void(const std::filesystem::path&)> plant;
+  };
+  const std::vector<Case> cases = {
+      {"a folder", [](const auto& file) { std::filesystem::create_directory(file); }},
+      {"a FIFO", [](const auto& file) { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); }},
+      {"a link to /dev/zero", [](const auto& file) { std::filesystem::create_symlink("/dev/zero", file); }},
+      {"a file far larger than a profile",
+       [](const auto& file) { std::ofstream(file) << std::string(platform::Files::kLargestFile + 1, '\0'); }},
+  };
+  for (const Case& c : cases) {
+    std::filesystem::remove_all(folder.path());
+    std::filesystem::create_directories(folder.path());
+    c.plant(SaveFile());
+    auto settings = StartProfile();
+    EXPECT_EQ(settings->coins(), 100000) << c.what;
+    const std::optional<KoProfileReset> reset = settings->TakeProfileReset();
+    ASSERT_TRUE(reset) << c.what;
+    EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(reset->keptAs))) << c.what;
+    EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(SaveFile()))) << c.what;
+    EXPECT_EQ(OnDisk().coins, 100000) << c.what;
   }
 }
 
