@@ -241,11 +241,17 @@ TEST_F(ProfileTest, AnUnreadableSaveIsKeptAsideAndANewProfileBegins) {
   HandProfile negative;
   negative.coins = -5000;
   const std::vector<uint8_t> negativeBytes = DotNetProfileBytes(negative);
+  HandProfile endless;
+  endless.version = 1;
+  endless.hashSize = 3;
+  endless.timers = {{"wheel", uint64_t(DateTime::kMaxTicks) | 2ULL << 62, TimeSpan::kTicksPerHour}};
+  const std::vector<uint8_t> endlessBytes = DotNetProfileBytes(endless);
   const std::vector<Case> cases = {
       {"garbage", "not a profile at all"},
       {"truncated", std::string("\x00\x01\x00\x00\x00\xff\xff\xff\xff\x01\x00\x00\x00\x00\x00\x00\x00\x0c", 18)},
       {"empty", ""},
       {"a negative balance", std::string(negativeBytes.begin(), negativeBytes.end())},
+      {"a timer ending after the calendar", std::string(endlessBytes.begin(), endlessBytes.end())},
   };
   for (const Case& c : cases) {
     std::filesystem::remove_all(folder.path());
