@@ -57,7 +57,10 @@ void ShowProfile() {
 
 void ResetProfile() {
   KoGameSettings settings;
-  settings.Reset();
+  if (!settings.Reset()) {
+    throw std::runtime_error("could not save a new profile to " + settings.FilePath().string() +
+                             "; the previous one is kept");
+  }
   std::cout << "new profile saved to " << settings.FilePath().string() << '\n';
 }
 

@@ -103,12 +103,12 @@ void KoGameSettings::setBoostedSpins(int32_t value) {
 
 std::filesystem::path KoGameSettings::FilePath() const { return platform::DataFolder::Path() / "settings.dat"; }
 
-void KoGameSettings::Save() {
-  if (!data) return;
+bool KoGameSettings::Save() {
+  if (!data) return false;
   const std::vector<uint8_t> bytes = SaveFileWriter::Write(*data);
-  if (!_storage.Replace(FilePath(), bytes)) {
-    platform::Log::Error("could not write " + FilePath().string() + "; the previous save is kept");
-  }
+  if (_storage.Replace(FilePath(), bytes)) return true;
+  platform::Log::Error("could not write " + FilePath().string() + "; the previous save is kept");
+  return false;
 }
 
 void KoGameSettings::Load() {
@@ -134,17 +134,12 @@ void KoGameSettings::Load() {
   GlobalVolumeEvent.Invoke(data->volume);
 }
 
-void KoGameSettings::Reset() { StartFresh(); }
+bool KoGameSettings::Reset() { return StartFresh(); }
 
-void KoGameSettings::Delete() {
-  const std::filesystem::path file = FilePath();
-  if (_storage.Exists(file)) _storage.Delete(file);
-}
-
-void KoGameSettings::StartFresh() {
-  Delete();
+// No delete first: the replacement is atomic, so a failed write leaves the old file whole.
+bool KoGameSettings::StartFresh() {
   data = std::make_unique<KoGameData>();
-  Save();
+  return Save();
 }
 
 void KoGameSettings::SetAside(const std::string& reason) {

@@ -86,10 +86,11 @@ class KoGameSettings : public platform::FirstInstance<KoGameSettings> {
   std::filesystem::path FilePath() const;
   // Where the profile reads and writes the data folder; the machines' feature files go there too.
   SaveStorage& storage() const { return _storage; }
-  void Save();
+  // False when the file could not be replaced; the previous save is kept and the failure logged.
+  bool Save();
   void Load();
-  void Reset();
-  void Delete();
+  // Starts a new profile over the saved one, which stays until the new one is safely written.
+  [[nodiscard]] bool Reset();
   void SetPlatformString();
   void AddTimer(const KoTimer* timer);
   void RemoveTimer(const KoTimer* timer);
@@ -101,7 +102,7 @@ class KoGameSettings : public platform::FirstInstance<KoGameSettings> {
   int RewardDay(int rewardDayCount) const;
 
  private:
-  void StartFresh();
+  bool StartFresh();
   // Keeps an unreadable save beside the new one instead of overwriting it.
   void SetAside(const std::string& reason);
 

@@ -212,6 +212,13 @@ class ValueBounds {
       Note("timer " + key, Shortest(timer.time.TotalSeconds()) + " s long", "ended");
       timer.time = TimeSpan();
     });
+    // The game starts a timer now, so its end is a date too; one past the calendar's last day was
+    // not written by the game, and computing with it would leave the range of DateTime.
+    data.timers.ForEach([](const std::string& key, const KoTimerData& timer) {
+      if (timer.startDate.ticks() > DateTime::kMaxTicks - timer.time.ticks()) {
+        refuse("timer " + key + " would end after " + DateTime(DateTime::kMaxTicks, timer.startDate.kind()).ToIsoString());
+      }
+    });
   }
 
  private:

@@ -1,9 +1,9 @@
 #include "platform/base/Files.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
-#include <fstream>
-#include <iterator>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace reelhall::platform {
@@ -30,6 +30,27 @@ void syncFolder(const std::filesystem::path& folder) {
   ::close(fd);
 }
 
+// Reads one byte past the limit so a file that grows while it is read is caught as well.
+std::optional<std::vector<uint8_t>> readRegularFile(int fd, size_t limit) {
+  struct stat info {};
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || size_t(info.st_size) > limit) return std::nullopt;
+  std::vector<uint8_t> bytes(size_t(info.st_size) + 1);
+  size_t size = 0;
+  while (size < bytes.size()) {
+    const ssize_t got = ::read(fd, bytes.data() + size, bytes.size() - size);
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      return std::nullopt;
+    }
+    if (got == 0) break;
+    size += size_t(got);
+    if (size > limit) return std::nullopt;
+    if (size == bytes.size()) bytes.resize(std::min(bytes.size() * 2, limit + 1));
+  }
+  bytes.resize(size);
+  return bytes;
+}
+
 }  // namespace
 
 bool Files::Exists(const std::filesystem::path& file) {
@@ -43,19 +64,18 @@ bool Files::Delete(const std::filesystem::path& file) {
 }
 
 std::optional<std::vector<uint8_t>> Files::ReadAllBytes(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return std::nullopt;
+  // Non-blocking, so opening a FIFO without a writer returns at once; the type check follows.
+  const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return std::nullopt;
+  std::optional<std::vector<uint8_t>> bytes = readRegularFile(fd, kLargestFile);
+  ::close(fd);
   return bytes;
 }
 
 std::optional<std::string> Files::ReadAllText(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return std::nullopt;
-  return text;
+  const std::optional<std::vector<uint8_t>> bytes = ReadAllBytes(file);
+  if (!bytes) return std::nullopt;
+  return std::string(bytes->begin(), bytes->end());
 }
 
 bool Files::WriteAtomically(const std::filesystem::path& file, std::span<const uint8_t> bytes) {

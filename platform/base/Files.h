@@ -15,6 +15,12 @@ class Files {
  public:
   static bool Exists(const std::filesystem::path& file);
   static bool Delete(const std::filesystem::path& file);
+  // The data folder's files are a few KB; anything larger is not one of ours.
+  static constexpr size_t kLargestFile = 1 << 20;
+
+  // A whole regular file of at most `kLargestFile` bytes. None for anything else (missing, a
+  // folder, a FIFO, a device, too large), so a planted file can neither hang a read nor fill
+  // memory.
   static std::optional<std::string> ReadAllText(const std::filesystem::path& file);
   static std::optional<std::vector<uint8_t>> ReadAllBytes(const std::filesystem::path& file);
 

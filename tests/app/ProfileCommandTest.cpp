@@ -7,6 +7,7 @@
 #include "state/KoGameSettings.h"
 #include "state/KoTime.h"
 #include "state/KoTimer.h"
+#include "support/SaveFaults.h"
 #include "tests/app/AppCommandTest.h"
 
 namespace reelhall {
@@ -59,6 +60,23 @@ TEST_F(ProfileCommandTest, ResetStartsANewProfile) {
   ASSERT_EQ(Run({"profile", "reset"}), 0);
   ASSERT_EQ(Run({"profile", "show"}), 0);
   EXPECT_EQ(nlohmann::json::parse(printed)["coins"], 100000);
+}
+
+TEST_F(ProfileCommandTest, AResetThatCannotBeSavedFailsAndKeepsTheOldFile) {
+  ASSERT_EQ(Run({"profile", "reset"}), 0);
+  const std::filesystem::path file = folder.path() / "settings.dat";
+  const std::optional<std::vector<uint8_t>> before = SaveStorage::Disk().Read(file);
+  ASSERT_TRUE(before);
+  for (const testing::SaveFault& fault : testing::DiskSaveFaults()) {
+    const testing::ChildOutcome outcome = testing::RunUnderFault(fault, folder.path(), [&] {
+      const int code = Run({"profile", "reset"});
+      return std::pair(code, errors);
+    });
+    EXPECT_NE(outcome.exitCode, 0) << fault.what;
+    EXPECT_NE(outcome.message.find("could not save a new profile"), std::string::npos) << fault.what << ": "
+                                                                                         << outcome.message;
+    EXPECT_EQ(SaveStorage::Disk().Read(file), before) << fault.what;
+  }
 }
 
 }  // namespace

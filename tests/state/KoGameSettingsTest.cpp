@@ -2,11 +2,14 @@
 
 #include <fstream>
 #include <functional>
+#include <sys/stat.h>
 
 #include "DotNetProfileBytes.h"
 #include "ProfileFixture.h"
+#include "platform/base/Files.h"
 #include "state/KoTimer.h"
 #include "state/SaveFileReader.h"
+#include "support/SaveFaults.h"
 
 namespace reelhall {
 namespace {
@@ -182,12 +185,52 @@ TEST_F(ProfileTest, ResetStartsOver) {
   const KoTimer present(clock.now(), TimeSpan::FromMinutes(30), "present");
   settings->AddTimer(&present);
   clock.Advance(TimeSpan::FromHours(50));
-  settings->Reset();
+  ASSERT_TRUE(settings->Reset());
   const KoGameData disk = OnDisk();
   EXPECT_EQ(disk.coins, 100000);
   EXPECT_EQ(disk.level, 1);
   EXPECT_TRUE(disk.timers.empty());
   EXPECT_EQ(disk.installDate, clock.now());
+}
+
+// The disk, refusing every replacement as a full disk does.
+class FullDiskStorage final : public SaveStorage {
+ public:
+  bool Exists(const std::filesystem::path& file) override { return SaveStorage::Disk().Exists(file); }
+  std::optional<std::vector<uint8_t>> Read(const std::filesystem::path& file) override {
+    return SaveStorage::Disk().Read(file);
+  }
+  bool Replace(const std::filesystem::path&, std::span<const uint8_t>) override { return false; }
+  bool Delete(const std::filesystem::path& file) override { return SaveStorage::Disk().Delete(file); }
+  bool Rename(const std::filesystem::path& from, const std::filesystem::path& to) override {
+    return SaveStorage::Disk().Rename(from, to);
+  }
+};
+
+TEST_F(ProfileTest, AResetThatCannotBeSavedKeepsTheOldFileAndSaysSo) {
+  struct Case {
+    testing::SaveFault fault;
+    SaveStorage& storage;
+  };
+  FullDiskStorage fullDisk;
+  std::vector<Case> cases = {{{"a full disk", [](const std::filesystem::path&) {}}, fullDisk}};
+  for (const testing::SaveFault& fault : testing::DiskSaveFaults()) cases.push_back({fault, SaveStorage::Disk()});
+
+  StartProfile()->setCoins(777);
+  const std::optional<std::vector<uint8_t>> before = SaveStorage::Disk().Read(SaveFile());
+  ASSERT_TRUE(before);
+  for (const Case& c : cases) {
+    const testing::ChildOutcome outcome = testing::RunUnderFault(c.fault, folder.path(), [&] {
+      errors.clear();
+      KoGameSettings settings(c.storage);
+      settings.Load();
+      const bool saved = settings.Reset();
+      return std::pair(saved ? 0 : 1, errors.empty() ? std::string() : errors.back());
+    });
+    EXPECT_EQ(outcome.exitCode, 1) << c.fault.what << ": the reset must report the failed save";
+    EXPECT_NE(outcome.message.find("could not write"), std::string::npos) << c.fault.what << ": " << outcome.message;
+    EXPECT_EQ(SaveStorage::Disk().Read(SaveFile()), before) << c.fault.what;
+  }
 }
 
 TEST_F(ProfileTest, AnUnreadableSaveIsKeptAsideAndANewProfileBegins) {
@@ -198,11 +241,17 @@ TEST_F(ProfileTest, AnUnreadableSaveIsKeptAsideAndANewProfileBegins) {
   HandProfile negative;
   negative.coins = -5000;
   const std::vector<uint8_t> negativeBytes = DotNetProfileBytes(negative);
+  HandProfile endless;
+  endless.version = 1;
+  endless.hashSize = 3;
+  endless.timers = {{"wheel", uint64_t(DateTime::kMaxTicks) | 2ULL << 62, TimeSpan::kTicksPerHour}};
+  const std::vector<uint8_t> endlessBytes = DotNetProfileBytes(endless);
   const std::vector<Case> cases = {
       {"garbage", "not a profile at all"},
       {"truncated", std::string("\x00\x01\x00\x00\x00\xff\xff\xff\xff\x01\x00\x00\x00\x00\x00\x00\x00\x0c", 18)},
       {"empty", ""},
       {"a negative balance", std::string(negativeBytes.begin(), negativeBytes.end())},
+      {"a timer ending after the calendar", std::string(endlessBytes.begin(), endlessBytes.end())},
   };
   for (const Case& c : cases) {
     std::filesystem::remove_all(folder.path());
@@ -227,6 +276,32 @@ TEST_F(ProfileTest, AnUnreadableSaveIsKeptAsideAndANewProfileBegins) {
     ASSERT_TRUE(reset) << c.what;
     EXPECT_EQ(reset->keptAs, kept[0]) << c.what;
     EXPECT_FALSE(settings->TakeProfileReset()) << c.what;
+  }
+}
+
+TEST_F(ProfileTest, ASaveThatIsNoRegularFileIsKeptAsideWithoutHangingOrFillingMemory) {
+  struct Case {
+    const char* what;
+    std::function<void(const std::filesystem::path&)> plant;
+  };
+  const std::vector<Case> cases = {
+      {"a folder", [](const auto& file) { std::filesystem::create_directory(file); }},
+      {"a FIFO", [](const auto& file) { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); }},
+      {"a link to /dev/zero", [](const auto& file) { std::filesystem::create_symlink("/dev/zero", file); }},
+      {"a file far larger than a profile",
+       [](const auto& file) { std::ofstream(file) << std::string(platform::Files::kLargestFile + 1, '\0'); }},
+  };
+  for (const Case& c : cases) {
+    std::filesystem::remove_all(folder.path());
+    std::filesystem::create_directories(folder.path());
+    c.plant(SaveFile());
+    auto settings = StartProfile();
+    EXPECT_EQ(settings->coins(), 100000) << c.what;
+    const std::optional<KoProfileReset> reset = settings->TakeProfileReset();
+    ASSERT_TRUE(reset) << c.what;
+    EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(reset->keptAs))) << c.what;
+    EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(SaveFile()))) << c.what;
+    EXPECT_EQ(OnDisk().coins, 100000) << c.what;
   }
 }
 

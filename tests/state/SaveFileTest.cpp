@@ -289,8 +289,9 @@ TEST(SaveFile, ValuesOutOfRangeAreClampedAndNamed) {
 }
 
 // What the player has earned cannot be guessed back from a value the game never writes there,
-// so the file is refused (and kept aside by the profile).
-TEST(SaveFile, AnImpossibleBalanceOrLevelIsRefused) {
+// and a timer ending after the calendar's last day has no end to compute: the file is refused
+// (and kept aside by the profile).
+TEST(SaveFile, AnImpossibleBalanceLevelOrTimerEndIsRefused) {
   struct Case {
     const char* what;
     std::function<void(HandProfile&)> damage;
@@ -302,6 +303,10 @@ TEST(SaveFile, AnImpossibleBalanceOrLevelIsRefused) {
       {"level -3", [](HandProfile& p) { p.level = -3; }},
       {"level past the last", [](HandProfile& p) { p.level = KoGameData::kLastLevel + 1; }},
       {"level with a high byte flipped", [](HandProfile& p) { p.level |= 0x7F000000; }},
+      {"a timer started on the last day, ending after it",
+       [](HandProfile& p) { p.timers[0].startDateBits = uint64_t(DateTime::kMaxTicks - TimeSpan::kTicksPerHour) | kLocal; }},
+      {"a timer started at the last tick",
+       [](HandProfile& p) { p.timers[1].startDateBits = uint64_t(DateTime::kMaxTicks) | kLocal; }},
   };
   for (const Case& c : cases) {
     HandProfile p = handProfileWithTimers();
@@ -337,6 +342,10 @@ TEST(SaveFile, TheEndsOfEveryRangeLoadUnchanged) {
       [](HandProfile& p) { p.xp = 0; },
       [](HandProfile& p) { p.timers[0].timeTicks = 0; },
       [](HandProfile& p) { p.timers[0].timeTicks = KoGameData::kLongestTimer.ticks(); },
+      [](HandProfile& p) {  // a timer ending on the calendar's last tick
+        p.timers[0].timeTicks = KoGameData::kLongestTimer.ticks();
+        p.timers[0].startDateBits = uint64_t(DateTime::kMaxTicks - KoGameData::kLongestTimer.ticks()) | kLocal;
+      },
   };
   for (size_t i = 0; i < edges.size(); ++i) {
     HandProfile p = handProfileWithTimers();
