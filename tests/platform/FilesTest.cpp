@@ -57,7 +57,9 @@ TEST(Files, OnlyARegularFileWithinTheLimitIsRead) {
     c.plant(file);
     const std::optional<std::vector<uint8_t>> bytes = Files::ReadAllBytes(file);
     ASSERT_EQ(bytes.has_value(), c.readSize.has_value()) << c.what;
-    if (bytes) EXPECT_EQ(bytes->size(), *c.readSize) << c.what;
+    if (bytes) {
+      EXPECT_EQ(bytes->size(), *c.readSize) << c.what;
+    }
     EXPECT_EQ(Files::ReadAllText(file).has_value(), c.readSize.has_value()) << c.what;
   }
 }
