@@ -48,6 +48,7 @@ void RunAnalyze(const AnalyzeOptions& options) {
   const MachineFiles files(REELHALL_BUILD_CONTENT_DIR);
   const KoMachineDefinition machine = files.Load(options.machine);
   const int threads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+  if (!options.json.empty()) CheckOutputFile(options.json);
 
   const auto started = std::chrono::steady_clock::now();
   std::optional<ProgressBar> bar;

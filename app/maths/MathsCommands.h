@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 #include <filesystem>
+#include <stdexcept>
 #include <string_view>
 
 #include "app/cli/CommandRoot.h"
@@ -16,5 +17,12 @@ void AddAnalyzeCommand(CLI::App& app);
 // Writes a file a subcommand was asked for (--json, --plot), replacing any old one whole; throws
 // with the path when it cannot, which ends the command with that message.
 void WriteOutputFile(const std::filesystem::path& file, std::string_view text);
+
+// Throws as WriteOutputFile would when `file` cannot be written: run before a long job, so a bad
+// path fails at once, not after the work.
+void CheckOutputFile(const std::filesystem::path& file);
+
+// The error for a file that could not be written, with the reason when one can be told.
+std::runtime_error CannotWrite(const std::filesystem::path& file);
 
 }  // namespace reelhall::app

@@ -91,6 +91,11 @@ void RunSimulate(const SimulateOptions& options, const GlobalOptions& global) {
   settings.freeGame = options.freeSpins;
   settings.totalBet = KoBetLadder::kEntryLevels[step];
   settings.probRejectZero = KoProbRejectZero(targetRTP, machine.baseRTP, machine.stripsHitFreq);
+  const std::filesystem::path csv =
+      options.out.empty() ? platform::DataFolder::Ensure() / SimulationCsv::kFileName : std::filesystem::path(options.out);
+  for (const std::filesystem::path& output : {csv, std::filesystem::path(options.json), std::filesystem::path(options.plot)})
+    if (!output.empty()) CheckOutputFile(output);
+
   std::optional<ProgressBar> bar;
   if (isatty(fileno(stderr))) {
     bar.emplace(static_cast<double>(options.spins), "spins");
@@ -106,9 +111,7 @@ void RunSimulate(const SimulateOptions& options, const GlobalOptions& global) {
   report.probRejectZero = settings.probRejectZero;
   report.reelCount = machine.columns;
   report.tally = result.tally;
-  const std::filesystem::path csv =
-      options.out.empty() ? platform::DataFolder::Ensure() / SimulationCsv::kFileName : std::filesystem::path(options.out);
-  if (!SimulationCsv::Write(csv, report)) throw std::runtime_error("cannot write " + csv.string());
+  if (!SimulationCsv::Write(csv, report)) throw CannotWrite(csv);
 
   const auto summary = Summary(options, machine, seed, settings, result, targetRTP);
   if (!options.json.empty()) WriteOutputFile(options.json, summary.dump(2) + "\n");

@@ -56,6 +56,19 @@ TEST_F(AnalyzeCommandTest, BadArgumentsAndUnknownMachinesFail) {
   EXPECT_NE(Run({"analyze", "--machine", TinyFile("\"1 2\"", "\"1  2\"")}), 0);  // a doubled space
 }
 
+TEST_F(AnalyzeCommandTest, AJsonPathThatCannotBeWrittenFailsWithTheReason) {
+  std::filesystem::create_directory(folder.path() / "out");
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {(folder.path() / "out").string(), "it is a folder"},
+      {(folder.path() / "missing" / "figures.json").string(), "does not exist"},
+  };
+  for (const auto& [json, reason] : cases) {
+    EXPECT_NE(Run({"analyze", "--machine", TinyFile(), "--json", json}), 0) << json;
+    EXPECT_NE(errors.find(reason), std::string::npos) << json << ": " << errors;
+    EXPECT_EQ(printed.find("enumerated"), std::string::npos) << json << ": checked before the enumeration";
+  }
+}
+
 // Every machine that ships must carry the figures of its strips. (TestLines and TestWays are
 // evaluation fixtures whose placeholder figures the loader tests pin.)
 TEST_F(AnalyzeCommandTest, EveryShippedMachineFilePassesTheCheck) {

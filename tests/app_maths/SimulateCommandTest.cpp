@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <fstream>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <thread>
 
 #include "tests/app_maths/MathsCommandTest.h"
 
@@ -111,6 +114,63 @@ TEST_F(SimulateCommandTest, BadArgumentsAndUnknownMachinesFailWithAMessage) {
   Run({"simulate", "--machine", "NoSuchMachine", "--spins", "10"});
   EXPECT_NE(errors.find("unknown machine \"NoSuchMachine\""), std::string::npos) << errors;
   EXPECT_NE(errors.find("TestLines"), std::string::npos) << "lists the machines there are";
+}
+
+// Each output option aimed at each kind of path: a device, a symlink and a FIFO are written; a
+// folder or a missing folder fails with the reason before any spin, so no other output appears.
+TEST_F(SimulateCommandTest, EveryOutputPathIsCheckedBeforeTheSpinsAndSpecialFilesAreKept) {
+  struct Target {
+    const char* name;
+    std::function<std::string()> make;
+    const char* refusal;  // part of the message, or null when the path is written
+  };
+  const std::vector<Target> targets = {
+      {"/dev/null", [] { return std::string("/dev/null"); }, nullptr},
+      {"a symlink",
+       [this] {
+         std::filesystem::create_symlink(Path("real.txt"), Path("link.txt"));
+         return Path("link.txt");
+       },
+       nullptr},
+      {"a folder",
+       [this] {
+         std::filesystem::create_directory(Path("folder"));
+         return Path("folder");
+       },
+       "it is a folder"},
+      {"a missing folder", [this] { return Path("missing/out.txt"); }, "does not exist"},
+  };
+  const std::vector<std::string> options = {"--out", "--json", "--plot"};
+  for (const std::string& option : options)
+    for (const Target& target : targets) {
+      for (const auto& entry : std::filesystem::directory_iterator(folder.path())) std::filesystem::remove_all(entry);
+      std::vector<std::string> args = {"simulate", "--machine", "TestLines", "--spins", "2000", "--seed", "3"};
+      for (const std::string& other : options)
+        args.insert(args.end(), {other, other == option ? target.make() : Path(other.substr(2).c_str())});
+      const std::string context = option + " " + target.name;
+      if (!target.refusal) {
+        EXPECT_EQ(Run(args), 0) << context << ": " << errors;
+        EXPECT_TRUE(std::filesystem::is_character_file("/dev/null")) << context;
+        if (std::filesystem::is_symlink(Path("link.txt")))
+          EXPECT_FALSE(Read(Path("real.txt")).empty()) << context << ": the link's target holds the output";
+        continue;
+      }
+      EXPECT_NE(Run(args), 0) << context;
+      EXPECT_NE(errors.find(target.refusal), std::string::npos) << context << ": " << errors;
+      for (const std::string& other : options)
+        EXPECT_FALSE(std::filesystem::exists(Path(other.substr(2).c_str()))) << context << ": wrote " << other;
+    }
+}
+
+TEST_F(SimulateCommandTest, TheStatisticsFeedAFifoAndItStays) {
+  const std::string fifo = Path("pipe");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  std::string received;
+  std::thread reader([&] { received = Read(fifo); });
+  EXPECT_EQ(Run({"simulate", "--machine", "TestLines", "--spins", "1000", "--seed", "3", "--out", fifo}), 0) << errors;
+  reader.join();
+  EXPECT_TRUE(Line(received, 1).starts_with("Simulations,1000,")) << received;
+  EXPECT_TRUE(std::filesystem::is_fifo(fifo));
 }
 
 }  // namespace
