@@ -48,6 +48,24 @@ std::filesystem::path FollowLinks(std::filesystem::path file) {
   return file;
 }
 
+// Where a write to `file` lands. The kernel follows the links of an existing file (the /proc
+// links behind `>(command)` too); a dangling link is followed here to the file it would create.
+struct Target {
+  std::filesystem::path path;
+  std::optional<mode_t> mode;  // none when nothing is there yet, or it cannot be told
+  int error = 0;
+};
+
+Target Resolve(const std::filesystem::path& file) {
+  struct stat status {};
+  if (::stat(file.c_str(), &status) != 0) return {errno == ENOENT ? FollowLinks(file) : file, std::nullopt, errno};
+  if (!S_ISREG(status.st_mode)) return {file, status.st_mode};
+  // The temporary file must sit beside the real file for the rename to replace it.
+  std::error_code error;
+  const std::filesystem::path real = std::filesystem::canonical(file, error);
+  return {error ? file : real, status.st_mode};
+}
+
 std::filesystem::path FolderOf(const std::filesystem::path& file) {
   return file.parent_path().empty() ? std::filesystem::path(".") : file.parent_path();
 }
@@ -92,20 +110,18 @@ bool ReplaceWhole(const std::filesystem::path& file, std::span<const uint8_t> by
 }  // namespace
 
 std::optional<std::string> Files::WriteProblem(const std::filesystem::path& file) {
-  const std::filesystem::path target = FollowLinks(file);
-  struct stat status {};
-  if (::stat(target.c_str(), &status) == 0) {
-    if (S_ISDIR(status.st_mode)) return "it is a folder";
-    if (!S_ISREG(status.st_mode) && !IsWrittenInPlace(status.st_mode))
-      return "it is neither a file, a character device nor a FIFO";
+  const Target target = Resolve(file);
+  if (const auto mode = target.mode) {
+    if (S_ISDIR(*mode)) return "it is a folder";
+    if (!S_ISREG(*mode) && !IsWrittenInPlace(*mode)) return "it is neither a file, a character device nor a FIFO";
     // A regular file is replaced through its folder; a device or FIFO is opened itself.
-    const bool writable = S_ISREG(status.st_mode) ? ::access(FolderOf(target).c_str(), W_OK | X_OK) == 0
-                                                  : ::access(target.c_str(), W_OK) == 0;
+    const bool writable = S_ISREG(*mode) ? ::access(FolderOf(target.path).c_str(), W_OK | X_OK) == 0
+                                         : ::access(target.path.c_str(), W_OK) == 0;
     if (!writable) return std::strerror(errno);
     return std::nullopt;
   }
-  if (errno != ENOENT) return std::strerror(errno);
-  const std::filesystem::path folder = FolderOf(target);
+  if (target.error != ENOENT) return std::strerror(target.error);
+  const std::filesystem::path folder = FolderOf(target.path);
   std::error_code error;
   if (!std::filesystem::is_directory(folder, error)) return "the folder " + folder.string() + " does not exist";
   if (::access(folder.c_str(), W_OK | X_OK) != 0) return "the folder " + folder.string() + ": " + std::strerror(errno);
@@ -139,12 +155,10 @@ std::optional<std::string> Files::ReadAllText(const std::filesystem::path& file)
 }
 
 bool Files::WriteAtomically(const std::filesystem::path& file, std::span<const uint8_t> bytes) {
-  const std::filesystem::path target = FollowLinks(file);
-  struct stat status {};
-  if (::stat(target.c_str(), &status) != 0) return errno == ENOENT && ReplaceWhole(target, bytes, std::nullopt);
-  if (IsWrittenInPlace(status.st_mode)) return WriteInPlace(target, bytes);
-  if (!S_ISREG(status.st_mode)) return false;
-  return ReplaceWhole(target, bytes, status.st_mode);
+  const Target target = Resolve(file);
+  if (!target.mode) return target.error == ENOENT && ReplaceWhole(target.path, bytes, std::nullopt);
+  if (IsWrittenInPlace(*target.mode)) return WriteInPlace(target.path, bytes);
+  return S_ISREG(*target.mode) && ReplaceWhole(target.path, bytes, target.mode);
 }
 
 bool Files::WriteAtomically(const std::filesystem::path& file, std::string_view text) {

@@ -143,6 +143,20 @@ TEST(Files, AtomicWriteToAFifoFeedsItsReader) {
   EXPECT_TRUE(S_ISFIFO(ModeOf(fifo)));
 }
 
+// `--out >(command)` names /dev/fd/N, a link to a pipe with no path of its own.
+TEST(Files, AtomicWriteToAPipeBehindDevFdFeedsThePipe) {
+  int ends[2];
+  ASSERT_EQ(::pipe(ends), 0);
+  const std::filesystem::path file = "/dev/fd/" + std::to_string(ends[1]);
+  EXPECT_FALSE(Files::WriteProblem(file).has_value());
+  EXPECT_TRUE(Files::WriteAtomically(file, std::string_view("piped")));
+  ::close(ends[1]);
+  char buffer[16] = {};
+  EXPECT_EQ(::read(ends[0], buffer, sizeof buffer), 5);
+  EXPECT_STREQ(buffer, "piped");
+  ::close(ends[0]);
+}
+
 // Restores the process's umask at the end of a test.
 class ScopedUmask {
  public:
