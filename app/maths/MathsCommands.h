@@ -14,6 +14,11 @@ namespace reelhall::app {
 void AddSimulateCommand(CLI::App& app, const GlobalOptions& global);
 void AddAnalyzeCommand(CLI::App& app);
 
+// The cores of this machine, the default number of worker threads.
+int AllCores();
+// --threads for a subcommand that spreads its work over worker threads.
+void AddThreadsOption(CLI::App& command, int& threads);
+
 // Writes a file a subcommand was asked for (--json, --plot), replacing any old one whole; throws
 // with the path when it cannot, which ends the command with that message.
 void WriteOutputFile(const std::filesystem::path& file, std::string_view text);

@@ -116,6 +116,50 @@ TEST_F(SimulateCommandTest, BadArgumentsAndUnknownMachinesFailWithAMessage) {
   EXPECT_NE(errors.find("TestLines"), std::string::npos) << "lists the machines there are";
 }
 
+// Numbers out of range are refused with the range, never wrapped, saturated or run.
+TEST_F(SimulateCommandTest, NumbersOutsideTheirRangeAreRefusedWithTheRange) {
+  struct BadNumber {
+    std::vector<std::string> args;
+    const char* message;
+  };
+  const std::vector<BadNumber> cases = {
+      {{"--spins", "0"}, "--spins: 0 is outside 1..1000000000000"},
+      {{"--spins", "-3"}, "outside 1..1000000000000"},
+      {{"--spins", "1000000000001"}, "outside 1..1000000000000"},
+      {{"--spins", "9223372036854775807"}, "outside 1..1000000000000"},
+      {{"--spins", "9223372036854775808"}, "outside 1..1000000000000"},
+      {{"--spins", "100000000000000000000"}, "outside 1..1000000000000"},
+      {{"--spins", "1e6"}, "\"1e6\" is not a whole number"},
+      {{"--spins", "10", "--seed", "-1"}, "--seed: \"-1\" is not a whole number (0..18446744073709551615)"},
+      {{"--spins", "10", "--seed", "18446744073709551616"}, "--seed: 18446744073709551616 is outside"},
+      {{"--spins", "10", "--seed", "seven"}, "--seed: \"seven\" is not a whole number"},
+      {{"--spins", "10", "--threads", "1025"}, "--threads: 1025 is outside 1..1024"},
+      {{"--spins", "10", "--threads", "4294967297"}, "--threads: 4294967297 is outside 1..1024"},
+  };
+  for (const BadNumber& c : cases) {
+    std::vector<std::string> args = {"simulate", "--machine", "TestLines", "--out", Path("never.csv")};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    EXPECT_NE(Run(args), 0) << c.message;
+    EXPECT_NE(errors.find(c.message), std::string::npos) << errors;
+    EXPECT_FALSE(std::filesystem::exists(Path("never.csv"))) << c.message;
+  }
+  // The top-level seed is held to the same range.
+  EXPECT_NE(Run({"--seed", "-1", "simulate", "--machine", "TestLines", "--spins", "10"}), 0);
+  EXPECT_NE(errors.find("--seed: \"-1\" is not a whole number"), std::string::npos) << errors;
+}
+
+TEST_F(SimulateCommandTest, TheExtremesOfTheRangesAreAccepted) {
+  ASSERT_EQ(Run({"simulate", "--machine", "TestLines", "--spins", "1", "--seed", "18446744073709551615", "--threads",
+                 "1024", "--json", Path("one.json")}),
+            0)
+      << errors;
+  const auto summary = nlohmann::json::parse(Read(Path("one.json")));
+  EXPECT_EQ(summary["spins"], 1);
+  EXPECT_EQ(summary["seed"].get<uint64_t>(), UINT64_MAX);
+  ASSERT_EQ(Run({"simulate", "--help"}), 0);
+  EXPECT_NE(printed.find("1..1000000000000"), std::string::npos) << "the help gives the range: " << printed;
+}
+
 // Each output option aimed at each kind of path: a device, a symlink and a FIFO are written; a
 // folder or a missing folder fails with the reason before any spin, so no other output appears.
 TEST_F(SimulateCommandTest, EveryOutputPathIsCheckedBeforeTheSpinsAndSpecialFilesAreKept) {
