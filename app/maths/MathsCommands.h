@@ -19,8 +19,9 @@ int AllCores();
 // --threads for a subcommand that spreads its work over worker threads.
 void AddThreadsOption(CLI::App& command, int& threads);
 
-// Writes a file a subcommand was asked for (--json, --plot), replacing any old one whole; throws
-// with the path when it cannot, which ends the command with that message.
+// Writes a file a subcommand was asked for (--json, --plot) as Files::WriteAtomically does (a
+// device or a FIFO in place, a regular file replaced whole); throws with the path and the reason
+// when it cannot, which ends the command with that message.
 void WriteOutputFile(const std::filesystem::path& file, std::string_view text);
 
 // Throws as WriteOutputFile would when `file` cannot be written: run before a long job, so a bad

@@ -48,14 +48,14 @@ std::filesystem::path FollowLinks(std::filesystem::path file) {
   return file;
 }
 
-// Where a write to `file` lands. The kernel follows the links of an existing file (the /proc
-// links behind `>(command)` too); a dangling link is followed here to the file it would create.
 struct Target {
   std::filesystem::path path;
   std::optional<mode_t> mode;  // none when nothing is there yet, or it cannot be told
   int error = 0;
 };
 
+// Where a write to `file` lands. The kernel follows the links of an existing file (the /proc
+// links behind `>(command)` too); a dangling link is followed here to the file it would create.
 Target Resolve(const std::filesystem::path& file) {
   struct stat status {};
   if (::stat(file.c_str(), &status) != 0) return {errno == ENOENT ? FollowLinks(file) : file, std::nullopt, errno};

@@ -195,8 +195,9 @@ TEST_F(SimulateCommandTest, EveryOutputPathIsCheckedBeforeTheSpinsAndSpecialFile
       if (!target.refusal) {
         EXPECT_EQ(Run(args), 0) << context << ": " << errors;
         EXPECT_TRUE(std::filesystem::is_character_file("/dev/null")) << context;
-        if (std::filesystem::is_symlink(Path("link.txt")))
+        if (std::filesystem::is_symlink(Path("link.txt"))) {
           EXPECT_FALSE(Read(Path("real.txt")).empty()) << context << ": the link's target holds the output";
+        }
         continue;
       }
       EXPECT_NE(Run(args), 0) << context;
