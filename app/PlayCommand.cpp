@@ -6,6 +6,7 @@
 #include "app/GameShell.h"
 #include "app/PlayLoop.h"
 #include "app/Screenshots.h"
+#include "platform/base/Files.h"
 #include "platform/base/Log.h"
 #include "platform/sdl/SdlBackend.h"
 #include "scenes/ViredOradScene.h"
@@ -27,6 +28,10 @@ platform::RendererMode RendererModeFor(const PlayOptions& options) {
 }
 
 void Play(const PlayOptions& options) {
+  // Found before the play, not after its seconds have run.
+  if (options.screenshot)
+    if (const auto problem = platform::Files::WriteProblem(*options.screenshot))
+      throw std::runtime_error("cannot write " + options.screenshot->string() + ": " + *problem);
   platform::SdlOptions window;
   window.contentRoot = options.contentRoot;
   window.renderer = RendererModeFor(options);

@@ -115,11 +115,12 @@ MonteCarloResult MonteCarlo::Run(const KoMachineDefinition& machine, const Monte
   const auto started = std::chrono::steady_clock::now();
   const StripWindows windows(machine, settings.freeGame);
   MonteCarloResult result;
-  result.spins = std::max<int64_t>(settings.spins, 0);
+  result.spins = std::clamp<int64_t>(settings.spins, 0, kMaxSpins);
   result.totalBet = settings.totalBet;
   result.lineBet = LineBet(machine, settings.totalBet);
 
   // Chunks depend on the spin count only; about 500 of them keep every thread busy to the end.
+  // Each chunk's result is kept for the convergence curve: kMaxSpins bounds them to ~240 000.
   const int64_t chunkSize = std::clamp<int64_t>((result.spins + 511) / 512, 1, int64_t{1} << 22);
   const int64_t chunks = (result.spins + chunkSize - 1) / chunkSize;
   std::vector<ChunkResult> chunkResults(static_cast<size_t>(chunks));

@@ -50,6 +50,10 @@ struct MonteCarloResult {
 // together in chunk order, so a seed gives the same figures whatever the threads.
 class MonteCarlo {
  public:
+  // The most spins a run takes: the largest bet times this many spins, and the wins at any
+  // plausible RTP, still fit the 64-bit counters.
+  static constexpr int64_t kMaxSpins = 1'000'000'000'000;
+  // Runs min(settings.spins, kMaxSpins) spins.
   static MonteCarloResult Run(const KoMachineDefinition& machine, const MonteCarloSettings& settings);
   // The line bet of a total bet: whole coins per line-bet unit (a machine without lines and
   // without a unit bet counts one unit).

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/Version.h"
+#include "app/cli/WholeNumber.h"
 #include "platform/base/DataFolder.h"
 #include "platform/base/Random.h"
 
@@ -21,7 +22,8 @@ int RunCommandRoot(int argc, char** argv, const AddCommands& addCommands) {
                                         "$XDG_DATA_HOME/reelhall)");
   GlobalOptions global;
   app.add_option("--seed", global.seed, "Seed for the random generator, for reproducible runs; every subcommand "
-                                        "inherits it");
+                                        "inherits it")
+      ->check(WholeNumber<uint64_t>(0, UINT64_MAX));
   app.parse_complete_callback([&] {
     if (!dataDir.empty()) platform::DataFolder::SetOverride(dataDir);
     global.runSeed = global.seed ? *global.seed : platform::Random::EntropySeed();

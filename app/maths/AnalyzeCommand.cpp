@@ -6,7 +6,6 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <stdexcept>
-#include <thread>
 #include <unistd.h>
 
 #include "app/maths/MathsCommands.h"
@@ -24,6 +23,7 @@ struct AnalyzeOptions {
   bool freeSpins = false;
   std::string json;
   bool check = false;
+  int threads = AllCores();
 };
 
 // The machine file's figures are floats: they agree with the exact value when they are the
@@ -47,7 +47,8 @@ std::string FloatText(double value) {
 void RunAnalyze(const AnalyzeOptions& options) {
   const MachineFiles files(REELHALL_BUILD_CONTENT_DIR);
   const KoMachineDefinition machine = files.Load(options.machine);
-  const int threads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+  const int threads = options.threads;
+  if (!options.json.empty()) CheckOutputFile(options.json);
 
   const auto started = std::chrono::steady_clock::now();
   std::optional<ProgressBar> bar;
@@ -150,6 +151,7 @@ void AddAnalyzeCommand(CLI::App& app) {
       ->required();
   auto* freeSpins = analyze->add_flag("--free-spins", options->freeSpins, "Analyse the free-game strips");
   analyze->add_option("--json", options->json, "Write the figures as JSON to this file");
+  AddThreadsOption(*analyze, options->threads);
   analyze->add_flag("--check", options->check,
                     "Fail when the file's baseRTP or stripsHitFreq differ from the exact base-strip figures")
       ->excludes(freeSpins);

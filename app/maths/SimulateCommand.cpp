@@ -4,8 +4,8 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <stdexcept>
-#include <thread>
 
+#include "app/cli/WholeNumber.h"
 #include "app/maths/MathsCommands.h"
 #include "app/maths/ProgressBar.h"
 #include "platform/base/DataFolder.h"
@@ -22,7 +22,7 @@ namespace {
 struct SimulateOptions {
   std::string machine;
   int64_t spins = 0;
-  int threads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+  int threads = AllCores();
   std::optional<uint64_t> seed;
   int betStep = 0;
   bool freeSpins = false;
@@ -91,6 +91,11 @@ void RunSimulate(const SimulateOptions& options, const GlobalOptions& global) {
   settings.freeGame = options.freeSpins;
   settings.totalBet = KoBetLadder::kEntryLevels[step];
   settings.probRejectZero = KoProbRejectZero(targetRTP, machine.baseRTP, machine.stripsHitFreq);
+  const std::filesystem::path csv =
+      options.out.empty() ? platform::DataFolder::Ensure() / SimulationCsv::kFileName : std::filesystem::path(options.out);
+  for (const std::filesystem::path& output : {csv, std::filesystem::path(options.json), std::filesystem::path(options.plot)})
+    if (!output.empty()) CheckOutputFile(output);
+
   std::optional<ProgressBar> bar;
   if (isatty(fileno(stderr))) {
     bar.emplace(static_cast<double>(options.spins), "spins");
@@ -106,9 +111,7 @@ void RunSimulate(const SimulateOptions& options, const GlobalOptions& global) {
   report.probRejectZero = settings.probRejectZero;
   report.reelCount = machine.columns;
   report.tally = result.tally;
-  const std::filesystem::path csv =
-      options.out.empty() ? platform::DataFolder::Ensure() / SimulationCsv::kFileName : std::filesystem::path(options.out);
-  if (!SimulationCsv::Write(csv, report)) throw std::runtime_error("cannot write " + csv.string());
+  if (!SimulationCsv::Write(csv, report)) throw CannotWrite(csv);
 
   const auto summary = Summary(options, machine, seed, settings, result, targetRTP);
   if (!options.json.empty()) WriteOutputFile(options.json, summary.dump(2) + "\n");
@@ -133,10 +136,12 @@ void AddSimulateCommand(CLI::App& app, const GlobalOptions& global) {
       "simulate", "Spin a machine many times as its simulation mode does and write the statistics");
   simulate->add_option("--machine", options->machine, "Machine name (content/machines/NAME.json) or a .json file")
       ->required();
-  simulate->add_option("--spins", options->spins, "Number of spins")->required()->check(CLI::PositiveNumber);
-  simulate->add_option("--threads", options->threads, "Worker threads (default: all cores)")
-      ->check(CLI::Range(1, 1024));
-  simulate->add_option("--seed", options->seed, "Seed: the same seed gives the same figures (default: the top-level --seed)");
+  simulate->add_option("--spins", options->spins, "Number of spins")
+      ->required()
+      ->check(WholeNumber<int64_t>(1, MonteCarlo::kMaxSpins));
+  AddThreadsOption(*simulate, options->threads);
+  simulate->add_option("--seed", options->seed, "Seed: the same seed gives the same figures (default: the top-level --seed)")
+      ->check(WholeNumber<uint64_t>(0, UINT64_MAX));
   simulate->add_option("--bet-step", options->betStep, "Bet step 0..19 whose target RTP steers the re-draws")
       ->check(CLI::Range(0, KoBetLadder::kSteps - 1));
   simulate->add_flag("--free-spins", options->freeSpins, "Use the free-game strips (nothing is re-drawn)");

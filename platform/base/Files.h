@@ -27,8 +27,16 @@ class Files {
   // Replaces `file` whole: writes a temporary file in the same folder, flushes it to disk, then
   // renames it over the target, so a crash or a full disk leaves either the old or the new file,
   // never a torn one. Returns false (and leaves the old file) when any step fails.
+  // A symlink is followed and its target written; the link stays. A new file gets 0666 less the
+  // umask, an old one keeps its mode. A character device or a FIFO (/dev/null, a pipe) is written
+  // in place, not replaced; anything else that is not a regular file (a folder, a socket, a block
+  // device) is refused.
   static bool WriteAtomically(const std::filesystem::path& file, std::span<const uint8_t> bytes);
   static bool WriteAtomically(const std::filesystem::path& file, std::string_view text);
+
+  // Why WriteAtomically would refuse or fail on `file` now, or nothing when it can write it:
+  // lets a long job check its outputs before it starts rather than after.
+  static std::optional<std::string> WriteProblem(const std::filesystem::path& file);
 };
 
 }  // namespace reelhall::platform

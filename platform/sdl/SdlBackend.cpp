@@ -8,6 +8,7 @@
 #include <string_view>
 #include <thread>
 
+#include "platform/base/Files.h"
 #include "platform/base/Log.h"
 #include "platform/sdl/RasterSizer.h"
 #include "platform/sdl/SdlAudio.h"
@@ -244,6 +245,11 @@ void SdlBackend::WaitUntil(double seconds) {
 }
 
 bool SdlBackend::SaveScreenshot(const std::filesystem::path& file) {
+  // The PNG is written in place, so a folder, a socket or a block device must be refused here.
+  if (const auto problem = Files::WriteProblem(file)) {
+    Log::Error("Screenshot: cannot write " + file.string() + ": " + *problem);
+    return false;
+  }
   SDL_Texture* previous = SDL_GetRenderTarget(_sdlRenderer);
   if (_frame) SDL_SetRenderTarget(_sdlRenderer, _frame);
   int width = _frameWidth, height = _frameHeight;

@@ -214,6 +214,30 @@ TEST_F(GameWindow, AScreenshotThatCannotBeWrittenFailsTheRun) {
   EXPECT_TRUE(loop.screenshotFailed());
 }
 
+// A screenshot goes through a symlink and into a device; it never replaces a folder.
+TEST_F(GameWindow, AScreenshotWritesWhatItMayAndRefusesTheRest) {
+  using Type = std::filesystem::file_type;
+  struct Target {
+    const char* name;
+    std::filesystem::path file;
+    bool saved;
+    Type typeAfter;  // what the path still is
+  };
+  std::filesystem::create_symlink("linked.png", _data.path() / "link.png");
+  std::filesystem::create_directory(_data.path() / "folder.png");
+  const std::vector<Target> targets = {
+      {"/dev/null", "/dev/null", true, Type::character},
+      {"a symlink", _data.path() / "link.png", true, Type::symlink},
+      {"a folder", _data.path() / "folder.png", false, Type::directory},
+  };
+  Frames(1);
+  for (const Target& target : targets) {
+    EXPECT_EQ(shell->engine().backend().SaveScreenshot(target.file), target.saved) << target.name;
+    EXPECT_EQ(std::filesystem::symlink_status(target.file).type(), target.typeAfter) << target.name;
+  }
+  EXPECT_TRUE(Picture(_data.path() / "linked.png").loaded()) << "the link's target holds the picture";
+}
+
 TEST_F(GameWindow, FrameAndTimeLimitsEndTheRun) {
   struct Case {
     std::optional<int64_t> frames;

@@ -56,6 +56,40 @@ TEST_F(AnalyzeCommandTest, BadArgumentsAndUnknownMachinesFail) {
   EXPECT_NE(Run({"analyze", "--machine", TinyFile("\"1 2\"", "\"1  2\"")}), 0);  // a doubled space
 }
 
+TEST_F(AnalyzeCommandTest, ThreadsSpreadTheEnumerationAndLeaveTheFiguresAlone) {
+  const auto figuresOn = [&](const char* threads) {
+    EXPECT_EQ(Run({"analyze", "--machine", TinyFile(), "--threads", threads, "--json",
+                   (folder.path() / "figures.json").string()}),
+              0)
+        << errors;
+    auto figures = Json();
+    EXPECT_EQ(figures["threads"], std::stoi(threads));
+    figures.erase("threads");
+    figures.erase("enumerationSeconds");
+    return figures;
+  };
+  const auto one = figuresOn("1");
+  EXPECT_EQ(figuresOn("3"), one);
+  EXPECT_EQ(figuresOn("8"), one);
+  for (const char* bad : {"0", "-1", "1025", "two"}) {
+    EXPECT_NE(Run({"analyze", "--machine", TinyFile(), "--threads", bad}), 0) << bad;
+    EXPECT_NE(errors.find("--threads"), std::string::npos) << bad << ": " << errors;
+  }
+}
+
+TEST_F(AnalyzeCommandTest, AJsonPathThatCannotBeWrittenFailsWithTheReason) {
+  std::filesystem::create_directory(folder.path() / "out");
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {(folder.path() / "out").string(), "it is a folder"},
+      {(folder.path() / "missing" / "figures.json").string(), "does not exist"},
+  };
+  for (const auto& [json, reason] : cases) {
+    EXPECT_NE(Run({"analyze", "--machine", TinyFile(), "--json", json}), 0) << json;
+    EXPECT_NE(errors.find(reason), std::string::npos) << json << ": " << errors;
+    EXPECT_EQ(printed.find("enumerated"), std::string::npos) << json << ": checked before the enumeration";
+  }
+}
+
 // Every machine that ships must carry the figures of its strips. (TestLines and TestWays are
 // evaluation fixtures whose placeholder figures the loader tests pin.)
 TEST_F(AnalyzeCommandTest, EveryShippedMachineFilePassesTheCheck) {

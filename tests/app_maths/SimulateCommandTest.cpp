@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <fstream>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <thread>
 
 #include "tests/app_maths/MathsCommandTest.h"
 
@@ -111,6 +114,108 @@ TEST_F(SimulateCommandTest, BadArgumentsAndUnknownMachinesFailWithAMessage) {
   Run({"simulate", "--machine", "NoSuchMachine", "--spins", "10"});
   EXPECT_NE(errors.find("unknown machine \"NoSuchMachine\""), std::string::npos) << errors;
   EXPECT_NE(errors.find("TestLines"), std::string::npos) << "lists the machines there are";
+}
+
+// Numbers out of range are refused with the range, never wrapped, saturated or run.
+TEST_F(SimulateCommandTest, NumbersOutsideTheirRangeAreRefusedWithTheRange) {
+  struct BadNumber {
+    std::vector<std::string> args;
+    const char* message;
+  };
+  const std::vector<BadNumber> cases = {
+      {{"--spins", "0"}, "--spins: 0 is outside 1..1000000000000"},
+      {{"--spins", "-3"}, "outside 1..1000000000000"},
+      {{"--spins", "1000000000001"}, "outside 1..1000000000000"},
+      {{"--spins", "9223372036854775807"}, "outside 1..1000000000000"},
+      {{"--spins", "9223372036854775808"}, "outside 1..1000000000000"},
+      {{"--spins", "100000000000000000000"}, "outside 1..1000000000000"},
+      {{"--spins", "1e6"}, "\"1e6\" is not a whole number"},
+      {{"--spins", "10", "--seed", "-1"}, "--seed: \"-1\" is not a whole number (0..18446744073709551615)"},
+      {{"--spins", "10", "--seed", "18446744073709551616"}, "--seed: 18446744073709551616 is outside"},
+      {{"--spins", "10", "--seed", "seven"}, "--seed: \"seven\" is not a whole number"},
+      {{"--spins", "10", "--threads", "1025"}, "--threads: 1025 is outside 1..1024"},
+      {{"--spins", "10", "--threads", "4294967297"}, "--threads: 4294967297 is outside 1..1024"},
+  };
+  for (const BadNumber& c : cases) {
+    std::vector<std::string> args = {"simulate", "--machine", "TestLines", "--out", Path("never.csv")};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    EXPECT_NE(Run(args), 0) << c.message;
+    EXPECT_NE(errors.find(c.message), std::string::npos) << errors;
+    EXPECT_FALSE(std::filesystem::exists(Path("never.csv"))) << c.message;
+  }
+  // The top-level seed is held to the same range.
+  EXPECT_NE(Run({"--seed", "-1", "simulate", "--machine", "TestLines", "--spins", "10"}), 0);
+  EXPECT_NE(errors.find("--seed: \"-1\" is not a whole number"), std::string::npos) << errors;
+}
+
+TEST_F(SimulateCommandTest, TheExtremesOfTheRangesAreAccepted) {
+  ASSERT_EQ(Run({"simulate", "--machine", "TestLines", "--spins", "1", "--seed", "18446744073709551615", "--threads",
+                 "1024", "--json", Path("one.json")}),
+            0)
+      << errors;
+  const auto summary = nlohmann::json::parse(Read(Path("one.json")));
+  EXPECT_EQ(summary["spins"], 1);
+  EXPECT_EQ(summary["seed"].get<uint64_t>(), UINT64_MAX);
+  ASSERT_EQ(Run({"simulate", "--help"}), 0);
+  EXPECT_NE(printed.find("1..1000000000000"), std::string::npos) << "the help gives the range: " << printed;
+}
+
+// Each output option aimed at each kind of path: a device, a symlink and a FIFO are written; a
+// folder or a missing folder fails with the reason before any spin, so no other output appears.
+TEST_F(SimulateCommandTest, EveryOutputPathIsCheckedBeforeTheSpinsAndSpecialFilesAreKept) {
+  struct Target {
+    const char* name;
+    std::function<std::string()> make;
+    const char* refusal;  // part of the message, or null when the path is written
+  };
+  const std::vector<Target> targets = {
+      {"/dev/null", [] { return std::string("/dev/null"); }, nullptr},
+      {"a symlink",
+       [this] {
+         std::filesystem::create_symlink(Path("real.txt"), Path("link.txt"));
+         return Path("link.txt");
+       },
+       nullptr},
+      {"a folder",
+       [this] {
+         std::filesystem::create_directory(Path("folder"));
+         return Path("folder");
+       },
+       "it is a folder"},
+      {"a missing folder", [this] { return Path("missing/out.txt"); }, "does not exist"},
+  };
+  const std::vector<std::string> options = {"--out", "--json", "--plot"};
+  for (const std::string& option : options)
+    for (const Target& target : targets) {
+      for (const auto& entry : std::filesystem::directory_iterator(folder.path())) std::filesystem::remove_all(entry);
+      std::vector<std::string> args = {"simulate", "--machine", "TestLines", "--spins", "2000", "--seed", "3"};
+      for (const std::string& other : options)
+        args.insert(args.end(), {other, other == option ? target.make() : Path(other.substr(2).c_str())});
+      const std::string context = option + " " + target.name;
+      if (!target.refusal) {
+        EXPECT_EQ(Run(args), 0) << context << ": " << errors;
+        EXPECT_TRUE(std::filesystem::is_character_file("/dev/null")) << context;
+        if (std::filesystem::is_symlink(Path("link.txt"))) {
+          EXPECT_FALSE(Read(Path("real.txt")).empty()) << context << ": the link's target holds the output";
+        }
+        continue;
+      }
+      EXPECT_NE(Run(args), 0) << context;
+      EXPECT_NE(errors.find(target.refusal), std::string::npos) << context << ": " << errors;
+      for (const std::string& other : options)
+        EXPECT_FALSE(std::filesystem::exists(Path(other.substr(2).c_str()))) << context << ": wrote " << other;
+    }
+}
+
+TEST_F(SimulateCommandTest, TheStatisticsFeedAFifoAndItStays) {
+  const std::string fifo = Path("pipe");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  std::string received;
+  std::thread reader([&] { received = Read(fifo); });
+  EXPECT_EQ(Run({"simulate", "--machine", "TestLines", "--spins", "1000", "--seed", "3", "--out", fifo}), 0) << errors;
+  reader.join();
+  EXPECT_TRUE(Line(received, 1).starts_with("Simulations,1000,")) << received;
+  EXPECT_TRUE(std::filesystem::is_fifo(fifo));
 }
 
 }  // namespace
