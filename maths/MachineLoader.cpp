@@ -52,7 +52,7 @@ struct Range {
 constexpr Range kColumnsRange{1, KoPlainGrid::kMaxColumns};
 constexpr Range kRowsRange{1, KoPlainGrid::kMaxRows};
 constexpr Range kUnitBetRange{0, 10000};
-constexpr Range kBaseRTPRange{0, 10, true};       // divides the re-draw probability
+constexpr Range kBaseRTPRange{0.01, 10};          // divides the re-draw probability
 constexpr Range kHitFrequencyRange{0, 0.99};      // 1 - it divides the re-draw probability
 constexpr Range kRewardRange{0, 10000};
 constexpr Range kWildMultiplierRange{1, 1000};

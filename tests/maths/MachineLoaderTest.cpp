@@ -197,7 +197,7 @@ const BadContent kBadContent[] = {
     {"NegativeFreeScatterMinimum", [](json& m) { m["symbols"][7]["rule"]["scatterMinFreespin"] = -1; },
      "symbols[7].rule.scatterMinFreespin: must be 1 to 64"},
     {"HugePercent", [](json& m) { m["percents"][1]["percent"] = 1e300; }, "percents[1].percent: must be 0 to 1000000"},
-    {"ZeroBaseRTP", [](json& m) { m["baseRTP"] = 0; }, "baseRTP: must be above 0 and at most 10"},
+    {"ZeroBaseRTP", [](json& m) { m["baseRTP"] = 0; }, "baseRTP: must be 0.01 to 10"},
     {"HitFrequencyOfOne", [](json& m) { m["stripsHitFreq"] = 1; }, "stripsHitFreq: must be 0 to 0.99"},
     {"NegativeHitFrequency", [](json& m) { m["stripsHitFreq"] = -0.1; }, "stripsHitFreq: must not be negative"},
     {"HugeUnitBet", [](json& m) { m["unitBet"] = 1e9; }, "unitBet: must be an integer"},
