@@ -7,7 +7,7 @@
 #include "maths/KoBetLadder.h"
 #include "simulation/FullCycle.h"
 #include "simulation/MonteCarlo.h"
-#include "simulation/RedrawControl.h"
+#include "maths/RedrawControl.h"
 #include "tests/simulation/SimulationTestSupport.h"
 
 namespace reelhall {
