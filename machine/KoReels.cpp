@@ -7,6 +7,7 @@
 #include "machine/KoSymbol.h"
 #include "machine/KoSymbolNode.h"
 #include "machine/KoWinTier.h"
+#include "maths/RedrawControl.h"
 #include "platform/Engine.h"
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
@@ -115,7 +116,7 @@ KoReel* KoReels::CreateReel(int idx) {
 
 void KoReels::setTargetRTP(float value) {
   _targetRTP = value;
-  _probRejectZero = (value - baseRTP) / baseRTP / (1 - stripsHitFreq);
+  _probRejectZero = KoProbRejectZero(value, baseRTP, stripsHitFreq);
 }
 
 void KoReels::setEnable(bool value) {

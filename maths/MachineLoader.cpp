@@ -1,6 +1,7 @@
 #include "maths/MachineLoader.h"
 
 #include <charconv>
+#include <cmath>
 #include <initializer_list>
 #include <set>
 
@@ -27,10 +28,45 @@ namespace {
 using nlohmann::json;
 
 std::string numberText(double value) {
+  // Whole numbers as an author writes them ("1000000", not "1e+06").
+  if (std::trunc(value) == value && std::fabs(value) < 1e15) return std::to_string(static_cast<int64_t>(value));
   char text[32];
   const auto end = std::to_chars(text, text + sizeof text, value).ptr;
   return std::string(text, end);
 }
+
+// The accepted values of one number field (the table in docs/machine-format.md). The bounds keep
+// every sum and product the evaluation, the re-draw control, the motion and the simulation make
+// in range, so no check is needed where they are used.
+struct Range {
+  double low;
+  double high;
+  bool lowOpen = false;  // `low` itself is refused
+
+  bool Holds(double v) const { return (lowOpen ? v > low : v >= low) && v <= high; }
+  std::string Text() const {
+    return (lowOpen ? "above " + numberText(low) + " and at most " : numberText(low) + " to ") + numberText(high);
+  }
+};
+
+constexpr Range kColumnsRange{1, KoPlainGrid::kMaxColumns};
+constexpr Range kRowsRange{1, KoPlainGrid::kMaxRows};
+constexpr Range kUnitBetRange{0, 10000};
+constexpr Range kBaseRTPRange{0.01, 10};          // divides the re-draw probability
+constexpr Range kHitFrequencyRange{0, 0.99};      // 1 - it divides the re-draw probability
+constexpr Range kRewardRange{0, 10000};
+constexpr Range kWildMultiplierRange{1, 1000};
+constexpr Range kScatterMinimumRange{1, KoPlainGrid::kMaxColumns * KoPlainGrid::kMaxRows};
+constexpr Range kPercentRange{0, 1e6};
+constexpr Range kAnimationSecondsRange{0, 60};
+constexpr Range kRollTimesRange{0, 100, true};    // with the durations, at most 8,000 turns a spin
+constexpr Range kTimingSecondsRange{0, 10};
+constexpr int kMaxLines = 1000;
+constexpr Range kLineNumberRange{1, kMaxLines};
+// The wilds counted on one line multiply its win; their product stays far below an int's limit.
+constexpr double kMaxLineMultiplier = 1000;
+// A file with one fault copied many times still gives a message a person can read.
+constexpr size_t kMaxErrors = 100;
 
 // Walks one machine file, collecting every fault with its place ("reels[2].strip") instead of
 // stopping at the first, so an author can fix them in one go.
@@ -39,10 +75,19 @@ class Reader {
   explicit Reader(std::string_view name) : _name(name) {}
 
   void setName(std::string name) { _name = std::move(name); }
-  std::vector<std::string>& errors() { return _errors; }
   bool failed() const { return !_errors.empty(); }
+  // Every fault listed, the ones past the cap counted in a last line.
+  std::vector<std::string> TakeErrors() {
+    if (_unlisted > 0)
+      _errors.push_back("Machine " + _name + ": " + std::to_string(_unlisted) + " more faults not listed");
+    return std::move(_errors);
+  }
 
   void Error(const std::string& place, const std::string& problem) {
+    if (_errors.size() == kMaxErrors) {
+      ++_unlisted;
+      return;
+    }
     _errors.push_back("Machine " + _name + ": " + (place.empty() ? "" : place + ": ") + problem);
   }
 
@@ -64,23 +109,27 @@ class Reader {
     return &*it;
   }
 
-  template <class T>
-  bool Read(const json& object, const std::string& place, const char* key, T& out, bool required) {
+  // `extra` is the range of a number field.
+  template <class T, class... Extra>
+  bool Read(const json& object, const std::string& place, const char* key, T& out, bool required,
+            const Extra&... extra) {
     const json* value = Field(object, place, key, required);
     if (!value) return false;
-    return Convert(*value, Join(place, key), out);
+    return Convert(*value, Join(place, key), out, extra...);
   }
 
-  bool Convert(const json& value, const std::string& place, int& out) {
-    if (!value.is_number_integer()) return Wrong(place, "an integer");
-    const auto v = value.get<int64_t>();
-    if (v < INT32_MIN || v > INT32_MAX) return Wrong(place, "an integer in range");
-    out = static_cast<int>(v);
-    return true;
-  }
-  bool Convert(const json& value, const std::string& place, float& out) {
-    if (!value.is_number()) return Wrong(place, "a number");
-    out = value.get<float>();
+  // Numbers are judged as doubles before they are narrowed, so the cast is always defined.
+  template <class T>
+    requires std::is_arithmetic_v<T> && (!std::is_same_v<T, bool>)
+  bool Convert(const json& value, const std::string& place, T& out, const Range& range) {
+    if (std::is_integral_v<T> ? !value.is_number_integer() : !value.is_number())
+      return Wrong(place, std::is_integral_v<T> ? "an integer" : "a number");
+    const double v = value.get<double>();
+    if (!range.Holds(v)) {
+      Error(place, v < 0 && range.low == 0 ? "must not be negative" : "must be " + range.Text());
+      return false;
+    }
+    out = static_cast<T>(v);
     return true;
   }
   bool Convert(const json& value, const std::string& place, bool& out) {
@@ -104,14 +153,14 @@ class Reader {
     out = *type;
     return true;
   }
-  template <class T>
-  bool Convert(const json& value, const std::string& place, std::vector<T>& out) {
+  template <class T, class... Extra>
+  bool Convert(const json& value, const std::string& place, std::vector<T>& out, const Extra&... extra) {
     if (!value.is_array()) return Wrong(place, "a list");
     out.clear();
     bool ok = true;
     for (size_t i = 0; i < value.size(); ++i) {
       T item{};
-      if (Convert(value[i], Index(place, i), item))
+      if (Convert(value[i], Index(place, i), item, extra...))
         out.push_back(std::move(item));
       else
         ok = false;
@@ -151,25 +200,26 @@ class Reader {
 
   std::string _name;
   std::vector<std::string> _errors;
+  size_t _unlisted = 0;
 };
 
 void readAnimation(Reader& in, const json& node, const std::string& place, KoAnimationData& out) {
   in.CheckKeys(node, place, {"frames", "duration", "delay"});
   in.Read(node, place, "frames", out.frames, false);
-  in.Read(node, place, "duration", out.duration, false);
-  in.Read(node, place, "delay", out.delay, false);
+  in.Read(node, place, "duration", out.duration, false, kAnimationSecondsRange);
+  in.Read(node, place, "delay", out.delay, false, kAnimationSecondsRange);
 }
 
 void readRule(Reader& in, const json& node, const std::string& place, KoRule& out) {
   in.CheckKeys(node, place,
                {"reward", "otherMatchingTypes", "substitutesForWild", "scatterMinMain", "scatterMinFreespin",
                 "wildMultiplierAmount", "sticksInFreeSpin"});
-  in.Read(node, place, "reward", out.reward, false);
+  in.Read(node, place, "reward", out.reward, false, kRewardRange);
   in.Read(node, place, "otherMatchingTypes", out.otherMatchingTypes, false);
   in.Read(node, place, "substitutesForWild", out.substitutesForWild, false);
-  in.Read(node, place, "scatterMinMain", out.scatterMinMain, false);
-  in.Read(node, place, "scatterMinFreespin", out.scatterMinFreespin, false);
-  in.Read(node, place, "wildMultiplierAmount", out.wildMultiplierAmount, false);
+  in.Read(node, place, "scatterMinMain", out.scatterMinMain, false, kScatterMinimumRange);
+  in.Read(node, place, "scatterMinFreespin", out.scatterMinFreespin, false, kScatterMinimumRange);
+  in.Read(node, place, "wildMultiplierAmount", out.wildMultiplierAmount, false, kWildMultiplierRange);
   in.Read(node, place, "sticksInFreeSpin", out.sticksInFreeSpin, false);
 }
 
@@ -229,8 +279,7 @@ void readPercents(Reader& in, const json& root, KoMachineDefinition& machine, co
     in.CheckKeys(node, place, {"type", "percent"});
     KoSymbolPercent entry;
     const bool typeOk = in.Read(node, place, "type", entry.type, true);
-    const bool percentOk = in.Read(node, place, "percent", entry.percent, true);
-    if (percentOk && !(entry.percent >= 0)) in.Error(place + ".percent", "must not be negative");
+    in.Read(node, place, "percent", entry.percent, true, kPercentRange);
     // An empty weight entry shows an empty cell; every other type needs its picture and rule.
     if (typeOk && entry.type != KoSymbolType::SymbolNone && !known(symbols, entry.type))
       in.Error(place + ".type", ToString(entry.type) + " is not in the symbol data");
@@ -317,6 +366,10 @@ void readLines(Reader& in, const json& root, KoMachineDefinition& machine) {
   const json* list = in.Array(root, "", "lines", !machine.wayPay);
   if (!list) return;
   if (!machine.wayPay && list->empty()) in.Error("lines", "a pay-line machine needs at least one line");
+  if (list->size() > kMaxLines) {
+    in.Error("lines", "at most " + std::to_string(kMaxLines) + " lines, found " + std::to_string(list->size()));
+    return;
+  }
   for (size_t i = 0; i < list->size(); ++i) {
     const std::string place = Reader::Index("lines", i);
     const json& node = (*list)[i];
@@ -326,7 +379,7 @@ void readLines(Reader& in, const json& root, KoMachineDefinition& machine) {
     }
     in.CheckKeys(node, place, {"number", "sprite", "cells"});
     KoLine line;
-    if (in.Read(node, place, "number", line.number, true) && line.number != static_cast<int>(i) + 1)
+    if (in.Read(node, place, "number", line.number, true, kLineNumberRange) && line.number != static_cast<int>(i) + 1)
       in.Error(place + ".number", "expected " + std::to_string(i + 1) + " (lines are numbered 1..n in order), found " +
                                       std::to_string(line.number));
     in.Read(node, place, "sprite", line.sprite, false);
@@ -359,19 +412,39 @@ void readTimings(Reader& in, const json& root, KoMachineDefinition& machine) {
                {"rollTimes", "startDuration", "minSpinDuration", "bounceDuration", "eachReelStartDelay",
                 "eachReelStopDelay", "reelPauseDelay"});
   KoMachineTimings& t = machine.timings;
-  bool ok = in.Read(*node, place, "rollTimes", t.rollTimes, true);
-  ok &= in.Read(*node, place, "minSpinDuration", t.minSpinDuration, true);
-  ok &= in.Read(*node, place, "eachReelStopDelay", t.eachReelStopDelay, true);
-  in.Read(*node, place, "startDuration", t.startDuration, false);
-  in.Read(*node, place, "bounceDuration", t.bounceDuration, false);
-  in.Read(*node, place, "eachReelStartDelay", t.eachReelStartDelay, false);
-  in.Read(*node, place, "reelPauseDelay", t.reelPauseDelay, false);
+  bool ok = in.Read(*node, place, "rollTimes", t.rollTimes, true, kRollTimesRange);
+  ok &= in.Read(*node, place, "minSpinDuration", t.minSpinDuration, true, kTimingSecondsRange);
+  ok &= in.Read(*node, place, "eachReelStopDelay", t.eachReelStopDelay, true, kTimingSecondsRange);
+  in.Read(*node, place, "startDuration", t.startDuration, false, kTimingSecondsRange);
+  in.Read(*node, place, "bounceDuration", t.bounceDuration, false, kTimingSecondsRange);
+  in.Read(*node, place, "eachReelStartDelay", t.eachReelStartDelay, false, kTimingSecondsRange);
+  in.Read(*node, place, "reelPauseDelay", t.reelPauseDelay, false, kTimingSecondsRange);
   if (!ok) return;
   // The motion passes whole turns; a reel with none would neither move nor show its outcome.
   for (int column = 0; column < machine.columns; ++column) {
     if (KoReelStrips::TurnsInSpin(t.rollTimes, column, t.minSpinDuration, t.eachReelStopDelay) < 1)
       in.Error(place, "reel " + std::to_string(column) + " makes no full turn (rollTimes " + numberText(t.rollTimes) +
                           ", spin " + numberText((column - 1) * t.eachReelStopDelay + t.minSpinDuration) + " s)");
+  }
+}
+
+// The largest multiplier on every cell of the longest line is the most a line's win can be
+// multiplied by.
+void checkLineMultipliers(Reader& in, const KoMachineDefinition& machine, const std::vector<KoSymbolData>& symbols) {
+  if (machine.wayPay) return;  // ways do not multiply
+  int largest = 1;
+  for (const auto& data : symbols)
+    if (SymbolCheck::IsWild(data.type)) largest = std::max(largest, data.rule.wildMultiplierAmount);
+  for (size_t i = 0; i < machine.lines.size(); ++i) {
+    std::set<std::pair<int, int>> cells;
+    for (const KoCell& cell : machine.lines[i].line) cells.emplace(cell.column, cell.row);
+    const double product = std::pow(static_cast<double>(largest), static_cast<double>(cells.size()));
+    if (product > kMaxLineMultiplier) {
+      in.Error(Reader::Index("lines", i), "wilds of multiplier " + std::to_string(largest) + " on its " +
+                                              std::to_string(cells.size()) + " cells multiply a win by more than " +
+                                              numberText(kMaxLineMultiplier));
+      return;
+    }
   }
 }
 
@@ -385,21 +458,16 @@ void readMachine(Reader& in, const json& root, KoMachineDefinition& machine) {
   in.CheckKeys(root, "",
                {"name", "columns", "rows", "symbols", "percents", "symbolEnabled", "reels", "lines", "unitBet",
                 "wayPay", "alwaysExpandingWild", "baseRTP", "stripsHitFreq", "timings", "screen"});
-  const bool columnsOk = in.Read(root, "", "columns", machine.columns, true);
-  const bool rowsOk = in.Read(root, "", "rows", machine.rows, true);
-  if (columnsOk && (machine.columns < 1 || machine.columns > KoPlainGrid::kMaxColumns))
-    in.Error("columns", "must be 1 to " + std::to_string(KoPlainGrid::kMaxColumns));
-  if (rowsOk && (machine.rows < 1 || machine.rows > KoPlainGrid::kMaxRows))
-    in.Error("rows", "must be 1 to " + std::to_string(KoPlainGrid::kMaxRows));
+  in.Read(root, "", "columns", machine.columns, true, kColumnsRange);
+  in.Read(root, "", "rows", machine.rows, true, kRowsRange);
   // Everything below is checked against the grid size.
   if (in.failed()) return;
 
-  in.Read(root, "", "unitBet", machine.unitBet, true);
-  if (machine.unitBet < 0) in.Error("unitBet", "must not be negative");
+  in.Read(root, "", "unitBet", machine.unitBet, true, kUnitBetRange);
   in.Read(root, "", "wayPay", machine.wayPay, true);
   in.Read(root, "", "alwaysExpandingWild", machine.alwaysExpandingWild, false);
-  in.Read(root, "", "baseRTP", machine.baseRTP, true);
-  in.Read(root, "", "stripsHitFreq", machine.stripsHitFreq, true);
+  in.Read(root, "", "baseRTP", machine.baseRTP, true, kBaseRTPRange);
+  in.Read(root, "", "stripsHitFreq", machine.stripsHitFreq, true, kHitFrequencyRange);
   if (const json* screen = in.Object(root, "", "screen", false)) machine.screen = KoScreenPart(*screen);
 
   auto symbols = readSymbols(in, root);
@@ -408,6 +476,7 @@ void readMachine(Reader& in, const json& root, KoMachineDefinition& machine) {
   readReels(in, root, machine, symbols);
   readLines(in, root, machine);
   readTimings(in, root, machine);
+  checkLineMultipliers(in, machine, symbols);
 
   machine.symbols = std::make_shared<const std::vector<KoSymbolData>>(std::move(symbols));
   if (auto dictionary = CreateDictionaryData(machine.symbols)) machine.dictionary = std::move(*dictionary);
@@ -419,10 +488,15 @@ KoMachineLoadResult MachineLoader::FromText(std::string_view text, std::string_v
   KoMachineLoadResult result;
   Reader in(sourceName);
   json root;
-  try {
-    root = json::parse(text);
-  } catch (const json::parse_error& e) {
-    in.Error("", std::string("malformed JSON: ") + e.what());
+  // JSON text holds no NUL byte; whatever followed one would be left unread.
+  if (const size_t nul = text.find('\0'); nul != std::string_view::npos) {
+    in.Error("", "malformed JSON: a NUL byte at offset " + std::to_string(nul));
+  } else {
+    try {
+      root = json::parse(text);
+    } catch (const json::exception& e) {  // syntax, and numbers no double can hold
+      in.Error("", std::string("malformed JSON: ") + e.what());
+    }
   }
   if (!in.failed()) {
     if (!root.is_object()) {
@@ -433,7 +507,7 @@ KoMachineLoadResult MachineLoader::FromText(std::string_view text, std::string_v
       if (!in.failed()) result.machine = std::move(machine);
     }
   }
-  result.errors = std::move(in.errors());
+  result.errors = in.TakeErrors();
   for (const std::string& error : result.errors) platform::Log::Error(error);
   return result;
 }

@@ -62,8 +62,8 @@ class alignas(64) Spinner {
       }
       const int64_t coins = outcome->Coins(_lineBet);
       ++(outcome->wins() ? tally.hits : tally.misses);
-      tally.creditsWon += coins;
-      result.creditsWon += coins;
+      KoAddCoins(tally.creditsWon, coins);
+      KoAddCoins(result.creditsWon, coins);
       result.sumSquaredWins += static_cast<double>(coins) * static_cast<double>(coins);
       histogram.Add(static_cast<double>(coins) / totalBet);
       if (++unreported == 65536) {
@@ -153,7 +153,7 @@ MonteCarloResult MonteCarlo::Run(const KoMachineDefinition& machine, const Monte
   for (size_t i = 0; i < chunkResults.size(); ++i) {
     const ChunkResult& chunk = chunkResults[i];
     spinsSoFar += chunk.spins;
-    wonSoFar += chunk.creditsWon;
+    KoAddCoins(wonSoFar, chunk.creditsWon);
     result.sumSquaredWins += chunk.sumSquaredWins;
     if ((i + 1) % step == 0 || i + 1 == chunkResults.size())
       result.convergence.push_back(

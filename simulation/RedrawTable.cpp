@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "simulation/RedrawControl.h"
+#include "maths/RedrawControl.h"
 #include "maths/KoBetLadder.h"
 
 namespace reelhall {

@@ -8,6 +8,12 @@
 
 namespace reelhall {
 
+// Coin totals stop at the 64-bit limit instead of wrapping: at the top bet, the largest spin win
+// a machine file may give passes it within a few spins.
+inline void KoAddCoins(int64_t& total, int64_t coins) {
+  if (__builtin_add_overflow(total, coins, &total)) total = coins < 0 ? INT64_MIN : INT64_MAX;
+}
+
 // The counters of a simulation run: what the statistics export reports. The in-game statistics
 // keep one; each worker of the simulation tool keeps its own and they are merged at the end.
 struct SimulationTally {
@@ -26,7 +32,7 @@ struct SimulationTally {
     hits += other.hits;
     misses += other.misses;
     zerosRejected += other.zerosRejected;
-    creditsWon += other.creditsWon;
+    KoAddCoins(creditsWon, other.creditsWon);
     for (size_t i = 0; i < comboCounts.size(); ++i)
       for (size_t k = 0; k < comboCounts[i].combo.size(); ++k) comboCounts[i].combo[k] += other.comboCounts[i].combo[k];
   }

@@ -11,7 +11,7 @@
 #include "platform/base/DataFolder.h"
 #include "simulation/MachineFiles.h"
 #include "simulation/MonteCarlo.h"
-#include "simulation/RedrawControl.h"
+#include "maths/RedrawControl.h"
 #include "simulation/SimulationCsv.h"
 #include "simulation/SimulationPlot.h"
 #include "maths/KoBetLadder.h"

@@ -61,7 +61,7 @@ class SimulationStats : public platform::Component,
   int64_t misses() const { return _tally.misses; }
   int64_t zerosRejected() const { return _tally.zerosRejected; }
   int64_t creditsWon() const { return _tally.creditsWon; }
-  void AddCreditsWon(int64_t coins) override { _tally.creditsWon += coins; }
+  void AddCreditsWon(int64_t coins) override { KoAddCoins(_tally.creditsWon, coins); }
   const SimulationTally& tally() const { return _tally; }
   SimulationTally& tally() { return _tally; }
 

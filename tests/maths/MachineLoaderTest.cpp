@@ -179,10 +179,93 @@ const BadContent kBadContent[] = {
     {"WayPayNotABool", [](json& m) { m["wayPay"] = 0; }, "wayPay: must be true or false"},
     {"MisspeltField", [](json& m) { m["unitbet"] = 20; }, "unitbet: unknown field"},
     {"ScreenNotAnObject", [](json& m) { m["screen"] = 3; }, "screen: must be an object"},
+    // Numbers outside their range: each would reach undefined behaviour or a wrong figure later.
+    {"NegativeReward", [](json& m) { m["symbols"][0]["rule"]["reward"][2] = -5; },
+     "symbols[0].rule.reward[2]: must not be negative"},
+    {"RewardBeyondAFloat", [](json& m) { m["symbols"][0]["rule"]["reward"][4] = 1e300; },
+     "symbols[0].rule.reward[4]: must be 0 to 10000"},
+    {"ZeroWildMultiplier", [](json& m) { m["symbols"][6]["rule"]["wildMultiplierAmount"] = 0; },
+     "symbols[6].rule.wildMultiplierAmount: must be 1 to 1000"},
+    {"NegativeWildMultiplier", [](json& m) { m["symbols"][6]["rule"]["wildMultiplierAmount"] = -2; },
+     "symbols[6].rule.wildMultiplierAmount: must be 1 to 1000"},
+    {"HugeWildMultiplier", [](json& m) { m["symbols"][6]["rule"]["wildMultiplierAmount"] = 1LL << 40; },
+     "symbols[6].rule.wildMultiplierAmount: must be 1 to 1000"},
+    {"WildMultipliersOverflowALine", [](json& m) { m["symbols"][6]["rule"]["wildMultiplierAmount"] = 5; },
+     "lines[0]: wilds of multiplier 5 on its 5 cells multiply a win by more than 1000"},
+    {"ZeroScatterMinimum", [](json& m) { m["symbols"][7]["rule"]["scatterMinMain"] = 0; },
+     "symbols[7].rule.scatterMinMain: must be 1 to 64"},
+    {"NegativeFreeScatterMinimum", [](json& m) { m["symbols"][7]["rule"]["scatterMinFreespin"] = -1; },
+     "symbols[7].rule.scatterMinFreespin: must be 1 to 64"},
+    {"HugePercent", [](json& m) { m["percents"][1]["percent"] = 1e300; }, "percents[1].percent: must be 0 to 1000000"},
+    {"ZeroBaseRTP", [](json& m) { m["baseRTP"] = 0; }, "baseRTP: must be 0.01 to 10"},
+    {"HitFrequencyOfOne", [](json& m) { m["stripsHitFreq"] = 1; }, "stripsHitFreq: must be 0 to 0.99"},
+    {"NegativeHitFrequency", [](json& m) { m["stripsHitFreq"] = -0.1; }, "stripsHitFreq: must not be negative"},
+    {"HugeUnitBet", [](json& m) { m["unitBet"] = 1e9; }, "unitBet: must be an integer"},
+    {"UnitBetBeyondRange", [](json& m) { m["unitBet"] = 1000000; }, "unitBet: must be 0 to 10000"},
+    {"ZeroColumns", [](json& m) { m["columns"] = 0; }, "columns: must be 1 to 8"},
+    {"HugeRollTimes", [](json& m) { m["timings"]["rollTimes"] = 1e9; },
+     "timings.rollTimes: must be above 0 and at most 100"},
+    {"HugeSpinDuration", [](json& m) { m["timings"]["minSpinDuration"] = 1e30; },
+     "timings.minSpinDuration: must be 0 to 10"},
+    {"NegativeStopDelay", [](json& m) { m["timings"]["eachReelStopDelay"] = -1; },
+     "timings.eachReelStopDelay: must not be negative"},
+    {"HugePauseDelay", [](json& m) { m["timings"]["reelPauseDelay"] = 3e38; },
+     "timings.reelPauseDelay: must be 0 to 10"},
+    {"NegativeAnimationDelay", [](json& m) { m["symbols"][6]["animation"]["delay"] = -1; },
+     "symbols[6].animation.delay: must not be negative"},
+    {"TooManyLines", [](json& m) { m["lines"] = json::array(); for (int i = 0; i < 1001; ++i) m["lines"].push_back({{"number", i + 1}, {"cells", {{0, 0}}}}); },
+     "lines: at most 1000 lines, found 1001"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, MachineLoaderRejects, ::testing::ValuesIn(kBadContent),
                          [](const auto& info) { return std::string(info.param.what); });
+
+// Text the JSON reader cannot take whole: each is refused under the file's name, never thrown.
+struct BadText {
+  const char* what;
+  std::string text;
+  const char* error;  // how the first error starts
+};
+
+void PrintTo(const BadText& text, std::ostream* out) { *out << text.what; }
+
+class MachineLoaderRejectsText : public ::testing::TestWithParam<BadText> {};
+
+TEST_P(MachineLoaderRejectsText, AsMalformedJson) {
+  LogCapture log;
+  KoMachineLoadResult result;
+  ASSERT_NO_THROW(result = MachineLoader::FromText(GetParam().text, "Broken"));
+  EXPECT_FALSE(result.machine);
+  ASSERT_EQ(result.errors.size(), 1u);
+  EXPECT_TRUE(result.errors[0].starts_with(GetParam().error)) << result.errors[0];
+}
+
+const BadText kBadText[] = {
+    {"NumberBeyondADouble", LinesMachine().dump().replace(1, 0, "\"baseRTP\": 1e999, "),
+     "Machine Broken: malformed JSON"},
+    {"ContentAfterANul", LinesMachine().dump() + std::string(1, '\0') + "{\"unitBet\": -1}",
+     "Machine Broken: malformed JSON: a NUL byte at offset "},
+    {"NulInsideAString", std::string("{\"name\": \"A\0B\"}", 15), "Machine Broken: malformed JSON: a NUL byte at offset 11"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, MachineLoaderRejectsText, ::testing::ValuesIn(kBadText),
+                         [](const auto& info) { return std::string(info.param.what); });
+
+TEST(MachineLoader, OneFaultRepeatedGivesABoundedMessage) {
+  json machine = LinesMachine();
+  constexpr int kCopies = 200000;
+  for (int i = 0; i < kCopies; ++i) machine["percents"].push_back({{"type", "Symbol_1"}, {"percent", -1}});
+  LogCapture log;
+  const auto result = MachineLoader::FromText(machine.dump(), "x");
+  EXPECT_FALSE(result.machine);
+  ASSERT_LE(result.errors.size(), 101u);
+  size_t characters = 0;
+  for (const std::string& error : result.errors) characters += error.size();
+  EXPECT_LT(characters, 20000u);
+  // The percents, then the symbolEnabled table that no longer matches them.
+  const size_t unlisted = kCopies + 1 - (result.errors.size() - 1);
+  EXPECT_EQ(result.errors.back(), "Machine TestLines: " + std::to_string(unlisted) + " more faults not listed");
+}
 
 TEST(MachineLoader, ReportsEveryFaultAtOnce) {
   json machine = LinesMachine();

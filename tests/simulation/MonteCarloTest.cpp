@@ -4,8 +4,10 @@
 #include <cmath>
 #include <vector>
 
+#include "maths/KoBetLadder.h"
 #include "simulation/FullCycle.h"
 #include "simulation/MonteCarlo.h"
+#include "maths/RedrawControl.h"
 #include "tests/simulation/SimulationTestSupport.h"
 
 namespace reelhall {
@@ -115,6 +117,68 @@ TEST_P(SimulatedRtpTest, LiesInsideThe99PercentIntervalOfTheExactRtp) {
 INSTANTIATE_TEST_SUITE_P(Machines, SimulatedRtpTest,
                          ::testing::Values(IntervalCase{"TestLines", -1}, IntervalCase{"TestLines", 0.4f},
                                            IntervalCase{"ViredOrad", -1}, IntervalCase{"VivaRodiZedi", 0.25f}));
+
+// A machine at the edge of every range the loader accepts: the top reward on every length, the
+// slowest timings (reel 0 scrolls one stop delay less, so that delay stays below the spin), the smallest base return and the highest hit frequency. Every reel shows
+// only the wild, so every spin pays the most the machine can.
+std::string LargestMachine(bool wayPay, int columns, int rows, int lines, int wildMultiplier) {
+  std::string text = R"({"name": "Largest", "columns": )" + std::to_string(columns) +
+                     R"(, "rows": )" + std::to_string(rows) + R"(, "unitBet": 0, "wayPay": )" +
+                     (wayPay ? "true" : "false") + R"(, "baseRTP": 0.01, "stripsHitFreq": 0.99,
+    "timings": {"rollTimes": 100, "minSpinDuration": 10, "eachReelStopDelay": 9.5, "startDuration": 10,
+                "bounceDuration": 10, "eachReelStartDelay": 10, "reelPauseDelay": 10},
+    "symbols": [{"type": "SymbolWild_1", "animation": {"duration": 60, "delay": 60},
+                 "rule": {"reward": [10000], "wildMultiplierAmount": )" +
+                     std::to_string(wildMultiplier) + R"(, "scatterMinMain": 64, "scatterMinFreespin": 64}}],
+    "percents": [{"type": "SymbolWild_1", "percent": 1000000}], "reels": [)";
+  for (int column = 0; column < columns; ++column) text += std::string(column ? ", " : "") + R"({"strip": "20"})";
+  text += R"(], "lines": [)";
+  for (int line = 0; line < lines; ++line) {
+    text += std::string(line ? ", " : "") + R"({"number": )" + std::to_string(line + 1) + R"(, "cells": [)";
+    for (int column = 0; column < columns; ++column)
+      text += std::string(column ? ", " : "") + "[" + std::to_string(column) + ", " + std::to_string(line % rows) + "]";
+    text += "]}";
+  }
+  return text + "]}";
+}
+
+struct LargestCase {
+  const char* what;
+  std::string text;
+  double spinWin;  // in total bets
+};
+
+void PrintTo(const LargestCase& c, std::ostream* out) { *out << c.what; }
+
+class LargestAcceptedMachine : public ::testing::TestWithParam<LargestCase> {};
+
+// Run under the sanitizer build, a wrap or an undefined cast anywhere on the way is a failure.
+TEST_P(LargestAcceptedMachine, EvaluatesAndSimulatesInRange) {
+  auto loaded = MachineLoader::FromText(GetParam().text, "Largest");
+  ASSERT_TRUE(loaded.machine) << loaded.errors.front();
+  const KoMachineDefinition& machine = *loaded.machine;
+  EXPECT_EQ(FullCycle::Run(machine, false, 1).largestWin, GetParam().spinWin);
+
+  const float probRejectZero = KoProbRejectZero(KoBetLadder::kEntryLevelsRTP.back() + 0.05f, machine.baseRTP,
+                                                machine.stripsHitFreq);
+  EXPECT_TRUE(std::isfinite(probRejectZero));
+  MonteCarloSettings settings = Settings(2000, 2, 7, probRejectZero);
+  settings.totalBet = KoBetLadder::kEntryLevels.back();
+  const MonteCarloResult result = MonteCarlo::Run(machine, settings);
+  const double coins = GetParam().spinWin * static_cast<double>(settings.totalBet) * 2000;
+  const int64_t expected = coins >= 9.2e18 ? INT64_MAX : static_cast<int64_t>(coins);
+  EXPECT_EQ(result.tally.creditsWon, expected);
+  EXPECT_EQ(result.tally.hits, 2000);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, LargestAcceptedMachine,
+    ::testing::Values(
+        // 1000 lines of three wilds at 10 each: 10,000 x 1000 per line, over 1000 units.
+        LargestCase{"ThousandWildLines", LargestMachine(false, 3, 8, 1000, 10), 1e7},
+        // 8^8 ways of 10,000 on one unit: the coin total saturates within a few spins.
+        LargestCase{"EightByEightWays", LargestMachine(true, 8, 8, 0, 1000), 10000.0 * (1 << 24)}),
+    [](const auto& info) { return std::string(info.param.what); });
 
 }  // namespace
 }  // namespace reelhall
