@@ -9,8 +9,11 @@
 #include "maths/fast/KoGridEvaluator.h"
 #include "maths/KoGridView.h"
 #include "maths/MachineLoader.h"
+#include "platform/base/Log.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  // Every refused file is logged: the fuzzer's own output would drown in those lines.
+  static const reelhall::platform::ScopedLogSink quiet([](reelhall::platform::LogLevel, std::string_view) {});
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   const reelhall::KoMachineLoadResult result = reelhall::MachineLoader::FromText(text, "fuzz");
   if (result.machine.has_value() == !result.errors.empty()) std::abort();
