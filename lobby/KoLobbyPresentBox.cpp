@@ -11,9 +11,6 @@ namespace reelhall {
 
 void KoLobbyPresentBox::Awake() {
   node().setLocalScale({0, 0});
-  // A node scaled to nothing has no inverse transform and would catch presses anywhere on the
-  // screen: the box takes none until it has grown.
-  SetTappable(false);
 }
 
 void KoLobbyPresentBox::SetTappable(bool value) {
@@ -30,10 +27,7 @@ void KoLobbyPresentBox::Appear() {
   platform::Tweens(node())
       .Scale({1, 1}, kArriveSeconds)
       .SetEase(platform::Ease::OutSine)
-      .OnComplete([this] {
-        SetTappable(true);
-        RepeatAction();
-      });
+      .OnComplete([this] { RepeatAction(); });
 }
 
 void KoLobbyPresentBox::RepeatAction() {

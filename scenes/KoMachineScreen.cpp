@@ -33,6 +33,7 @@
 #include "platform/Particles.h"
 #include "platform/Text.h"
 #include "scenes/KoGameManager.h"
+#include "scenes/KoSceneDoors.h"
 #include "scenes/KoPayTableBoard.h"
 #include "scenes/KoScreenSettings.h"
 #include "sound/KoSoundManager.h"
@@ -272,9 +273,7 @@ KoMachineScreen BuildMachineScreen(platform::Node& parent, const KoMachineDefini
                                    const KoMachineScreenFactory& factory) {
   KoMachineScreen screen;
   const KoScreenSettings settings(machine.screen.json(), machine.name);
-  // The app-wide manager comes with the first machine scene and stays across scenes.
-  KoGameManager* manager = KoGameManager::instance();
-  if (!manager) manager = &parent.AddChild("GameManager").AddComponent<KoGameManager>();
+  KoGameManager& manager = AddGameManager(parent);
 
   auto rootOwned = std::make_unique<platform::Node>("Machine_" + machine.name);
   platform::Node& root = *rootOwned;
@@ -288,7 +287,7 @@ KoMachineScreen BuildMachineScreen(platform::Node& parent, const KoMachineDefini
   BuildReelsArea(root, machine, settings, factory, screen);
   const auto [basePage, freePage] = BuildPages(root, *screen.reels);
   BuildPanels(root, *basePage, *freePage, machine, settings, factory, screen);
-  WireScreen(screen, manager);
+  WireScreen(screen, &manager);
   screen.reels->featureStore = FeatureFileOf(machine.name);
 
   parent.AddChild(std::move(rootOwned));

@@ -36,11 +36,14 @@ void AddSceneManager(platform::Node& root) {
   if (!KoSceneManager::instance()) root.AddChild("SceneManager").AddComponent<KoSceneManager>();
 }
 
+KoGameManager& AddGameManager(platform::Node& root) {
+  if (KoGameManager* running = KoGameManager::instance()) return *running;
+  return root.AddChild("GameManager").AddComponent<KoGameManager>(platform::DeploymentSettings::Load());
+}
+
 void AddAppManagers(platform::Node& root) {
   AddSceneManager(root);
-  if (!KoGameManager::instance()) {
-    root.AddChild("GameManager").AddComponent<KoGameManager>(platform::DeploymentSettings::Load());
-  }
+  AddGameManager(root);
 }
 
 }  // namespace reelhall

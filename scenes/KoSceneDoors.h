@@ -8,6 +8,8 @@
 
 namespace reelhall {
 
+class KoGameManager;
+
 // The lobby's way into a machine: its loading screen with the direction "in".
 class KoMachineDoor : public platform::Component, public IKoMachineOpener {
  public:
@@ -30,8 +32,11 @@ class KoLobbyDoor : public platform::Component, public ILobbyOpener {
 // Adds the scene manager to a scene's root unless one runs already; the first scene's stays for
 // the whole run.
 void AddSceneManager(platform::Node& root);
-// The same for the scene manager and the game manager, for scenes without a machine screen (a
-// machine screen makes its own game manager and wires its controller to it).
+// The app-wide game manager, with the deployment settings: the one that runs, else a new one on
+// `root`, which the first scene keeps for the whole run. A machine screen wires its controller
+// to it.
+KoGameManager& AddGameManager(platform::Node& root);
+// The scene manager and the game manager.
 void AddAppManagers(platform::Node& root);
 
 }  // namespace reelhall
