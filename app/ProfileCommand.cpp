@@ -47,6 +47,12 @@ nlohmann::ordered_json ProfileJson(const KoGameData& data, const std::filesystem
 // unreadable file is reported, never replaced.
 void ShowProfile() {
   const std::filesystem::path file = KoGameSettings().FilePath();
+  std::error_code ignored;
+  const std::filesystem::file_status status = std::filesystem::status(file, ignored);
+  if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
+    throw std::runtime_error(file.string() + " is not a regular file, so it holds no profile; the game keeps it " +
+                             "aside and starts a new profile");
+  }
   const auto bytes = SaveStorage::Disk().Read(file);
   if (!bytes) throw std::runtime_error("no profile at " + file.string());
   const SaveFileReadResult read = SaveFileReader::Read(*bytes);

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
+#include <sys/stat.h>
 #include <nlohmann/json.hpp>
 
 #include "platform/base/DataFolder.h"
@@ -53,6 +55,27 @@ TEST_F(ProfileCommandTest, ShowReportsAMissingOrBrokenFileAndLeavesItAlone) {
   EXPECT_NE(Run({"profile", "show"}), 0);
   std::ifstream in(folder.path() / "settings.dat");
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "broken");
+}
+
+// A save path that is no file of ours is named for what it is, is not read and stays as it was.
+TEST_F(ProfileCommandTest, ShowOnSomethingThatIsNoRegularFileSaysSoWithoutReadingIt) {
+  struct Case {
+    const char* what;
+    std::function<void(const std::filesystem::path&)> plant;
+  };
+  const std::vector<Case> cases = {
+      {"a folder", [](const auto& file) { std::filesystem::create_directory(file); }},
+      {"a FIFO", [](const auto& file) { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); }},
+      {"a link to an endless device", [](const auto& file) { std::filesystem::create_symlink("/dev/zero", file); }},
+  };
+  const std::filesystem::path file = folder.path() / "settings.dat";
+  for (const Case& c : cases) {
+    std::filesystem::remove_all(file);
+    c.plant(file);
+    EXPECT_NE(Run({"profile", "show"}), 0) << c.what;
+    EXPECT_NE(errors.find("is not a regular file"), std::string::npos) << c.what << ": " << errors;
+    EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(file))) << c.what;
+  }
 }
 
 TEST_F(ProfileCommandTest, ResetStartsANewProfile) {

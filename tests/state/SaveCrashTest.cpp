@@ -19,8 +19,8 @@ TEST_F(SaveCrashTest, AKilledSaveLeavesTheOldOrTheNewProfile) {
   { KoGameSettings first(SaveStorage::Disk()); first.Awake(); }
   std::mt19937 random(12345);
   int64_t lastSeen = 100000;
-  int rounds = 0;
-  for (; rounds < 150; ++rounds) {
+  constexpr int kKills = 1000;
+  for (int rounds = 0; rounds < kKills; ++rounds) {
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
