@@ -1,5 +1,6 @@
 #include "store/KoGameStore.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -8,6 +9,7 @@
 #include "panels/KoUtilities.h"
 #include "platform/Button.h"
 #include "platform/Toggle.h"
+#include "platform/base/Log.h"
 #include "state/KoGameSettings.h"
 #include "store/KoIAPManager.h"
 #include "store/KoStoreCoinPack.h"
@@ -101,7 +103,14 @@ void KoGameStore::AddCoins(int value) {
 void KoGameStore::AddBoostedSpins(int value) {
   KoGameSettings* settings = KoGameSettings::instance();
   if (!settings || !settings->data) return;
-  settings->setBoostedSpins(settings->boostedSpins() + value);
+  // The save file keeps at most a new player's gift of boosted spins (a damaged file cannot give
+  // more), so a purchase tops up to that and no further: more would be lost at the next start.
+  const int64_t wanted = int64_t{settings->boostedSpins()} + value;
+  const int32_t kept = int32_t(std::clamp<int64_t>(wanted, 0, KoGameData::kBoostedSpins));
+  if (kept != wanted)
+    platform::Log::Info("Boosted spins held at " + std::to_string(KoGameData::kBoostedSpins) + " (" +
+                        std::to_string(wanted) + " asked)");
+  settings->setBoostedSpins(kept);
 }
 
 namespace {

@@ -1,5 +1,6 @@
 #include "store/KoIAPManager.h"
 
+#include "panels/KoBankCoinPanel.h"
 #include "platform/base/Log.h"
 #include "state/KoGameSettings.h"
 
@@ -14,6 +15,17 @@ bool OnApplePlatform() {
 }  // namespace
 
 void KoIAPManager::OnSingletonAwake() {
+  // What a completed purchase credits: the pack's coins, to every coin panel on the screen (each
+  // hears the panels' purchase event while it is active), which writes them to the profile.
+  handleSuccessPurchase.Subscribe(
+      [](const platform::Product& product, const KoIAPProduct* record) {
+        if (record) {
+          KoBankCoinPanel::PurchaseSucceededEvent.Invoke(record->coins);
+        } else {
+          platform::Log::Error("A purchase of '" + product.definition.id + "' completed, but the app has no record of it");
+        }
+      },
+      this);
   if (_service) _service->setListener(this);
   Loaded();
   if (initializeFromProducts) InitializePurchasing(products);
