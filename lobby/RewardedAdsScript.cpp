@@ -59,6 +59,9 @@ void RewardedAdsScript::ShowRewardedVideo() {
   if (shown < RewardedAdsMenuButton::kDailyLimit) {
     preferences.SetInt(RewardedAdsMenuButton::kAdsShownToday, shown + 1);
     preferences.Save();
+    // Off until the service has the next video ready: a press meanwhile could only fail, and would
+    // still use up one of the day's videos.
+    if (btnWatchAd) btnWatchAd->setInteractable(false);
     if (adService) adService->Show(PlacementId);
     preferences.SetString(RewardedAdsMenuButton::kLastAdsDate, std::to_string(KoTime::ToBinary(KoTime::Now())));
     preferences.Save();
