@@ -62,9 +62,9 @@ std::vector<StoreProduct> DeploymentSettings::DefaultStoreProducts() {
       {.id = "reelhall.coins.pouch", .coins = 50'000, .price = "0.99", .title = "A pouch of coins"},
       {.id = "reelhall.coins.bag", .coins = 150'000, .price = "2.99", .title = "A bag of coins"},
       {.id = "reelhall.coins.sack", .coins = 400'000, .price = "4.99", .title = "A sack of coins"},
-      {.id = "reelhall.coins.chest", .coins = 1'000'000, .price = "9.99", .title = "A chest of coins", .boostedSpins = 10},
-      {.id = "reelhall.coins.cart", .coins = 2'500'000, .price = "19.99", .title = "A cart of coins", .boostedSpins = 25},
-      {.id = "reelhall.coins.barn", .coins = 7'000'000, .price = "49.99", .title = "A barn of coins", .boostedSpins = 50},
+      {.id = "reelhall.coins.chest", .coins = 1'000'000, .price = "9.99", .title = "A chest of coins"},
+      {.id = "reelhall.coins.cart", .coins = 2'500'000, .price = "19.99", .title = "A cart of coins"},
+      {.id = "reelhall.coins.barn", .coins = 7'000'000, .price = "49.99", .title = "A barn of coins"},
   };
 }
 

@@ -172,15 +172,15 @@ void KoDesktopPurchasing::BuildDialog() {
     t.setBestFit(true);
     return t;
   };
-  label("Heading", "CONFIRM PURCHASE", 40, {600, 56}, 140, KoStyle::Headline);
-  _dialogLines = &label("Lines", "", 28, {600, 90}, 50, {});
-  label("Note", kFreeNote, 24, {600, 70}, -50, {.color = KoPalette::PaleGold});
+  label("Heading", "CONFIRM PURCHASE", 40, {600, 56}, 128, KoStyle::Headline);
+  _dialogLines = &label("Lines", "", 28, {600, 84}, 45, {.color = KoPalette::Walnut, .outlineWidth = 0});
+  label("Note", kFreeNote, 24, {600, 64}, -40, {.color = KoPalette::Barn, .outlineWidth = 0});
 
   const auto button = [&board](const char* name, const char* sprite, const char* caption, float x,
                                const KoTextStyle& style) -> platform::Button& {
     platform::Node& n = board.AddChild(name);
     n.setSizeDelta({230, 80});
-    n.setAnchoredPosition({x, -135});
+    n.setAnchoredPosition({x, -118});
     n.AddComponent<platform::Image>(sprite);
     platform::Node& text = n.AddChild("Caption");
     text.StretchToParent();

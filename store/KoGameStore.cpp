@@ -116,9 +116,11 @@ void KoGameStore::AddBoostedSpins(int value) {
 namespace {
 
 constexpr platform::Vec2 kBoardSize{1040, 600};
-constexpr platform::Vec2 kPackSize{300, 210};
+constexpr platform::Vec2 kPackSize{300, 196};
 constexpr float kPackColumns[] = {-330, 0, 330};
-constexpr float kPackRows[] = {45, -185};
+constexpr float kPackRows[] = {48, -162};
+// Dark lettering on the cream card and board.
+constexpr KoTextStyle kOnCream{.color = KoPalette::Walnut, .outlineWidth = 0};
 
 platform::Node& StorePicture(platform::Node& parent, const char* name, const char* sprite, platform::Vec2 size,
                              platform::Vec2 at) {
@@ -143,12 +145,12 @@ void BuildPack(platform::Node& grid, KoGameStore& store, const KoIAPProduct& pro
   platform::Node& n = StorePicture(grid, "Pack", "art/store/pack.svg", kPackSize, at);
   n.setName("Pack_" + product.productId);
   KoStoreCoinPack& pack = n.AddComponent<KoStoreCoinPack>(product);
-  StorePicture(n, "Coins", "art/store/pack_coins.svg", {130, 86}, {0, 46});
-  pack.total = &StoreLabel(n, "Total", "-", 30, {260, 40}, {0, -16});
+  StorePicture(n, "Coins", "art/store/pack_coins.svg", {124, 82}, {0, 44});
+  pack.total = &StoreLabel(n, "Total", "-", 30, {260, 38}, {0, -14}, kOnCream);
   if (product.boostedSpins > 0)
-    StoreLabel(n, "Boost", "+" + std::to_string(product.boostedSpins) + " BOOSTED SPINS", 15, {260, 20}, {0, -44},
-               {.color = KoPalette::PaleGold, .outlineWidth = 1.5f});
-  platform::Node& plate = StorePicture(n, "PricePlate", "art/store/price_plate.svg", {170, 50}, {0, -78});
+    StoreLabel(n, "Boost", "+" + std::to_string(product.boostedSpins) + " BOOSTED SPINS", 16, {260, 20}, {0, -41},
+               {.color = KoPalette::Barn, .outlineWidth = 0});
+  platform::Node& plate = StorePicture(n, "PricePlate", "art/store/price_plate.svg", {170, 50}, {0, -72});
   pack.price = &StoreLabel(plate, "Price", "...", 24, {150, 40}, {0, 0}, KoStyle::ButtonCaption);
   platform::Toggle& toggle = n.AddComponent<platform::Toggle>();
   KoGameStore* owner = &store;
@@ -172,7 +174,7 @@ KoGameStore& KoGameStore::Build(platform::Node& parent, KoBankCoinPanel* coins, 
   store.board = &board;
   platform::Node& ribbon = StorePicture(board, "Title", "art/ui/ribbon_title.svg", {560, 120}, {0, kBoardSize.y / 2});
   StoreLabel(ribbon, "Caption", "COIN STORE", 46, {420, 60}, {0, 8}, KoStyle::Headline);
-  store.coinsLabel = &StoreLabel(board, "Balance", "", 30, {700, 44}, {0, 200});
+  store.coinsLabel = &StoreLabel(board, "Balance", "", 30, {700, 44}, {0, 198}, kOnCream);
   store.coinsLabel->setRichText(true);
   store.coinsLabel->setInlineSprites({"art/ui/coin.svg"});
 

@@ -22,8 +22,13 @@ namespace reelhall::testing {
 // purchase manager as the game sets them up; every balance change and every log line recorded.
 class StoreFixture : public ProfileFixture {
  public:
-  explicit StoreFixture(std::vector<platform::StoreProduct> catalog = platform::DeploymentSettings::DefaultStoreProducts())
-      : catalog(std::move(catalog)) {
+  // The built-in catalog, with boosted spins on its fourth pack (the chest).
+  static std::vector<platform::StoreProduct> TestCatalog() {
+    auto products = platform::DeploymentSettings::DefaultStoreProducts();
+    products[3].boostedSpins = 10;
+    return products;
+  }
+  explicit StoreFixture(std::vector<platform::StoreProduct> catalog = TestCatalog()) : catalog(std::move(catalog)) {
     ledgerToken = KoBankCoinPanel::CoinLedgerEvent.Subscribe([this](const KoCoinChange& c) { ledger.push_back(c); });
     harness.engine().scenes().Register("Machine", [this](platform::Node& root) {
       KoIAPManager& manager = AddPurchasing(root, this->catalog);

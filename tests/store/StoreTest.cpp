@@ -187,7 +187,7 @@ struct FailureCase {
 class StoreFailures : public StoreFixture, public ::testing::WithParamInterface<FailureCase> {
  public:
   static std::vector<platform::StoreProduct> Catalog() {
-    auto products = platform::DeploymentSettings::DefaultStoreProducts();
+    auto products = TestCatalog();
     products[4].type = platform::ProductType::NonConsumable;
     return products;
   }
@@ -260,7 +260,7 @@ INSTANTIATE_TEST_SUITE_P(
 class UnavailableStore : public StoreFixture {
  protected:
   static std::vector<platform::StoreProduct> Catalog() {
-    auto products = platform::DeploymentSettings::DefaultStoreProducts();
+    auto products = TestCatalog();
     products[1].available = false;
     return products;
   }
