@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "SceneTestSupport.h"
+#include "lobby/KoDesktopVideoAds.h"
+#include "lobby/KoLobbyAds.h"
 #include "lobby/KoLobbyDailyReward.h"
+#include "lobby/RewardedAdsScript.h"
 #include "panels/KoBankCoinPanel.h"
 #include "panels/KoTopPanel.h"
 #include "platform/Button.h"
@@ -53,6 +56,35 @@ TEST_F(StoreScenes, TheLobbysStoreButtonOpensTheStoreAndAPurchasePaysIntoTheBala
   BuyTheBag();
   EXPECT_EQ(Purchased(), 150'000);
   EXPECT_EQ(profile.coins(), before + 150'000);
+}
+
+TEST_F(StoreScenes, EscInTheLobbyCancelsThePurchaseDialogThenClosesTheStoreThenSkipsAVideo) {
+  Open("GameLobby");
+  harness.advance(1);
+  harness.click(harness.scene().GetComponentInChildren<KoLobbyDailyReward>()->collect->node());
+  harness.advance(3);
+  harness.click(button(harness.scene(), "Store"));
+  harness.advance(1);
+  harness.click(button(store().node(), "Pack_reelhall.coins.bag"));
+  harness.advanceFrames(2);
+  ASSERT_TRUE(KoDesktopPurchasing::instance()->confirming());
+  const auto esc = [&] {
+    KeyDown(platform::Key::Escape);
+    KeyUp(platform::Key::Escape);
+    harness.advance(1);
+  };
+  esc();
+  EXPECT_FALSE(KoDesktopPurchasing::instance()->confirming());
+  EXPECT_TRUE(store().active()) << "one layer at a time";
+  esc();
+  EXPECT_FALSE(store().active());
+  KoLobbyAds& ads = *harness.scene().GetComponentInChildren<KoLobbyAds>();
+  harness.click(ads.script->btnWatchAd->node());
+  harness.advanceFrames(1);
+  ASSERT_TRUE(ads.desktopAds->playing());
+  esc();
+  EXPECT_FALSE(ads.desktopAds->playing());
+  EXPECT_EQ(Purchased(), 0);
 }
 
 TEST_F(StoreScenes, TheMachinesStoreButtonOpensTheStoreAndAPurchasePaysIntoTheBalance) {
