@@ -141,11 +141,16 @@ platform::Text& StoreLabel(platform::Node& parent, const char* name, std::string
   return label;
 }
 
-void BuildPack(platform::Node& grid, KoGameStore& store, const KoIAPProduct& product, platform::Vec2 at) {
+// The pile on a pack: bigger for the dearer ones, two packs to a size.
+constexpr const char* kPackPiles[] = {"art/store/pack_coins_small.svg", "art/store/pack_coins_medium.svg",
+                                      "art/store/pack_coins_large.svg"};
+
+void BuildPack(platform::Node& grid, KoGameStore& store, const KoIAPProduct& product, platform::Vec2 at,
+               const char* pile) {
   platform::Node& n = StorePicture(grid, "Pack", "art/store/pack.svg", kPackSize, at);
   n.setName("Pack_" + product.productId);
   KoStoreCoinPack& pack = n.AddComponent<KoStoreCoinPack>(product);
-  StorePicture(n, "Coins", "art/store/pack_coins.svg", {124, 82}, {0, 44});
+  StorePicture(n, "Coins", pile, {124, 82}, {0, 44});
   pack.total = &StoreLabel(n, "Total", "-", 30, {260, 38}, {0, -14}, kOnCream);
   if (product.boostedSpins > 0)
     StoreLabel(n, "Boost", "+" + std::to_string(product.boostedSpins) + " BOOSTED SPINS", 16, {260, 20}, {0, -41},
@@ -181,7 +186,7 @@ KoGameStore& KoGameStore::Build(platform::Node& parent, KoBankCoinPanel* coins, 
   platform::Node& grid = board.AddChild("Packs");
   grid.StretchToParent();
   for (size_t i = 0; i < products.size() && i < std::size(kPackColumns) * std::size(kPackRows); ++i)
-    BuildPack(grid, store, products[i], {kPackColumns[i % 3], kPackRows[i / 3]});
+    BuildPack(grid, store, products[i], {kPackColumns[i % 3], kPackRows[i / 3]}, kPackPiles[i / 2]);
 
   platform::Node& close = StorePicture(board, "Close", "art/ui/button_close.svg", {76, 76},
                                        {kBoardSize.x / 2 - 30, kBoardSize.y / 2 - 30});

@@ -21,13 +21,23 @@ def pack_card():
     svg.save("store/pack.svg")
 
 
-def coin_pile():
-    svg = Svg(130, 86)
-    svg.add(ellipse(65, 78, 58, 8, fill="#000000", opacity=0.25))
-    for cx, cy, r in ((30, 56, 22), (100, 56, 22), (65, 60, 24), (46, 36, 21), (84, 36, 21), (65, 20, 19)):
-        svg.add(*coin(svg, cx, cy, r))
-    svg.add(sparkle(112, 16, 7), sparkle(16, 24, 5))
-    svg.save("store/pack_coins.svg")
+# Coins of the three piles, back to front: the dearer packs show bigger piles.
+PILES = {
+    "small": ((44, 60, 21), (86, 60, 21), (65, 40, 20)),
+    "medium": ((30, 56, 22), (100, 56, 22), (65, 60, 24), (46, 36, 21), (84, 36, 21), (65, 20, 19)),
+    "large": ((18, 62, 16), (112, 62, 16), (30, 56, 22), (100, 56, 22), (65, 60, 24), (46, 36, 21), (84, 36, 21),
+              (28, 28, 15), (102, 28, 15), (65, 18, 19)),
+}
+
+
+def coin_piles():
+    for name, coins in PILES.items():
+        svg = Svg(130, 86)
+        svg.add(ellipse(65, 78, 58, 8, fill="#000000", opacity=0.25))
+        for cx, cy, r in coins:
+            svg.add(*coin(svg, cx, cy, r))
+        svg.add(sparkle(112, 12, 7), sparkle(16, 20, 5))
+        svg.save(f"store/pack_coins_{name}.svg")
 
 
 def video_scene():
@@ -77,7 +87,7 @@ def main():
     board("store_board", 1040, 600).save("store/store_board.svg")
     board("confirm_board", 700, 400).save("store/confirm_board.svg")
     pack_card()
-    coin_pile()
+    coin_piles()
     pill("price_plate", 170, 50, ("#8EE05A", "#3C9A2A"), folder="store")
     pill("button_cancel", 230, 80, ("#FF7A5A", BARN_DARK), folder="store")
     video_scene()
