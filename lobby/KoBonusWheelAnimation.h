@@ -1,5 +1,6 @@
 #pragma once
 
+#include "panels/KoPopUpMotion.h"
 #include "platform/CanvasGroup.h"
 #include "platform/Component.h"
 #include "platform/Image.h"
@@ -16,8 +17,7 @@ class KoGlowAnimation;
 class KoBonusWheelAnimation : public platform::Component {
  public:
   static constexpr float kBackgroundAlpha = 0.75f;
-  static constexpr float kBackgroundSeconds = 0.4f;
-  static constexpr float kBoardFadeSeconds = 0.3f;
+  static constexpr float kBackgroundSeconds = KoPopUpMotion::kBackgroundSeconds;
 
   platform::Template wheelParticle;        // shown while the pop-up is open
   platform::CanvasGroup* canvas = nullptr;  // the pop-up's input switch
@@ -29,9 +29,6 @@ class KoBonusWheelAnimation : public platform::Component {
   void setActive(bool value);
   void Appear();
   void Disappear();
-  // Background to `target` alpha; from 0 when opening, from where it is when closing.
-  platform::Tween FadeBackground(float target);
-  void FadeBoard(float target);
 
  protected:
   void Awake() override;
@@ -40,9 +37,8 @@ class KoBonusWheelAnimation : public platform::Component {
  private:
   void DestroyParticle();
 
-  platform::Image* _background = nullptr;
+  KoPopUpMotion _motion;
   KoGlowAnimation* _glow = nullptr;
-  platform::TweenId _scaleId, _alphaId, _alphaBoardId;
   platform::NodeRef _particle;
   bool _active = false;
 };

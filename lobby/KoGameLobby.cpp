@@ -50,8 +50,9 @@ void BuildBottomBar(platform::Node& root) {
   bar.setSizeDelta({0, kBottomBarHeight});
   bar.AddComponent<platform::Image>("art/lobby/bottom_bar.svg");
   bar.AddComponent<KoLobbyBottom>();
-  // Empty until the wheel and the present are put in.
-  for (auto [name, x] : {std::pair{KoLobbyBottom::kWheelPlace, -520.0f}, std::pair{KoLobbyBottom::kPresentPlace, 520.0f}}) {
+  // Empty until the wheel, the present, the videos and the store are put in.
+  for (auto [name, x] : {std::pair{KoLobbyBottom::kWheelPlace, -520.0f}, std::pair{KoLobbyBottom::kPresentPlace, 520.0f},
+                         std::pair{KoLobbyBottom::kVideoPlace, -330.0f}, std::pair{KoLobbyBottom::kStorePlace, 330.0f}}) {
     platform::Node& place = bar.AddChild(name);
     place.setSizeDelta({160, 110});
     place.setAnchoredPosition({x, 0});

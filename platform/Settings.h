@@ -1,21 +1,48 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
+#include <vector>
+
+#include "platform/Purchasing.h"
 
 namespace reelhall::platform {
+
+// One product of the desktop store's catalog: what the purchase service sells under `id`, and
+// what the game credits for it.
+struct StoreProduct {
+  std::string id;
+  ProductType type = ProductType::Consumable;
+  int64_t coins = 0;
+  std::string price;  // the display price, as a store shows it ("4.99")
+  std::string title;
+  int32_t boostedSpins = 0;  // spins at a raised return that come with the coins
+  bool available = true;
+
+  friend bool operator==(const StoreProduct&, const StoreProduct&) = default;
+};
 
 // The deployment settings: where content packs come from and the addresses of the outside
 // services. Read from settings.json in the config folder; every key is optional and falls back
 // to the built-in default:
 //   {"contentServerUrl": "https://cdn.example.org/reelhall/", "storePageUrl": "...",
-//    "supportEmail": "...", "adGameId": "...", "socialAppId": "..."}
+//    "supportEmail": "...", "adGameId": "...", "socialAppId": "...",
+//    "storeProducts": [{"id": "reelhall.coins.small", "type": "consumable", "coins": 50000,
+//                       "price": "0.99", "title": "A bag of coins", "boostedSpins": 0}]}
+// A product without an id, with a type other than "consumable", "nonconsumable" or
+// "subscription", or with a negative amount, is logged and left out of the catalog; a catalog
+// that is not a list, or leaves nothing, falls back to the built-in one.
 struct DeploymentSettings {
   std::string contentServerUrl = "https://content.reelhall.example/";
   std::string storePageUrl = "https://store.reelhall.example/app";
   std::string supportEmail = "support@reelhall.example";
   std::string adGameId = "reelhall-desktop";
   std::string socialAppId = "reelhall";
+  std::vector<StoreProduct> storeProducts = DefaultStoreProducts();
+
+  // The coin packs a fresh install sells.
+  static std::vector<StoreProduct> DefaultStoreProducts();
 
   // $XDG_CONFIG_HOME/reelhall/settings.json (see DataFolder::ConfigPath).
   static std::filesystem::path DefaultFile();

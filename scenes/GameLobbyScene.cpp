@@ -2,14 +2,20 @@
 
 #include "lobby/KoGameBack.h"
 #include "lobby/KoGameLobby.h"
+#include "lobby/KoLobbyAds.h"
 #include "lobby/KoLobbyBottom.h"
+#include "lobby/KoLobbyKeyboard.h"
 #include "lobby/KoLobbyRewards.h"
 #include "panels/KoBankCoinPanel.h"
 #include "platform/Button.h"
 #include "platform/Image.h"
 #include "scenes/KoGameMachines.h"
 #include "scenes/KoGameScaler.h"
+#include "scenes/KoGameManager.h"
 #include "scenes/KoSceneDoors.h"
+#include "store/KoGameStore.h"
+#include "store/KoIAPManager.h"
+#include "store/KoPurchasingSetup.h"
 
 namespace reelhall {
 namespace {
@@ -28,10 +34,22 @@ KoLobbyScrollView GameMachineList() {
   return list;
 }
 
+// The store button in the bottom bar's place, over the store on the pop-up layer.
+void AddLobbyStore(platform::Node& place, platform::Node& popUps, KoBankCoinPanel* coins,
+                   const std::vector<KoIAPProduct>& products) {
+  KoGameStore& store = KoGameStore::Build(popUps, coins, products);
+  platform::Node& button = place.AddChild("Store");
+  button.StretchToParent();
+  button.AddComponent<platform::Image>("art/ui/button_store.svg").setPreserveAspect(true);
+  button.AddComponent<platform::Button>().onClick.Subscribe([s = &store] { s->Appear(); });
+}
+
 }  // namespace
 
 void GameLobbyScene::Build(platform::Node& root) const {
-  AddAppManagers(root);
+  AddSceneManager(root);
+  const KoGameManager& manager = AddGameManager(root);
+  const KoIAPManager& purchases = AddPurchasing(root, manager.settings().storeProducts);
   root.AddComponent<KoGame>();
   KoMachineDoor& door = root.AddComponent<KoMachineDoor>();
   KoGameLobby::Build(root, GameMachineList(), &door);
@@ -41,6 +59,12 @@ void GameLobbyScene::Build(platform::Node& root) const {
   platform::Node* popUps = root.FindInDescendants(KoGameLobby::kPopUps);
   if (wheelPlace && presentPlace && popUps)
     AddLobbyRewards(*wheelPlace, *presentPlace, *popUps, root.GetComponentInChildren<KoBankCoinPanel>());
+  platform::Node* videoPlace = root.FindInDescendants(KoLobbyBottom::kVideoPlace);
+  platform::Node* storePlace = root.FindInDescendants(KoLobbyBottom::kStorePlace);
+  KoBankCoinPanel* coins = root.GetComponentInChildren<KoBankCoinPanel>();
+  if (videoPlace && popUps) AddRewardedAds(*videoPlace, *popUps, coins, manager.settings().adGameId);
+  if (storePlace && popUps) AddLobbyStore(*storePlace, *popUps, coins, purchases.products);
+  root.AddChild("Keyboard").AddComponent<KoLobbyKeyboard>();
 }
 
 }  // namespace reelhall

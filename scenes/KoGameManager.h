@@ -21,6 +21,7 @@ class KoGameManager : public platform::Singleton<KoGameManager>, public KoExpand
   bool expandWild() const override { return _expandWild; }
   void setExpandWild(bool value) override { _expandWild = value; }
 
+  const platform::DeploymentSettings& settings() const { return _settings; }
   const std::string& androidAppLink() const { return _settings.storePageUrl; }
   const std::string& supportEmail() const { return _settings.supportEmail; }
 

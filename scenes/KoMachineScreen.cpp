@@ -23,6 +23,9 @@
 #include "panels/KoLevelUpAlert.h"
 #include "panels/KoStyle.h"
 #include "panels/KoTopPanel.h"
+#include "store/KoGameStore.h"
+#include "store/KoIAPManager.h"
+#include "store/KoPurchasingSetup.h"
 #include "panels/KoUtilities.h"
 #include "platform/Button.h"
 #include "platform/Engine.h"
@@ -274,6 +277,7 @@ KoMachineScreen BuildMachineScreen(platform::Node& parent, const KoMachineDefini
   KoMachineScreen screen;
   const KoScreenSettings settings(machine.screen.json(), machine.name);
   KoGameManager& manager = AddGameManager(parent);
+  const KoIAPManager& purchases = AddPurchasing(parent, manager.settings().storeProducts);
 
   auto rootOwned = std::make_unique<platform::Node>("Machine_" + machine.name);
   platform::Node& root = *rootOwned;
@@ -287,6 +291,9 @@ KoMachineScreen BuildMachineScreen(platform::Node& parent, const KoMachineDefini
   BuildReelsArea(root, machine, settings, factory, screen);
   const auto [basePage, freePage] = BuildPages(root, *screen.reels);
   BuildPanels(root, *basePage, *freePage, machine, settings, factory, screen);
+  // Over every pop-up: the spin cycle opens it when the balance cannot pay, whatever is up.
+  screen.store = &KoGameStore::Build(root, screen.topPanel->coinPanel, purchases.products);
+  screen.topPanel->store = screen.store;
   WireScreen(screen, &manager);
   screen.reels->featureStore = FeatureFileOf(machine.name);
 

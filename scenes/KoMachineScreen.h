@@ -18,6 +18,7 @@ class KoAlertRewardAnim;
 class KoBankCoinPanel;
 class KoBigWinAlert;
 class KoExperiencePanel;
+class KoGameStore;
 class KoFrontLayers;
 class KoLevelUpAlert;
 class KoReelAutoSpin;
@@ -36,6 +37,7 @@ struct KoMachineScreen {
   KoLevelUpAlert* levelUpAlert = nullptr;
   KoBigWinAlert* bigWinAlert = nullptr;
   KoInfo* info = nullptr;
+  KoGameStore* store = nullptr;  // the coin store, opened by the top panel and the spin cycle
   KoSoundManager* sound = nullptr;
   // Everything up in front of this screen (its pop-ups, a theme's bonus game): the controller
   // holds the spin cycle while one is up.

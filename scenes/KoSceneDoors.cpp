@@ -5,6 +5,7 @@
 #include "scenes/KoGameManager.h"
 #include "scenes/KoLFLoading.h"
 #include "scenes/KoSceneManager.h"
+#include "store/KoPurchasingSetup.h"
 
 namespace reelhall {
 namespace {
@@ -43,7 +44,8 @@ KoGameManager& AddGameManager(platform::Node& root) {
 
 void AddAppManagers(platform::Node& root) {
   AddSceneManager(root);
-  AddGameManager(root);
+  const KoGameManager& manager = AddGameManager(root);
+  AddPurchasing(root, manager.settings().storeProducts);
 }
 
 }  // namespace reelhall

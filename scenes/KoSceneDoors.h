@@ -36,7 +36,7 @@ void AddSceneManager(platform::Node& root);
 // `root`, which the first scene keeps for the whole run. A machine screen wires its controller
 // to it.
 KoGameManager& AddGameManager(platform::Node& root);
-// The scene manager and the game manager.
+// The scene manager, the game manager and the purchase service with its manager.
 void AddAppManagers(platform::Node& root);
 
 }  // namespace reelhall

@@ -68,6 +68,40 @@ DateTime KoTime::LocalFromUtcTicks(int64_t utcTicks) {
   return wall;
 }
 
+int64_t KoTime::UtcTicksOf(DateTime local) {
+  // The offset at the instant the wall time would be in UTC, then at the instant that gives:
+  // two steps settle on the offset in force, except inside a skipped hour.
+  const auto offsetAt = [](int64_t utcTicks) -> int64_t {
+    const std::time_t t = static_cast<std::time_t>((utcTicks - DateTime::kUnixEpochTicks) / TimeSpan::kTicksPerSecond);
+    std::tm tm{};
+    if (!localtime_r(&t, &tm)) return 0;
+    return int64_t{tm.tm_gmtoff} * TimeSpan::kTicksPerSecond;
+  };
+  const int64_t first = local.ticks() - offsetAt(local.ticks());
+  return local.ticks() - offsetAt(first);
+}
+
+namespace {
+constexpr uint64_t kLocalMask = uint64_t{1} << 63;
+constexpr int64_t kTicksCeiling = int64_t{1} << 62;
+constexpr int64_t kTicksMask = kTicksCeiling - 1;
+}  // namespace
+
+int64_t KoTime::ToBinary(DateTime local) {
+  int64_t ticks = UtcTicksOf(local);
+  // A local time just after year 1 can be before it in UTC: it wraps into the top of the range.
+  if (ticks < 0) ticks += kTicksCeiling;
+  return static_cast<int64_t>(static_cast<uint64_t>(ticks) | kLocalMask);
+}
+
+std::optional<DateTime> KoTime::FromBinary(int64_t value) {
+  if ((static_cast<uint64_t>(value) & kLocalMask) == 0) return std::nullopt;
+  int64_t ticks = value & kTicksMask;
+  if (ticks > kTicksCeiling - TimeSpan::kTicksPerDay) ticks -= kTicksCeiling;
+  if (ticks > DateTime::kMaxTicks) return std::nullopt;
+  return LocalFromUtcTicks(ticks);
+}
+
 ScopedTestClock::ScopedTestClock(DateTime start) : _now(start) {
   _previous = KoTime::SetClock([this] { return _now; });
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <optional>
 
 #include "state/DateTime.h"
 
@@ -21,6 +23,15 @@ class KoTime {
   // The local wall-clock time of an instant given in UTC ticks (a time written by a writer that
   // stores local times as UTC).
   static DateTime LocalFromUtcTicks(int64_t utcTicks);
+  // The UTC ticks of a local wall-clock time (a wall time the clocks skip reads with the offset
+  // from before the change).
+  static int64_t UtcTicksOf(DateTime local);
+
+  // The 64-bit form a local time is stored in as text (the ad counter's last time): the low 62
+  // bits are UTC ticks, the top bit marks a local time, so the value is negative.
+  static int64_t ToBinary(DateTime local);
+  // The local time of a stored value; nullopt for a value that is not a stored local time.
+  static std::optional<DateTime> FromBinary(int64_t value);
 };
 
 // A clock a test sets and moves; installed for the scope's lifetime.

@@ -100,14 +100,14 @@ def mini_wheel(svg, c, r):
     return parts
 
 
-def pill(name, w, h, colours, outline_colour=O):
+def pill(name, w, h, colours, outline_colour=O, folder="lobby"):
     light, dark = colours
     svg = Svg(w, h)
     svg.add(rect(3, 5, w - 6, h - 7, (h - 7) / 2, fill="#000000", opacity=0.25),
             rect(3, 3, w - 6, h - 7, (h - 7) / 2, fill=svg.linear([(0, light), (1, dark)]), stroke=outline_colour,
                  stroke_width=3),
             rect(12, 7, w - 24, (h - 7) * 0.28, (h - 7) * 0.14, fill=WHITE, opacity=0.3))
-    svg.save(f"lobby/{name}.svg")
+    svg.save(f"{folder}/{name}.svg")
 
 
 def day_marks():

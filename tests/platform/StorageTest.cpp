@@ -77,5 +77,50 @@ TEST(DeploymentSettings, MalformedFileFallsBackToDefaultsWithALoggedError) {
   EXPECT_NE(errors[0].find("settings.json"), std::string::npos);
 }
 
+TEST(DeploymentSettings, TheStoreCatalogKeepsTheSoundProductsAndFallsBackWhenNoneIsLeft) {
+  struct Case {
+    const char* name;
+    const char* catalog;
+    std::vector<std::string> ids;  // empty: the built-in catalog
+    size_t errors;
+  };
+  const Case cases[] = {
+      {"two products", R"([{"id": "a", "coins": 10, "price": "1.00"},
+                           {"id": "b", "type": "nonconsumable", "coins": 0, "boostedSpins": 5, "available": false}])",
+       {"a", "b"}, 0},
+      {"faults left out",
+       R"([{"id": "", "coins": 1}, {"coins": 1}, {"id": "t", "type": "lease", "coins": 1}, {"id": "n", "coins": -1},
+           {"id": "f", "coins": 1.5}, {"id": "s", "coins": 1, "boostedSpins": -2}, {"id": "p", "coins": 1, "price": 3},
+           7, {"id": "ok", "coins": 1}])",
+       {"ok"}, 8},
+      {"not a list", R"({"id": "a"})", {}, 1},
+      {"nothing left", R"([{"id": "a"}])", {}, 2},
+      {"empty list", R"([])", {}, 1},
+  };
+  for (const Case& c : cases) {
+    testing::TempFolder folder;
+    const auto file = folder.path() / "settings.json";
+    ASSERT_TRUE(Files::WriteAtomically(file, "{\"storeProducts\": " + std::string(c.catalog) + "}"));
+    DeploymentSettings settings;
+    const auto errors = CaptureErrors([&] { settings = DeploymentSettings::Load(file); });
+    EXPECT_EQ(errors.size(), c.errors) << c.name << ::testing::PrintToString(errors);
+    if (c.ids.empty()) {
+      EXPECT_EQ(settings.storeProducts, DeploymentSettings::DefaultStoreProducts()) << c.name;
+      continue;
+    }
+    std::vector<std::string> ids;
+    for (const StoreProduct& product : settings.storeProducts) ids.push_back(product.id);
+    EXPECT_EQ(ids, c.ids) << c.name;
+  }
+  testing::TempFolder folder;
+  const auto file = folder.path() / "settings.json";
+  ASSERT_TRUE(Files::WriteAtomically(
+      file, std::string_view(R"({"storeProducts": [{"id": "b", "type": "subscription", "coins": 7000000000,
+                                 "price": "9.99", "title": "B", "boostedSpins": 5, "available": false}]})")));
+  const StoreProduct b = DeploymentSettings::Load(file).storeProducts.at(0);
+  EXPECT_EQ(b, (StoreProduct{.id = "b", .type = ProductType::Subscription, .coins = 7'000'000'000, .price = "9.99",
+                             .title = "B", .boostedSpins = 5, .available = false}));
+}
+
 }  // namespace
 }  // namespace reelhall::platform
