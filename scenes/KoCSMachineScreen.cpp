@@ -7,6 +7,7 @@
 #include "panels/KoInfo.h"
 #include "panels/KoStyle.h"
 #include "panels/KoTopPanel.h"
+#include "platform/Image.h"
 #include "platform/Text.h"
 #include "scenes/KoLFMachineScreen.h"
 #include "themes/classic_seven/KoCSFreeGamePanel.h"
@@ -20,13 +21,18 @@ namespace reelhall {
 namespace {
 
 using platform::Node;
-using platform::Vec2;
+
+constexpr const char* kFreeGamePlate = "art/classic_seven/free_game_plate.svg";
 
 KoMachineScreenFactory ClassicSevenFactory() {
   KoMachineScreenFactory factory =
       KoMachineScreenFactory::Of<KoCSReels, KoCSBottomPanel, KoLFTopPanel, KoCSFreeGamePanel, KoCSSymbol, KoInfo>();
   factory.freeGamePanel = [](Node& page) -> KoFreeGamePanel& {
-    return detail::DressFarmFreeGamePanel(KoFreeGamePanel::Build<KoCSFreeGamePanel>(page));
+    KoCSFreeGamePanel& panel = KoFreeGamePanel::Build<KoCSFreeGamePanel>(page);
+    // The plate with this machine's mark instead of the farm's.
+    if (auto* plate = panel.freeSpinNode ? panel.freeSpinNode->GetComponent<platform::Image>() : nullptr)
+      plate->setSprite(kFreeGamePlate);
+    return detail::DressFarmFreeGamePanel(panel);
   };
   return factory;
 }

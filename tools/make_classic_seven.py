@@ -6,6 +6,7 @@ import math
 import make_cards  # noqa: F401  (adds the digits and letters the cards need to the lettering)
 from art_kit import *  # noqa: F401,F403  (palette and shape helpers)
 from make_symbols import make_symbol
+from make_ui import free_game_plate
 
 O = OUTLINE
 FOLDER = "classic_seven"
@@ -225,6 +226,11 @@ def blick():
     svg.save(f"{FOLDER}/blick.svg")
 
 
+def plate_seven(svg):
+    # The scatter's blue seven, small, at the plate's left end.
+    return [group(seven(svg, "#6EC3F0", "#1E5AA8")[1:], transform="translate(52 58) scale(0.36) translate(-100 -110)")]
+
+
 def main():
     for name, tier, art in SYMBOLS:
         make_symbol(name, tier, art, folder=f"{FOLDER}/symbols")
@@ -234,6 +240,7 @@ def main():
     reels_frame()
     block()
     blick()
+    free_game_plate(plate_seven).save(f"{FOLDER}/free_game_plate.svg")
 
 
 if __name__ == "__main__":

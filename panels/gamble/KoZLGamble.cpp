@@ -42,7 +42,11 @@ void KoZLGamble::setBet(int64_t value) {
 
 void KoZLGamble::setInteractable(bool value) {
   _interactable = value;
-  if (collectButton) collectButton->setInteractable(value);
+  if (!collectButton) return;
+  collectButton->setInteractable(value);
+  // Greyed while it cannot be pressed, so the player sees a card must be won first.
+  if (auto* picture = collectButton->node().GetComponent<platform::Image>())
+    picture->setColor(value ? platform::Color{1, 1, 1, 1} : kDisabledTint);
 }
 
 void KoZLGamble::setEnable(bool value) {

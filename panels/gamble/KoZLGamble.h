@@ -30,6 +30,7 @@ class KoZLGamble : public platform::Component, public KoGambleOpener, public KoF
   static constexpr float kBackgroundSeconds = 0.3f;
   static constexpr float kScaleSeconds = 0.6f;
   static constexpr float kOpenScale = 0.9f;
+  static constexpr platform::Color kDisabledTint{0.55f, 0.55f, 0.55f, 1};
 
   platform::Node* cardParent = nullptr;
   platform::Template contentTemplate;  // a deal: a node with a canvas group and KoZLGambleContent
