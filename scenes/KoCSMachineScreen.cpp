@@ -1,5 +1,6 @@
 #include "scenes/KoCSMachineScreen.h"
 
+#include <functional>
 #include <string>
 
 #include "panels/KoAlertRewardAnim.h"
@@ -97,6 +98,12 @@ KoCSMachineScreen BuildClassicSevenMachineScreen(Node& parent, const KoMachineDe
   if (cs.bottomPanel) {
     cs.bottomPanel->AddGambleButton();
     cs.bottomPanel->gambleGame = cs.gamble.gamble;
+  }
+  if (KoCSReels* reels = cs.reels) {
+    // The stake at risk lives in the machine's feature file, paid once across a kill.
+    reels->gamble = cs.gamble.gamble;
+    cs.gamble.gamble->paymentGuard = [reels](const std::function<void()>& credit) { reels->PayFeature(credit); };
+    cs.gamble.gamble->StakeChangedEvent.Subscribe([reels] { reels->SaveFeature(); }, reels);
   }
   return cs;
 }

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <numeric>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "panels/KoBankCoinPanel.h"
 #include "panels/KoBottomPanel.h"
 #include "panels/gamble/KoZLGamble.h"
+#include "panels/gamble/KoZLGambleContent.h"
 #include "platform/Image.h"
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
@@ -75,6 +77,29 @@ class ClassicSeven : public ::testing::Test {
     start = coins().bank();
   }
   void TearDown() override { KoBankCoinPanel::CoinLedgerEvent.UnsubscribeOwner(this); }
+  // The machine closed as a kill closes it and opened again on the same save and feature file;
+  // the ledger goes on.
+  void Reopen(const nlohmann::json& machineJson) {
+    const int64_t firstStart = start;
+    platform::Node& scene = harness.scene();
+    for (size_t i = scene.childCount(); i-- > 0;) scene.GetChild(i).Destroy();
+    harness.advanceFrames(1);
+    KoBankCoinPanel::CoinLedgerEvent.UnsubscribeOwner(this);
+    settings.reset();
+    Build(machineJson);
+    start = firstStart;
+  }
+  // A paying base spin, and the gamble opened on its win once nothing waits in front.
+  int64_t GambleASpinWin() {
+    reels().Spin();
+    EXPECT_TRUE(harness.advanceUntil(20, [&] { return cs.screen.bottomPanel->win() > 0; }));
+    EXPECT_TRUE(harness.advanceUntil(20, [&] { return !cs.screen.frontLayers->popUpWaiting(); }));
+    const int64_t win = cs.screen.bottomPanel->win();
+    harness.click(cs.bottomPanel->gamble->node());
+    EXPECT_TRUE(harness.advanceUntil(4, [&] { return gamble().content() && gamble().content()->enable(); }));
+    return win;
+  }
+  KoZLGamble& gamble() { return *cs.gamble.gamble; }
 
   KoCSReels& reels() { return *cs.reels; }
   KoCSWinAlert& winAlert() { return *cs.winAlert; }
@@ -212,6 +237,73 @@ TEST_F(ClassicSeven, APayingBaseSpinOffersTheGambleWhichPlaysTheWinDoubleOrNothi
   harness.advance(1);
   EXPECT_TRUE(reels().enable()) << "no spin while the gamble is up";
   EXPECT_EQ(LedgerOf(KoCoinReason::Bet), bets);
+  ExpectLedgerBalanced();
+}
+
+// Deals whose first face-down card beats the dealer's, or ties it.
+const KoDealtCards kKingOverQueen{{KoSuit::Heart, KoRank::Queen},
+                                  {{{KoSuit::Spade, KoRank::King},
+                                    {KoSuit::Club, KoRank::Two},
+                                    {KoSuit::Club, KoRank::Three},
+                                    {KoSuit::Club, KoRank::Four}}}};
+const KoDealtCards kQueenTiesQueen{{KoSuit::Heart, KoRank::Queen},
+                                   {{{KoSuit::Spade, KoRank::Queen},
+                                     {KoSuit::Club, KoRank::Two},
+                                     {KoSuit::Club, KoRank::Three},
+                                     {KoSuit::Club, KoRank::Four}}}};
+
+TEST_F(ClassicSeven, AStakeInPlayWhenTheMachineIsKilledWaitsOnTheRewardPopUpAndIsPaidOnce) {
+  Build(EverySpinPays());
+  const int64_t bet = cs.screen.bottomPanel->totalBet();
+  const int64_t win = GambleASpinWin();
+  ASSERT_GT(win, 0);
+  std::optional<KoFeatureRecord> kept = reels().FeatureRecord();
+  ASSERT_TRUE(kept);
+  EXPECT_EQ(kept->phase, KoFeatureRecord::Phase::Collect);
+  EXPECT_EQ(kept->win, win);
+
+  Reopen(EverySpinPays());
+  KoAlertRewardAnim& reward = *cs.screen.rewardAlert;
+  ASSERT_TRUE(harness.advanceUntil(5, [&] { return reward.active(); }));
+  EXPECT_EQ(reward.reward(), win);
+  Collect(reward);
+  harness.advance(2);
+
+  EXPECT_FALSE(reels().FeatureRecord());
+  EXPECT_EQ(LedgerOf(KoCoinReason::GambleStake), -win);
+  EXPECT_EQ(LedgerOf(KoCoinReason::Reward), win);
+  EXPECT_EQ(coins().bank(), start - bet + win);
+  ExpectLedgerBalanced();
+}
+
+TEST_F(ClassicSeven, TheFeatureFileFollowsTheStakeUntilItIsLostOrPaid) {
+  Build(EverySpinPays());
+  std::vector<KoDealtCards> deals = {kKingOverQueen, kQueenTiesQueen, kKingOverQueen};
+  size_t dealt = 0;
+  gamble().dealer = [&] { return deals.at(dealt++); };
+
+  // Won, then collected: the doubled stake is kept until its pop-up has paid it.
+  const int64_t win = GambleASpinWin();
+  harness.click(gamble().content()->card(1)->node());
+  harness.advanceFrames(2);
+  ASSERT_TRUE(reels().FeatureRecord());
+  EXPECT_EQ(reels().FeatureRecord()->win, 2 * win);
+  harness.click(cs.gamble.collectButton->node());
+  harness.advanceFrames(2);
+  ASSERT_TRUE(reels().FeatureRecord());
+  EXPECT_EQ(reels().FeatureRecord()->win, 2 * win);
+  Collect(*cs.gamble.alert);
+  EXPECT_FALSE(reels().FeatureRecord());
+  EXPECT_EQ(LedgerOf(KoCoinReason::Gamble), 2 * win);
+  harness.advance(2);
+
+  // Lost: nothing is kept from the moment the tie is turned.
+  GambleASpinWin();
+  harness.click(gamble().content()->card(1)->node());
+  harness.advanceFrames(2);
+  EXPECT_FALSE(reels().FeatureRecord());
+  harness.advance(4);
+  EXPECT_EQ(LedgerOf(KoCoinReason::Gamble), 2 * win);
   ExpectLedgerBalanced();
 }
 

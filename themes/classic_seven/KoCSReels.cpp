@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "panels/KoBottomPanel.h"
+#include "panels/gamble/KoZLGamble.h"
 #include "platform/base/Log.h"
 #include "themes/classic_seven/KoCSFreeGamePanel.h"
 #include "themes/classic_seven/KoCSWinAlert.h"
@@ -44,6 +45,13 @@ std::optional<KoFeatureRecord> KoCSReels::FeatureRecord() const {
   std::optional<KoFeatureRecord> record = KoReels::FeatureRecord();
   if (record && record->phase == KoFeatureRecord::Phase::FreeGames)
     if (const auto* panel = dynamic_cast<const KoCSFreeGamePanel*>(freeGamePanel)) record->multiplier = panel->multiplier();
+  if (record || !gamble || gamble->unpaidStake() <= 0) return record;
+  // The stake left the balance when the gamble opened: until it is lost or paid it waits in the
+  // file as a reward to collect.
+  record.emplace();
+  record->phase = KoFeatureRecord::Phase::Collect;
+  record->win = gamble->unpaidStake();
+  record->expandWild = expandWildSwitch();
   return record;
 }
 

@@ -7,13 +7,16 @@ namespace reelhall {
 
 class KoCSFreeGamePanel;
 class KoCSWinAlert;
+class KoZLGamble;
 
 // The classic-seven controller: 3, 4 or 5 scatters announce 10, 15 or 20 free spins at x1, x2 or
 // x3 on the win pop-up, whose collect starts them. Its feature file also keeps the free games'
-// multiplier.
+// multiplier, and a gamble stake not yet paid: a machine reopened after a kill offers it on the
+// reward pop-up.
 class KoCSReels : public KoReels {
  public:
   KoCSWinAlert* alert = nullptr;
+  KoZLGamble* gamble = nullptr;  // may be absent
 
   // The settings of `count` scatters (6 or more count as 5); fewer than 3 give none.
   static KoCSBonusGameSettings SettingsForScatter(int count);
