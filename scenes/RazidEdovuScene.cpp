@@ -15,6 +15,7 @@
 #include "scenes/KoSceneDoors.h"
 #include "scenes/KoSceneDressing.h"
 #include "scenes/MessageScreen.h"
+#include "scenes/ProfileResetNotice.h"
 #include "themes/classic_seven/KoCSBlock.h"
 #include "themes/classic_seven/KoCSFreeGameInterface.h"
 
@@ -54,6 +55,7 @@ void RazidEdovuScene::Build(platform::Node& root) const {
                          std::to_string(loaded.errors.size()) + " fault(s); showing a message screen instead");
     BuildMessageScreen(root, "The classic-seven machine cannot open",
                        "Its content file is missing or broken; the log names every fault.");
+    AddProfileResetNotice(root);
     return;
   }
   KoMachineDefinition& machine = *loaded.machine;
@@ -73,6 +75,8 @@ void RazidEdovuScene::Build(platform::Node& root) const {
   if (platform::Button* spin = cs.screen.bottomPanel->spinButton)
     spin->node().setAnchoredPosition(D::SpinButtonPosition());
   root.AddChild("Keyboard").AddComponent<KoMachineKeyboard>();
+  // Opened first (`play --machine`), it tells the player when their profile was started again.
+  AddProfileResetNotice(root);
 }
 
 }  // namespace reelhall
