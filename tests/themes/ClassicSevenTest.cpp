@@ -198,6 +198,32 @@ TEST_F(ClassicSeven, FourScattersGiveFifteenSpinsAtTwoTimesAndFreeGameWinsAreDou
   ExpectLedgerBalanced();
 }
 
+TEST_F(ClassicSeven, FreeGamesAnnouncedWhenTheMachineIsKilledArePlayedWhenItOpensAgain) {
+  Build(WithScatters(5));
+  const int64_t bet = cs.screen.bottomPanel->totalBet();
+  reels().Spin();
+  ASSERT_TRUE(harness.advanceUntil(20, [&] { return winAlert().active(); }));
+  const int64_t spinWin = cs.screen.bottomPanel->win();
+
+  Reopen(WithScatters(5));
+  ASSERT_TRUE(reels().freeGame());
+  EXPECT_FALSE(winAlert().active());
+  EXPECT_EQ(freeGamePanel().freeSpins(), 20);
+  EXPECT_EQ(freeGamePanel().multiplier(), 3);
+  EXPECT_EQ(freeGamePanel().totalBet(), bet);
+  const std::vector<int64_t> evaluated = PlayFreeGames();
+  EXPECT_EQ(evaluated.size(), 20u);
+  const int64_t total = std::accumulate(evaluated.begin(), evaluated.end(), int64_t{0});
+  KoAlertRewardAnim& reward = *cs.screen.rewardAlert;
+  ASSERT_TRUE(harness.advanceUntil(30, [&] { return reward.active(); }));
+  Collect(reward);
+  harness.advance(2);
+
+  EXPECT_EQ(LedgerOf(KoCoinReason::Reward), 3 * total);
+  EXPECT_EQ(coins().bank(), start - bet + spinWin + 3 * total);
+  ExpectLedgerBalanced();
+}
+
 TEST_F(ClassicSeven, AScatterDuringFreeGamesShowsThePopUpButAddsNoSpinsAndKeepsTheMultiplier) {
   Build(WithScatters(4));
   reels().Spin();

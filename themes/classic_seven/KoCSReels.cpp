@@ -27,6 +27,7 @@ void KoCSReels::ScatterEvent(int scatterCount, KoSymbolType symbolType) {
     return;
   }
   alert->Appear(true, _settings, nullptr);
+  SaveFeature();
 }
 
 void KoCSReels::UpdateFreeGamePanel(bool value) {
@@ -45,7 +46,19 @@ std::optional<KoFeatureRecord> KoCSReels::FeatureRecord() const {
   std::optional<KoFeatureRecord> record = KoReels::FeatureRecord();
   if (record && record->phase == KoFeatureRecord::Phase::FreeGames)
     if (const auto* panel = dynamic_cast<const KoCSFreeGamePanel*>(freeGamePanel)) record->multiplier = panel->multiplier();
-  if (record || !gamble || gamble->unpaidStake() <= 0) return record;
+  if (record) return record;
+  // From the pop-up that announces them, the free games are the player's: a kill before its
+  // collect opens the machine straight into them.
+  if (!freeGame() && alert && alert->active() && alert->settings().freeSpins > 0) {
+    record.emplace();
+    record->phase = KoFeatureRecord::Phase::FreeGames;
+    record->freeSpins = alert->settings().freeSpins;
+    record->multiplier = alert->settings().multiplier;
+    record->totalBet = basePanel ? basePanel->totalBet() : 0;
+    record->expandWild = expandWildSwitch();
+    return record;
+  }
+  if (!gamble || gamble->unpaidStake() <= 0) return record;
   // The stake left the balance when the gamble opened: until it is lost or paid it waits in the
   // file as a reward to collect.
   record.emplace();

@@ -11,8 +11,8 @@ class KoZLGamble;
 
 // The classic-seven controller: 3, 4 or 5 scatters announce 10, 15 or 20 free spins at x1, x2 or
 // x3 on the win pop-up, whose collect starts them. Its feature file also keeps the free games'
-// multiplier, and a gamble stake not yet paid: a machine reopened after a kill offers it on the
-// reward pop-up.
+// multiplier, the free games announced on a pop-up not yet collected (a machine reopened after a
+// kill plays them), and a gamble stake not yet paid (offered on the reward pop-up).
 class KoCSReels : public KoReels {
  public:
   KoCSWinAlert* alert = nullptr;
