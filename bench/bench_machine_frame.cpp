@@ -1,7 +1,10 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <optional>
+#include <string>
 
+#include "scenes/KoCSMachineScreen.h"
 #include "scenes/KoMachineScreen.h"
 #include "machine/KoReel.h"
 #include "machine/KoReels.h"
@@ -31,19 +34,8 @@ bool Turning(const KoReels& reels) {
   return false;
 }
 
-// One frame of the 5 x 3 test machine with its panels while every reel scrolls.
-void BM_SpinningMachineFrame(benchmark::State& state) {
-  platform::Log::SetSink([](platform::LogLevel, std::string_view) {});
-  NullStorage storage;
-  KoGameSettings settings(storage);
-  settings.Awake();
-  auto loaded = MachineLoader::FromFile(std::filesystem::path(REELHALL_SOURCE_DIR) / "content/machines/TestLines.json");
-  if (!loaded.machine) {
-    state.SkipWithError("the test machine does not load");
-    return;
-  }
-  platform::Harness harness;
-  KoMachineScreen screen = BuildMachineScreen(harness.scene(), *loaded.machine);
+// Frames of `screen` while every reel scrolls: a new spin whenever the reels have stopped.
+void SpinningFrames(benchmark::State& state, platform::Harness& harness, const KoMachineScreen& screen) {
   harness.advanceFrames(2);
   KoReels& reels = *screen.reels;
   int64_t frames = 0;
@@ -62,7 +54,45 @@ void BM_SpinningMachineFrame(benchmark::State& state) {
   state.counters["draws"] = static_cast<double>(harness.draws().lastFrame().size());
   benchmark::DoNotOptimize(frames);
 }
+
+std::optional<KoMachineDefinition> LoadMachine(const char* name) {
+  auto loaded = MachineLoader::FromFile(std::filesystem::path(REELHALL_SOURCE_DIR) / "content/machines" /
+                                        (std::string(name) + ".json"));
+  return std::move(loaded.machine);
+}
+
+// One frame of the 5 x 3 test machine with its panels while every reel scrolls.
+void BM_SpinningMachineFrame(benchmark::State& state) {
+  platform::Log::SetSink([](platform::LogLevel, std::string_view) {});
+  NullStorage storage;
+  KoGameSettings settings(storage);
+  settings.Awake();
+  const std::optional<KoMachineDefinition> machine = LoadMachine("TestLines");
+  if (!machine) {
+    state.SkipWithError("the test machine does not load");
+    return;
+  }
+  platform::Harness harness;
+  SpinningFrames(state, harness, BuildMachineScreen(harness.scene(), *machine));
+}
 BENCHMARK(BM_SpinningMachineFrame)->Unit(benchmark::kMicrosecond);
+
+// The classic-seven machine with its gamble, win pop-up and shining blocks while every reel
+// scrolls.
+void BM_ClassicSevenMachineFrame(benchmark::State& state) {
+  platform::Log::SetSink([](platform::LogLevel, std::string_view) {});
+  NullStorage storage;
+  KoGameSettings settings(storage);
+  settings.Awake();
+  const std::optional<KoMachineDefinition> machine = LoadMachine("RazidEdovu");
+  if (!machine) {
+    state.SkipWithError("the classic-seven machine does not load");
+    return;
+  }
+  platform::Harness harness;
+  SpinningFrames(state, harness, BuildClassicSevenMachineScreen(harness.scene(), *machine).screen);
+}
+BENCHMARK(BM_ClassicSevenMachineFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace reelhall

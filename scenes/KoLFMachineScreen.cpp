@@ -42,8 +42,7 @@ platform::Node& AddSideGroup(platform::Node& plate, const char* name, float x) {
 
 namespace detail {
 
-KoFreeGamePanel& BuildFarmFreeGamePanel(platform::Node& page) {
-  KoLFFreeGamePanel& panel = KoFreeGamePanel::Build<KoLFFreeGamePanel>(page);
+KoFreeGamePanel& DressFarmFreeGamePanel(KoLFFreeGamePanel& panel) {
   // Children of the plate, so they show and hide with the free spins.
   platform::Node& plate = *panel.freeSpinNode;
   // The plate's horseshoe takes its left end: both columns move right of it.

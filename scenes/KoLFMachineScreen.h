@@ -41,7 +41,8 @@ KoLFMachineScreen BuildFarmMachineScreen(platform::Node& parent, const KoMachine
                                          KoLFScreenOptions options = {});
 
 namespace detail {
-KoFreeGamePanel& BuildFarmFreeGamePanel(platform::Node& page);
+// Puts the multiplier and bet labels on a farm-style free-game panel's plate.
+KoFreeGamePanel& DressFarmFreeGamePanel(KoLFFreeGamePanel& panel);
 KoLFMachineScreen FinishFarmScreen(KoMachineScreen screen, const KoMachineDefinition& machine,
                                    KoLFScreenOptions options);
 }  // namespace detail
@@ -50,7 +51,9 @@ template <class Reels>
 KoMachineScreenFactory KoLFScreenFactory() {
   KoMachineScreenFactory factory =
       KoMachineScreenFactory::Of<Reels, KoLFBottomPanel, KoLFTopPanel, KoLFFreeGamePanel, KoLFSymbol, KoInfo>();
-  factory.freeGamePanel = detail::BuildFarmFreeGamePanel;
+  factory.freeGamePanel = [](platform::Node& page) -> KoFreeGamePanel& {
+    return detail::DressFarmFreeGamePanel(KoFreeGamePanel::Build<KoLFFreeGamePanel>(page));
+  };
   return factory;
 }
 

@@ -319,17 +319,17 @@ def win_glow(svg, frame, x, y, w, h):
     return glow
 
 
-def make_symbol(name, tier, art):
+def make_symbol(name, tier, art, folder="farm/symbols"):
     base = Svg(200, 200)
     base.add(*tile(base, tier), *art(base))
-    base.save(f"farm/symbols/{name}.svg")
+    base.save(f"{folder}/{name}.svg")
     for frame in range(4):
         f = Svg(200, 200)
         s = WIN_SCALE[frame]
         f.add(*tile(f, tier))
         f.add(group(art(f), transform=f"translate(100 104) scale({s}) translate(-100 -104)"))
         f.add(*win_glow(f, frame, 6, 6, 188, 188))
-        f.save(f"farm/symbols/{name}_win_{frame}.svg")
+        f.save(f"{folder}/{name}_win_{frame}.svg")
 
 
 def expanded_wild(frame=None):

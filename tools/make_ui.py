@@ -244,12 +244,17 @@ def popups():
                   rect(50, 372, 1000, 202, 20, fill=WHITE, opacity=0.45))
     help_page.save("ui/help_board.svg")
 
+    free_game_plate(lambda plate: horseshoe(plate, 52, 58, 0.42)).save("farm/free_game_plate.svg")
+
+
+def free_game_plate(icon):
+    """The free-game panel's plate; `icon(svg)` gives the machine's mark at its left end."""
     plate = Svg(420, 110)
     plate.add(rect(4, 8, 412, 98, 30, fill="#000000", opacity=0.25),
               rect(4, 4, 412, 98, 30, fill=plate.linear([(0, PURPLE), (1, PURPLE_DARK)]), stroke=O, stroke_width=4),
               rect(14, 14, 392, 78, 22, fill="none", stroke=GOLD, stroke_width=3),
-              *horseshoe(plate, 52, 58, 0.42))
-    plate.save("farm/free_game_plate.svg")
+              *icon(plate))
+    return plate
 
 
 def mill():

@@ -20,6 +20,8 @@
 #include "scenes/KoLFLoading.h"
 #include "scenes/KoLFProgressBar.h"
 #include "scenes/KoSceneManager.h"
+#include "scenes/RazidEdovuScene.h"
+#include "themes/classic_seven/KoCSReels.h"
 
 namespace reelhall::testing {
 namespace {
@@ -222,6 +224,39 @@ TEST_F(GameFlow, TheBalanceAndTheBetStepSurviveAVisitToTheLobby) {
   ASSERT_TRUE(ReachScene(ViredOradScene::kName));
   EXPECT_EQ(Balance(), balance);
   EXPECT_EQ(fixture.panel().step(), step);
+}
+
+TEST_F(GameFlow, TheClassicSevenMachineIsEnteredFromItsTileAndLeftThroughItsLoadingScreen) {
+  std::filesystem::copy_file(kSourceContent / RazidEdovuScene::kMachineFile,
+                             fixture.contentRoot() / RazidEdovuScene::kMachineFile);
+  const KoGameMachine& classic = *FindGameMachine(RazidEdovuScene::kName);
+  fixture.profile.setLevel(classic.levelToUnlock);
+  fixture.harness.engine().scenes().LoadNow(kFirstScene);  // reopened at the new level
+  fixture.harness.advanceFrames(2);
+  fixture.harness.click(Tile(classic.loadingScene).playButton->node());
+  ASSERT_TRUE(ReachScene(classic.loadingScene));
+  ASSERT_TRUE(ReachScene(RazidEdovuScene::kName));
+  EXPECT_NE(dynamic_cast<KoCSReels*>(KoReels::instance()), nullptr);
+  EXPECT_EQ(fixture.profile.selectedTheme(), classic.loadingScene);
+
+  fixture.harness.click(LobbyButton());
+  ASSERT_TRUE(ReachScene(classic.loadingScene));
+  EXPECT_EQ(KoLFLoading::state, KoLoadingState::Out);
+  ASSERT_TRUE(ReachScene(kFirstScene));
+  EXPECT_EQ(KoReels::instance(), nullptr);
+}
+
+TEST_F(GameFlow, AClassicSevenMachineWithoutItsContentFileShowsAMessageInstead) {
+  std::vector<std::string> errors;
+  platform::ScopedLogSink sink([&](platform::LogLevel level, std::string_view line) {
+    if (level == platform::LogLevel::Error && line.find("classic-seven") != std::string_view::npos)
+      errors.emplace_back(line);
+  });
+  fixture.harness.engine().scenes().LoadNow(RazidEdovuScene::kName);
+  fixture.harness.advanceFrames(2);
+  EXPECT_EQ(KoReels::instance(), nullptr);
+  EXPECT_NE(fixture.harness.scene().FindInDescendants("MessageScreen"), nullptr);
+  EXPECT_EQ(errors.size(), 1u);
 }
 
 TEST_F(GameFlow, APackMachineTileSaysItIsComingAndOpensNothing) {

@@ -88,7 +88,7 @@ TEST_P(ReelCountingAgreesTest, WithTheFullCycle) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Machines, ReelCountingAgreesTest,
-                         ::testing::Values("TestLines", "TestWays", "ViredOrad", "VivaRodiZedi"));
+                         ::testing::Values("TestLines", "TestWays", "ViredOrad", "VivaRodiZedi", "RazidEdovu"));
 
 TEST(ReelCountingTest, TinyMachineByHand) {
   const ReelCountingFigures counted = ReelCounting::Run(TinyMachine(), false);

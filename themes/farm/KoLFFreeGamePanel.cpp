@@ -10,4 +10,9 @@ void KoLFFreeGamePanel::setTotalBet(int64_t value) {
   if (totalBetLabel) totalBetLabel->setText(std::to_string(value));
 }
 
+void KoLFFreeGamePanel::ShowMultiplier(int multiplier) {
+  setMultiplier(multiplier);
+  setMuliplierEnable(multiplier >= 2);
+}
+
 }  // namespace reelhall

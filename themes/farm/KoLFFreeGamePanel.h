@@ -14,6 +14,8 @@ class KoLFFreeGamePanel : public KoZLFreeGamePanel {
 
   int64_t totalBet() const { return _totalBet; }
   void setTotalBet(int64_t value);
+  // Sets the multiplier; its label shows from x2 on.
+  void ShowMultiplier(int multiplier);
 
  private:
   int64_t _totalBet = 0;
