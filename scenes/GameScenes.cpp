@@ -4,12 +4,16 @@
 #include "scenes/KoGameMachines.h"
 #include "scenes/LoadingScene.h"
 #include "scenes/ViredOradScene.h"
+#include "scenes/VivaRodiZediScene.h"
 
 namespace reelhall {
 
 void RegisterGameScenes(platform::SceneManager& scenes, const std::filesystem::path& contentRoot) {
   scenes.Register(GameLobbyScene::kName, [](platform::Node& root) { GameLobbyScene().Build(root); });
   scenes.Register(ViredOradScene::kName, [scene = ViredOradScene(contentRoot)](platform::Node& root) {
+    scene.Build(root);
+  });
+  scenes.Register(VivaRodiZediScene::kName, [scene = VivaRodiZediScene(contentRoot)](platform::Node& root) {
     scene.Build(root);
   });
   // A machine gets its loading screen once its own scene is there; the lobby tells the others'
