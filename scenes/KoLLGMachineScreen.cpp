@@ -8,6 +8,7 @@
 #include "panels/KoTopPanel.h"
 #include "platform/base/Log.h"
 #include "scenes/KoLFMachineScreen.h"
+#include "themes/farm/KoLFDevelopmentKeys.h"
 
 namespace reelhall {
 
@@ -34,7 +35,8 @@ int StrikeBoxesOf(const nlohmann::json& screen, const std::string& machine) {
 
 }  // namespace
 
-KoLLGMachineScreen BuildGemsMachineScreen(platform::Node& parent, const KoMachineDefinition& machine) {
+KoLLGMachineScreen BuildGemsMachineScreen(platform::Node& parent, const KoMachineDefinition& machine,
+                                          KoLLGScreenOptions options) {
   KoLLGMachineScreen gems;
   gems.screen = BuildMachineScreen(parent, machine, KoLFScreenFactory<KoLLGReels, KoBottomPanel>());
   gems.reels = dynamic_cast<KoLLGReels*>(gems.screen.reels);
@@ -43,6 +45,8 @@ KoLLGMachineScreen BuildGemsMachineScreen(platform::Node& parent, const KoMachin
   gems.bonus = BuildPickBonus(*gems.screen.root, StrikeBoxesOf(machine.screen.json(), machine.name), coins,
                               gems.screen.reels);
   if (gems.reels) gems.reels->alert = gems.bonus.startAlert;
+  if (options.developmentKeys && gems.reels)
+    gems.screen.root->AddChild("DevelopmentKeys").AddComponent<KoLFDevelopmentKeys>().reels = gems.reels;
   return gems;
 }
 

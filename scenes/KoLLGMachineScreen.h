@@ -18,7 +18,14 @@ struct KoLLGMachineScreen {
   KoLLGPickBonus bonus;
 };
 
+struct KoLLGScreenOptions {
+  // Adds the farm's development keys (B opens the pick bonus, F lands four bonus symbols on the
+  // next spin): a development aid, off for players.
+  bool developmentKeys = false;
+};
+
 // The strike row's length comes from the definition's screen part ("pickBonus": {"strikeBoxes"}).
-KoLLGMachineScreen BuildGemsMachineScreen(platform::Node& parent, const KoMachineDefinition& machine);
+KoLLGMachineScreen BuildGemsMachineScreen(platform::Node& parent, const KoMachineDefinition& machine,
+                                          KoLLGScreenOptions options = {});
 
 }  // namespace reelhall

@@ -21,7 +21,12 @@ class VivaRodiZediScene {
 
   void Build(platform::Node& root) const;
 
+  // The development keys (B opens the pick bonus, F lands four bonus symbols on the next spin)
+  // for every gems scene built from now on; `reelhall play --dev-keys`.
+  static void SetDevelopmentKeys(bool on) { _developmentKeys = on; }
+
  private:
+  inline static bool _developmentKeys = false;
   std::filesystem::path _contentRoot;
 };
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "tests/themes/GemsFixture.h"
+#include "themes/farm/KoLFDevelopmentKeys.h"
 #include "themes/farm/KoLFFreeGamePanel.h"
 
 namespace reelhall::testing {
@@ -193,6 +194,36 @@ TEST_F(GemsReels, AFreeGameStartedOnTheMachineShowsItsBetOnTheFreeGamePanel) {
   reels().setFreeGame(true);
   EXPECT_EQ(gems.freeGamePanel->totalBet(), totalBet());
   EXPECT_EQ(gems.freeGamePanel->totalBetLabel->text(), std::to_string(totalBet()));
+  ExpectLedgerBalanced();
+}
+
+}  // namespace
+}  // namespace reelhall::testing
+
+namespace reelhall::testing {
+namespace {
+
+using GemsDevelopmentKeys = GemsMachineFixture;
+
+TEST_F(GemsDevelopmentKeys, BOpensThePickBonusOnAnIdleMachineOnlyAndFLandsItThroughASpin) {
+  Build();
+  gems.screen.root->AddChild("Keys").AddComponent<KoLFDevelopmentKeys>().reels = &reels();
+  harness.advanceFrames(1);
+  reels().setFreeGame(true);
+  harness.pressKey(platform::Key::B);
+  EXPECT_FALSE(startAlert().active());
+  reels().setFreeGame(false);
+  harness.advance(1);
+  harness.pressKey(platform::Key::B);
+  EXPECT_TRUE(startAlert().active());
+  EXPECT_EQ(startAlert().settings, KoLLGBonusGameSettings(2));
+  startAlert().Disappear(nullptr);
+  harness.advance(1);
+
+  harness.pressKey(platform::Key::F);
+  harness.click(gems.screen.bottomPanel->spinButton->node());
+  EXPECT_TRUE(harness.advanceUntil(15, [&] { return startAlert().active(); }));
+  EXPECT_EQ(startAlert().settings, KoLLGBonusGameSettings(2));
   ExpectLedgerBalanced();
 }
 
