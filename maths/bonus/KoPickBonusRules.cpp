@@ -89,6 +89,18 @@ void KoPickBonusRound::Start(int multiplier) {
   _finished = false;
 }
 
+bool KoPickBonusRound::Resume(int multiplier, int level, int strikes, int64_t totalReward, bool finished) {
+  if (multiplier < 0 || level < 0 || level > KoPickBonusRules::kMaxLevels || strikes < 0 ||
+      strikes > _strikeBoxes || totalReward < 0)
+    return false;
+  _multiplier = multiplier;
+  _level = level;
+  _strikes = strikes;
+  _totalReward = totalReward;
+  _finished = finished;
+  return true;
+}
+
 KoPickBonusRound::PickResult KoPickBonusRound::Pick(int64_t coins) {
   if (coins != 0) {
     _totalReward += coins;

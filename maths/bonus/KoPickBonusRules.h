@@ -63,6 +63,11 @@ class KoPickBonusRound {
   explicit KoPickBonusRound(int strikeBoxes) : _strikeBoxes(strikeBoxes) {}
 
   void Start(int multiplier);
+  // Takes up a round an earlier run left where it stood; false (and nothing changed) when
+  // the figures cannot be a round of these rules.
+  bool Resume(int multiplier, int level, int strikes, int64_t totalReward, bool finished);
+  // The total once collected: a round written after its payment holds no coins.
+  void ClearReward() { _totalReward = 0; }
   // A picked tile worth `coins` (0: a strike).
   PickResult Pick(int64_t coins);
   // Moves to the next level; false once all levels are done.

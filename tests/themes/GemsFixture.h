@@ -55,6 +55,16 @@ class GemsMachineFixture : public ::testing::Test {
     changes.clear();
   }
   void TearDown() override { KoBankCoinPanel::CoinLedgerEvent.UnsubscribeOwner(this); }
+  // The game killed and started again on the data folder as it is now; the ledger runs on.
+  void Restart() {
+    KoBankCoinPanel::CoinLedgerEvent.UnsubscribeOwner(this);
+    KillTheGame(harness, settings, storage, storage.files());
+    const int64_t firstBalance = startBalance;
+    std::vector<KoCoinChange> before = std::move(changes);
+    Build();
+    startBalance = firstBalance;
+    changes.insert(changes.begin(), before.begin(), before.end());
+  }
 
   KoLLGReels& reels() { return *gems.reels; }
   KoLLGBonusGame& bonus() { return *gems.bonus.bonusGame; }

@@ -15,7 +15,11 @@ void KoLLGBSWinAlert::Answer() {
   if (!_active || _closing) return;
   // Only the bonus coins: the bottom panel already credited the win of the spin that started
   // the bonus when that win was written, so adding it here would pay it twice.
-  const auto credit = [this] { AddCoins(); };
+  const auto credit = [this] {
+    AddCoins();
+    // Paid: the feature file must not hold them any more.
+    if (bonusGame) bonusGame->ClearReward();
+  };
   if (reels)
     reels->PayFeature(credit);
   else
@@ -31,6 +35,8 @@ void KoLLGBSWinAlert::SetStrikeBonusUI(int strikes) {
 void KoLLGBSWinAlert::Reset() {
   if (noStrikeBonusUI) noStrikeBonusUI->SetActive(false);
   if (oneStrikeBonusUI) oneStrikeBonusUI->SetActive(false);
+  // The bonus is over: its feature file goes.
+  if (reels) reels->SaveFeature();
 }
 
 }  // namespace reelhall

@@ -19,7 +19,17 @@ void KoLLGBonusGame::Awake() {
   setEnable(false);
 }
 
-void KoLLGBonusGame::OnDestroy() { setActive(false); }
+void KoLLGBonusGame::OnDestroy() {
+  // Only the subscriptions: the game stays as it stood, so that the machine's feature file,
+  // written as the screen goes, still holds it.
+  UnsubscribeTiles();
+}
+
+void KoLLGBonusGame::UnsubscribeTiles() {
+  for (size_t i = 0; i < _tileTokens.size() && i < pickSymbols.size(); ++i)
+    pickSymbols[i]->ValueChangedEvent.Unsubscribe(_tileTokens[i]);
+  _tileTokens.clear();
+}
 
 void KoLLGBonusGame::setEnable(bool value) {
   _enable = value;
@@ -35,9 +45,7 @@ void KoLLGBonusGame::setActive(bool value) {
     for (KoLLGBGPickSymbol* tile : pickSymbols)
       _tileTokens.push_back(tile->ValueChangedEvent.Subscribe([this](int64_t v) { ToggleValueChanged(v); }, this));
   } else {
-    for (size_t i = 0; i < _tileTokens.size() && i < pickSymbols.size(); ++i)
-      pickSymbols[i]->ValueChangedEvent.Unsubscribe(_tileTokens[i]);
-    _tileTokens.clear();
+    UnsubscribeTiles();
   }
 }
 
@@ -49,10 +57,16 @@ void KoLLGBonusGame::Appear(KoLLGBonusGameSettings settings) {
   ShowLevel();
   ShowMultiplier();
   ShowTotal();
+  _dealt = _levelWon = false;
+  Save();
+  FadeInThen([this] { RandomizeAndAppear(); });
+}
+
+void KoLLGBonusGame::FadeInThen(Action then) {
   setActive(true);
-  Fade(1, [this] {
+  Fade(1, [this, then = std::move(then)] {
     setEnable(true);
-    RandomizeAndAppear();
+    then();
   });
 }
 
@@ -65,6 +79,8 @@ void KoLLGBonusGame::RandomizeAndAppear() {
       pickSymbols[i]->pickValue = KoPickBonusRules::Scaled(multiplier(), dealt[i], totalBet(), unitBet());
       pickSymbols[i]->Appear();
     }
+    _dealt = true;
+    Save();
   });
 }
 
@@ -72,6 +88,8 @@ void KoLLGBonusGame::ToggleValueChanged(int64_t rewardAmount) {
   if (!_enable || _round.finished()) return;
   const KoPickBonusRound::PickResult result = _round.Pick(rewardAmount);
   if (StrikeBox && result != KoPickBonusRound::PickResult::Prize) StrikeBox->setStrikedBoxes(strikes());
+  _levelWon = result == KoPickBonusRound::PickResult::Prize;
+  Save();
   if (result == KoPickBonusRound::PickResult::Strike) return;
   DisablePickSymbols();
   ShowTotal();
@@ -96,7 +114,9 @@ void KoLLGBonusGame::NextLevel() {
   for (KoLLGBGPickSymbol* tile : pickSymbols) tile->Disappear(nullptr);
   After(kDealDelaySeconds, [this] {
     const bool more = _round.NextLevel();
+    _dealt = _levelWon = false;
     ShowLevel();
+    Save();
     if (more)
       RandomizeAndAppear();
     else
@@ -108,6 +128,7 @@ void KoLLGBonusGame::GameOver() {
   setEnable(false);
   _round.Finish(totalBet(), unitBet());
   ShowTotal();
+  Save();
   After(kAlarmDelaySeconds, [this] { ShowAlarm(); });
   if (reels) reels->BonusGameEnd();
 }
@@ -154,6 +175,84 @@ void KoLLGBonusGame::Fade(float alpha, Action done) {
 
 void KoLLGBonusGame::After(float seconds, Action step) {
   platform::Sequences(node()).DelayedCall(seconds, std::move(step));
+}
+
+void KoLLGBonusGame::Save() {
+  if (reels) reels->SaveFeature();
+}
+
+KoFeatureRecord::Pick KoLLGBonusGame::Snapshot() const {
+  KoFeatureRecord::Pick now;
+  now.multiplier = multiplier();
+  now.level = level();
+  now.strikes = strikes();
+  now.coins = totalRewardAmount();
+  now.levelWon = _levelWon;
+  now.winPopUp = _round.finished();
+  if (_dealt && !now.winPopUp) {
+    const size_t tiles = std::min(pickSymbols.size(), static_cast<size_t>(maxNumOptions));
+    for (size_t i = 0; i < tiles; ++i) {
+      now.tiles.push_back(pickSymbols[i]->pickValue);
+      if (pickSymbols[i]->enable()) now.picked.push_back(static_cast<int>(i));
+    }
+  }
+  return now;
+}
+
+KoFeatureRecord::Pick KoLLGBonusGame::SnapshotOnAppear(KoLLGBonusGameSettings settings) {
+  KoFeatureRecord::Pick start;
+  start.multiplier = settings.payMultiplier;
+  return start;
+}
+
+bool KoLLGBonusGame::Resume(const KoFeatureRecord::Pick& saved) {
+  if (_active) return false;
+  const size_t tiles = std::min(pickSymbols.size(), static_cast<size_t>(maxNumOptions));
+  if (!saved.tiles.empty() && saved.tiles.size() != tiles) return false;
+  for (int index : saved.picked)
+    if (index < 0 || static_cast<size_t>(index) >= saved.tiles.size()) return false;
+  const bool over = saved.winPopUp;
+  if (!_round.Resume(saved.multiplier, saved.level, saved.strikes, saved.coins, over)) return false;
+  if (StrikeBox) StrikeBox->setStrikedBoxes(saved.strikes);
+  ShowLevel();
+  ShowMultiplier();
+  ShowTotal();
+  if (over) {
+    ShowAlarm();
+    return true;
+  }
+  _levelWon = saved.levelWon;
+  const bool struckOut = StrikeBox && saved.strikes >= StrikeBox->Count();
+  if (saved.levelWon || struckOut) {
+    FadeInThen([this, struckOut] {
+      if (struckOut)
+        GameOver();
+      else
+        NextLevel();
+    });
+    return true;
+  }
+  if (saved.tiles.empty() || saved.level >= maxLevels) {
+    FadeInThen([this] {
+      if (level() >= maxLevels)
+        GameOver();
+      else
+        RandomizeAndAppear();
+    });
+    return true;
+  }
+  // The level as it was dealt, the strikes found on it turned over again.
+  for (size_t i = 0; i < tiles; ++i) {
+    pickSymbols[i]->pickValue = saved.tiles[i];
+    pickSymbols[i]->Appear();
+  }
+  for (int index : saved.picked) {
+    pickSymbols[static_cast<size_t>(index)]->setEnable(true);
+    pickSymbols[static_cast<size_t>(index)]->RevealValue(true);
+  }
+  _dealt = true;
+  FadeInThen([] {});
+  return true;
 }
 
 int64_t KoLLGBonusGame::totalBet() const {

@@ -14,6 +14,7 @@
 #include "platform/Sequence.h"
 #include "platform/Text.h"
 #include "platform/Tween.h"
+#include "state/KoFeatureRecord.h"
 #include "themes/gems/KoLLGBonusGameSettings.h"
 
 namespace reelhall {
@@ -71,6 +72,17 @@ class KoLLGBonusGame : public platform::Component, public KoFrontLayer {
   void RandomizeAndAppear();
   void NextLevel();
 
+  // The game now, for the machine's feature file.
+  KoFeatureRecord::Pick Snapshot() const;
+  // What Appear(settings) starts, for a bonus still on its start pop-up.
+  static KoFeatureRecord::Pick SnapshotOnAppear(KoLLGBonusGameSettings settings);
+  // Opens a game a kill cut short where it stood: the level's tiles as dealt with the picks
+  // turned over, the next level when a prize had been found, the end when the row was full, or
+  // only the win pop-up. False when the record cannot be a game of this board.
+  bool Resume(const KoFeatureRecord::Pick& saved);
+  // The total has been collected.
+  void ClearReward() { _round.ClearReward(); }
+
  protected:
   void Awake() override;
   void OnDestroy() override;
@@ -78,7 +90,10 @@ class KoLLGBonusGame : public platform::Component, public KoFrontLayer {
  private:
   // Tiles are heard only while the layer is up.
   void setActive(bool value);
+  void UnsubscribeTiles();
   void ShowLevel();
+  void Save();
+  void FadeInThen(Action then);
   void ShowMultiplier();
   void ShowTotal();
   void Fade(float alpha, Action done);
@@ -90,6 +105,8 @@ class KoLLGBonusGame : public platform::Component, public KoFrontLayer {
   KoPickBonusRound _round{3};
   bool _enable = false;
   bool _active = false;
+  bool _dealt = false;     // this level's tiles are on the board
+  bool _levelWon = false;  // a prize was found on this level
   platform::CanvasGroup* _canvas = nullptr;
   std::vector<platform::EventToken> _tileTokens;
   platform::TweenId _fade;

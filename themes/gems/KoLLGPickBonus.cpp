@@ -158,7 +158,7 @@ KoLLGBSWinAlert& BuildWinAlert(Node& parent, KoBankCoinPanel* coins, KoLLGBonusG
                                         "NO STRIKE BONUS!", bonusStyle).node();
   alert.oneStrikeBonusUI = &PlaceCaption(board, "OneStrikeBonus", {0, -90}, {640, 56}, 38,
                                          "ONE STRIKE BONUS!", bonusStyle).node();
-  alert.Reset();
+  alert.SetStrikeBonusUI(-1);  // neither until a game ends
   return alert;
 }
 
