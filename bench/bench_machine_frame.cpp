@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "scenes/KoLLGMachineScreen.h"
 #include "scenes/KoMachineScreen.h"
 #include "machine/KoReel.h"
 #include "machine/KoReels.h"
@@ -11,6 +12,8 @@
 #include "platform/headless/Harness.h"
 #include "state/KoGameSettings.h"
 #include "state/SaveStorage.h"
+#include "themes/gems/KoLLGBonusGame.h"
+#include "themes/gems/KoLLGBonusGameSettings.h"
 
 namespace reelhall {
 namespace {
@@ -31,19 +34,29 @@ bool Turning(const KoReels& reels) {
   return false;
 }
 
-// One frame of the 5 x 3 test machine with its panels while every reel scrolls.
-void BM_SpinningMachineFrame(benchmark::State& state) {
+using ScreenMaker = KoMachineScreen (*)(platform::Node& parent, const KoMachineDefinition& machine);
+
+KoMachineScreen PlainScreen(platform::Node& parent, const KoMachineDefinition& machine) {
+  return BuildMachineScreen(parent, machine);
+}
+
+KoMachineScreen GemsScreen(platform::Node& parent, const KoMachineDefinition& machine) {
+  return BuildGemsMachineScreen(parent, machine).screen;
+}
+
+// One frame of a 5 x 3 machine with its panels while every reel scrolls.
+void SpinningFrames(benchmark::State& state, const char* machineFile, ScreenMaker make) {
   platform::Log::SetSink([](platform::LogLevel, std::string_view) {});
   NullStorage storage;
   KoGameSettings settings(storage);
   settings.Awake();
-  auto loaded = MachineLoader::FromFile(std::filesystem::path(REELHALL_SOURCE_DIR) / "content/machines/TestLines.json");
+  auto loaded = MachineLoader::FromFile(std::filesystem::path(REELHALL_SOURCE_DIR) / machineFile);
   if (!loaded.machine) {
-    state.SkipWithError("the test machine does not load");
+    state.SkipWithError("the machine does not load");
     return;
   }
   platform::Harness harness;
-  KoMachineScreen screen = BuildMachineScreen(harness.scene(), *loaded.machine);
+  KoMachineScreen screen = make(harness.scene(), *loaded.machine);
   harness.advanceFrames(2);
   KoReels& reels = *screen.reels;
   int64_t frames = 0;
@@ -62,7 +75,38 @@ void BM_SpinningMachineFrame(benchmark::State& state) {
   state.counters["draws"] = static_cast<double>(harness.draws().lastFrame().size());
   benchmark::DoNotOptimize(frames);
 }
+
+void BM_SpinningMachineFrame(benchmark::State& state) {
+  SpinningFrames(state, "content/machines/TestLines.json", PlainScreen);
+}
 BENCHMARK(BM_SpinningMachineFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_SpinningGemsMachineFrame(benchmark::State& state) {
+  SpinningFrames(state, "content/machines/VivaRodiZedi.json", GemsScreen);
+}
+BENCHMARK(BM_SpinningGemsMachineFrame)->Unit(benchmark::kMicrosecond);
+
+// One frame of the pick bonus over the gems machine, its tiles dealt and waiting for a pick.
+void BM_PickBonusFrame(benchmark::State& state) {
+  platform::Log::SetSink([](platform::LogLevel, std::string_view) {});
+  NullStorage storage;
+  KoGameSettings settings(storage);
+  settings.Awake();
+  auto loaded =
+      MachineLoader::FromFile(std::filesystem::path(REELHALL_SOURCE_DIR) / "content/machines/VivaRodiZedi.json");
+  if (!loaded.machine) {
+    state.SkipWithError("the gems machine does not load");
+    return;
+  }
+  platform::Harness harness;
+  KoLLGMachineScreen gems = BuildGemsMachineScreen(harness.scene(), *loaded.machine);
+  harness.advanceFrames(2);
+  gems.bonus.bonusGame->Appear(KoLLGBonusGameSettings(2));
+  harness.advance(KoLLGBonusGame::kFadeSeconds + KoLLGBonusGame::kDealDelaySeconds + 0.5);
+  for (auto _ : state) harness.engine().RunFrame(1.0 / 60);
+  state.counters["draws"] = static_cast<double>(harness.draws().lastFrame().size());
+}
+BENCHMARK(BM_PickBonusFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace reelhall

@@ -148,12 +148,13 @@ def pick_bonus():
         backdrop.add(sparkle((i * 211) % 1280, (i * 131) % 720, 6 + i % 4 * 3, opacity=0.35))
     backdrop.save("gems/pick/backdrop.svg")
 
-    board = Svg(1060, 600)
-    board.add(rect(0, 6, 1060, 594, 40, fill="#000000", opacity=0.3))
-    board.add(rect(0, 0, 1060, 594, 40, fill=board.linear([(0, "#6B3FB8"), (1, "#3A1F6E")]), stroke=O, stroke_width=5))
-    board.add(rect(14, 14, 1032, 566, 30, fill="none", stroke=GOLD, stroke_width=4, opacity=0.85))
-    board.add(rect(60, 110, 940, 70, 20, fill="#1E0F3C", opacity=0.55))
-    board.add(rect(60, 440, 940, 90, 20, fill="#1E0F3C", opacity=0.55))
+    # Bands for the tallies (top) and the strike row (bottom), where the screen places them.
+    board = Svg(1060, 540)
+    board.add(rect(0, 6, 1060, 534, 40, fill="#000000", opacity=0.3))
+    board.add(rect(0, 0, 1060, 534, 40, fill=board.linear([(0, "#6B3FB8"), (1, "#3A1F6E")]), stroke=O, stroke_width=5))
+    board.add(rect(14, 14, 1032, 506, 30, fill="none", stroke=GOLD, stroke_width=4, opacity=0.85))
+    board.add(rect(60, 22, 940, 56, 20, fill="#1E0F3C", opacity=0.55))
+    board.add(rect(60, 390, 940, 80, 20, fill="#1E0F3C", opacity=0.55))
     board.save("gems/pick/board.svg")
 
     # One face per level, the stone growing richer as the levels climb.
@@ -178,8 +179,9 @@ def pick_bonus():
     start.add(rect(0, 6, 800, 394, 36, fill="#000000", opacity=0.3))
     start.add(rect(0, 0, 800, 394, 36, fill=start.linear([(0, "#6B3FB8"), (1, "#3A1F6E")]), stroke=O, stroke_width=5))
     start.add(rect(14, 14, 772, 366, 26, fill="none", stroke=GOLD, stroke_width=4, opacity=0.85))
+    # Gems down both sides, clear of the title ribbon and the START button.
     for i, (light, dark) in enumerate(shades[:4]):
-        start.add(*facets(start, 190 + i * 140, 300, 34, 6, light, dark))
+        start.add(*facets(start, 70 if i < 2 else 730, 130 + (i % 2) * 110, 30, 6, light, dark))
     start.save("gems/pick/start_board.svg")
 
 

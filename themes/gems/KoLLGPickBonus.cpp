@@ -23,12 +23,13 @@ using platform::Node;
 using platform::Text;
 using platform::Vec2;
 
-// Four tiles in a row across the board, the tallies above them, the strike row under them.
+// Four tiles in a row across the board, the tallies above them, the strike row under them, each
+// on its band of the board's art; the hint under the board.
 constexpr float kTileSize = 200;
 constexpr float kTileSpacing = 230;
-constexpr float kTilesY = 10;
+constexpr float kTilesY = 0;
 constexpr float kTalliesY = 200;
-constexpr float kStrikesY = -190;
+constexpr float kStrikesY = -180;
 constexpr float kStrikeBoxSize = 70;
 constexpr float kStrikeBoxSpacing = 86;
 // The values read white to pale gold, as the gems' lettering does.
@@ -95,7 +96,7 @@ KoStrikeBox& BuildStrikeRow(Node& layer, int boxes) {
 }
 
 void BuildTallies(Node& layer, KoLLGBonusGame& game) {
-  PlaceCaption(layer, "Title", {0, 292}, {700, 80}, 58, "PICK A GEM", KoStyle::Headline);
+  PlaceCaption(layer, "Title", {0, 290}, {700, 80}, 58, "PICK A GEM", KoStyle::Headline);
   game.levelText = &PlaceCaption(layer, "Level", {-300, kTalliesY}, {300, 50}, 34, "LEVEL 1 / 10");
   Node& multiplier = layer.AddChild("Multiplier");
   multiplier.setSizeDelta({160, 60});
@@ -107,7 +108,7 @@ void BuildTallies(Node& layer, KoLLGBonusGame& game) {
   PlaceCaption(layer, "WonCaption", {220, kTalliesY}, {140, 50}, 34, "WON");
   game.payoutText = &PlaceCaption(layer, "Payout", {370, kTalliesY}, {220, 56}, 44, "0",
                                   {.color = KoPalette::Gold, .outline = KoPalette::Bark});
-  PlaceCaption(layer, "Hint", {0, -288}, {1000, 40}, 26,
+  PlaceCaption(layer, "Hint", {0, -322}, {1000, 40}, 26,
                "A prize climbs a level, a strike fills a box: the full row ends the bonus");
 }
 
@@ -171,7 +172,7 @@ KoLLGPickBonus BuildPickBonus(Node& parent, int strikeBoxes, KoBankCoinPanel* co
   layer.StretchToParent();
   layer.AddComponent<platform::CanvasGroup>().setAlpha(0);
   PlaceArt(layer, "Backdrop", "art/gems/pick/backdrop.svg", {0, 0}, {1280, 720});
-  PlaceArt(layer, "Board", "art/gems/pick/board.svg", {0, -10}, {1060, 600});
+  PlaceArt(layer, "Board", "art/gems/pick/board.svg", {0, -20}, {1060, 540});
   KoLLGBonusGame& game = layer.AddComponent<KoLLGBonusGame>();
   game.reels = reels;
   BuildTallies(layer, game);
