@@ -150,13 +150,26 @@ TEST_F(PickBonus, TheCollectAddsOnlyTheBonusWhenThePanelHasCreditedTheSpinsWin) 
 
 TEST_F(PickBonus, ValuesScaleWithTheBetReadWhenEachLevelIsDealt) {
   Build();
-  OpenBonus(3);
-  std::vector<int64_t> row;
-  for (int v : KoPickBonusRules::kRewardsTable[0]) row.push_back(Scaled(1, v));
-  std::vector<int64_t> dealt;
-  for (KoLLGBGPickSymbol* tile : tiles()) dealt.push_back(tile->pickValue);
-  std::sort(dealt.begin(), dealt.end());
-  EXPECT_EQ(dealt, row);
+  const auto dealtSorted = [this] {
+    std::vector<int64_t> dealt;
+    for (KoLLGBGPickSymbol* tile : tiles()) dealt.push_back(tile->pickValue);
+    std::sort(dealt.begin(), dealt.end());
+    return dealt;
+  };
+  const auto rowAt = [this](int level) {
+    std::vector<int64_t> row;
+    for (int v : KoPickBonusRules::kRewardsTable[static_cast<size_t>(level)]) row.push_back(Scaled(2, v));
+    return row;
+  };
+  OpenBonus(4);
+  EXPECT_EQ(dealtSorted(), rowAt(0));
+  KoLLGBGPickSymbol* prize = TileWith(true);
+  ASSERT_NE(prize, nullptr);
+  Pick(*prize);
+  gems.screen.bottomPanel->setTotalBet(totalBet() * 3);  // between the pick and the next deal
+  harness.advance(KoLLGBonusGame::kLevelEndSeconds + 2 * KoLLGBonusGame::kDealDelaySeconds + 0.1);
+  ASSERT_EQ(bonus().level(), 1);
+  EXPECT_EQ(dealtSorted(), rowAt(1));
   ExpectLedgerBalanced();
 }
 

@@ -48,7 +48,7 @@ class KoLLGBGPickSymbol : public platform::Component {
   // Picked (the toggle's on state).
   bool enable() const;
   void setEnable(bool value);
-  // Face down, empty and pickable.
+  // Not turned over on this level: its value shows no text yet.
   bool faceDown() const { return valueText && valueText->text().empty(); }
 
   void Appear();

@@ -21,7 +21,6 @@ class KoLLGBGStartAlert : public KoAlert {
   void Appear(bool showBoard, Action callback) override;
   // The start button: hide this pop-up and open the bonus.
   void Answer() override;
-  void BonusGame() { Answer(); }
   platform::Button* mainButton() const override { return startButton; }
 };
 

@@ -20,7 +20,6 @@ class KoLLGBSWinAlert : public KoAlertRewardAnim {
   void Appear(bool showBoard, Action callback) override;
   // Collects the bonus coins.
   void Answer() override;
-  void OnCollect() { Answer(); }
   void SetStrikeBonusUI(int strikes);
   // Clears the strike-bonus marks for the next bonus.
   void Reset();
