@@ -20,6 +20,8 @@
 #include "scenes/KoLFLoading.h"
 #include "scenes/KoLFProgressBar.h"
 #include "scenes/KoSceneManager.h"
+#include "scenes/VivaRodiZediScene.h"
+#include "themes/gems/KoLLGReels.h"
 
 namespace reelhall::testing {
 namespace {
@@ -222,6 +224,26 @@ TEST_F(GameFlow, TheBalanceAndTheBetStepSurviveAVisitToTheLobby) {
   ASSERT_TRUE(ReachScene(ViredOradScene::kName));
   EXPECT_EQ(Balance(), balance);
   EXPECT_EQ(fixture.panel().step(), step);
+}
+
+TEST_F(GameFlow, TheGemsMachineOpensFromItsTileAtItsLevelWithThePickBonusOverIt) {
+  const KoGameMachine& gems = *FindGameMachine(VivaRodiZediScene::kName);
+  std::filesystem::create_directories(fixture.contentRoot() / "machines");
+  std::filesystem::copy_file(kSourceContent / "machines/VivaRodiZedi.json",
+                             fixture.contentRoot() / "machines/VivaRodiZedi.json");
+  fixture.profile.setLevel(gems.levelToUnlock);
+  fixture.harness.engine().scenes().LoadNow(kFirstScene);  // reopened at the new level
+  fixture.harness.advanceFrames(2);
+  fixture.harness.click(Tile(gems.loadingScene).playButton->node());
+  ASSERT_TRUE(ReachScene(gems.loadingScene));
+  ASSERT_TRUE(ReachScene(VivaRodiZediScene::kName));
+  ASSERT_NE(dynamic_cast<KoLLGReels*>(KoReels::instance()), nullptr);
+  EXPECT_NE(fixture.harness.scene().FindInDescendants("PickBonus"), nullptr);
+
+  fixture.harness.click(LobbyButton());
+  ASSERT_TRUE(ReachScene(gems.loadingScene));
+  ASSERT_TRUE(ReachScene(kFirstScene));
+  EXPECT_EQ(KoReels::instance(), nullptr);
 }
 
 TEST_F(GameFlow, APackMachineTileSaysItIsComingAndOpensNothing) {
