@@ -10,6 +10,7 @@
 #include "platform/base/Log.h"
 #include "platform/sdl/SdlBackend.h"
 #include "scenes/ViredOradScene.h"
+#include "scenes/VivaRodiZediScene.h"
 
 namespace reelhall::app {
 namespace {
@@ -69,13 +70,14 @@ std::function<void()> AddPlayCommand(CLI::App& app, const GlobalOptions& global)
       ->check(CLI::NonNegativeNumber);
   auto developmentKeys = std::make_shared<bool>(false);
   play->add_flag("--dev-keys", *developmentKeys,
-                 "Development keys on the farm machine: B opens the mill bonus, F lands it on the next spin");
+                 "Development keys on the farm and gems machines: B opens the bonus, F lands it on the next spin");
   play->add_option("--frames", options->frames, "Exit after N frames")->check(CLI::PositiveNumber);
   play->add_option("--seconds", options->seconds, "Exit after SECONDS of play")->check(CLI::NonNegativeNumber);
   auto run = [options, developmentKeys, &global] {
     platform::Log::Info("Random seed " + std::to_string(global.runSeed) + " (--seed " +
                         std::to_string(global.runSeed) + " replays this run)");
     ViredOradScene::SetDevelopmentKeys(*developmentKeys);
+    VivaRodiZediScene::SetDevelopmentKeys(*developmentKeys);
     Play(*options);
   };
   play->callback(run);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "scenes/KoCSMachineScreen.h"
+#include "scenes/KoLLGMachineScreen.h"
 #include "scenes/KoMachineScreen.h"
 #include "machine/KoReel.h"
 #include "machine/KoReels.h"
@@ -14,6 +15,8 @@
 #include "platform/headless/Harness.h"
 #include "state/KoGameSettings.h"
 #include "state/SaveStorage.h"
+#include "themes/gems/KoLLGBonusGame.h"
+#include "themes/gems/KoLLGBonusGameSettings.h"
 
 namespace reelhall {
 namespace {
@@ -34,8 +37,33 @@ bool Turning(const KoReels& reels) {
   return false;
 }
 
-// Frames of `screen` while every reel scrolls: a new spin whenever the reels have stopped.
-void SpinningFrames(benchmark::State& state, platform::Harness& harness, const KoMachineScreen& screen) {
+using ScreenMaker = KoMachineScreen (*)(platform::Node& parent, const KoMachineDefinition& machine);
+
+KoMachineScreen PlainScreen(platform::Node& parent, const KoMachineDefinition& machine) {
+  return BuildMachineScreen(parent, machine);
+}
+
+KoMachineScreen GemsScreen(platform::Node& parent, const KoMachineDefinition& machine) {
+  return BuildGemsMachineScreen(parent, machine).screen;
+}
+
+KoMachineScreen ClassicSevenScreen(platform::Node& parent, const KoMachineDefinition& machine) {
+  return BuildClassicSevenMachineScreen(parent, machine).screen;
+}
+
+// One frame of a 5 x 3 machine with its panels while every reel scrolls.
+void SpinningFrames(benchmark::State& state, const char* machineFile, ScreenMaker make) {
+  platform::Log::SetSink([](platform::LogLevel, std::string_view) {});
+  NullStorage storage;
+  KoGameSettings settings(storage);
+  settings.Awake();
+  auto loaded = MachineLoader::FromFile(std::filesystem::path(REELHALL_SOURCE_DIR) / machineFile);
+  if (!loaded.machine) {
+    state.SkipWithError("the machine does not load");
+    return;
+  }
+  platform::Harness harness;
+  KoMachineScreen screen = make(harness.scene(), *loaded.machine);
   harness.advanceFrames(2);
   KoReels& reels = *screen.reels;
   int64_t frames = 0;
@@ -55,44 +83,43 @@ void SpinningFrames(benchmark::State& state, platform::Harness& harness, const K
   benchmark::DoNotOptimize(frames);
 }
 
-std::optional<KoMachineDefinition> LoadMachine(const char* name) {
-  auto loaded = MachineLoader::FromFile(std::filesystem::path(REELHALL_SOURCE_DIR) / "content/machines" /
-                                        (std::string(name) + ".json"));
-  return std::move(loaded.machine);
-}
-
-// One frame of the 5 x 3 test machine with its panels while every reel scrolls.
 void BM_SpinningMachineFrame(benchmark::State& state) {
-  platform::Log::SetSink([](platform::LogLevel, std::string_view) {});
-  NullStorage storage;
-  KoGameSettings settings(storage);
-  settings.Awake();
-  const std::optional<KoMachineDefinition> machine = LoadMachine("TestLines");
-  if (!machine) {
-    state.SkipWithError("the test machine does not load");
-    return;
-  }
-  platform::Harness harness;
-  SpinningFrames(state, harness, BuildMachineScreen(harness.scene(), *machine));
+  SpinningFrames(state, "content/machines/TestLines.json", PlainScreen);
 }
 BENCHMARK(BM_SpinningMachineFrame)->Unit(benchmark::kMicrosecond);
 
-// The classic-seven machine with its gamble, win pop-up and shining blocks while every reel
-// scrolls.
+void BM_SpinningGemsMachineFrame(benchmark::State& state) {
+  SpinningFrames(state, "content/machines/VivaRodiZedi.json", GemsScreen);
+}
+BENCHMARK(BM_SpinningGemsMachineFrame)->Unit(benchmark::kMicrosecond);
+
+// With its gamble, win pop-up and shining blocks.
 void BM_ClassicSevenMachineFrame(benchmark::State& state) {
+  SpinningFrames(state, "content/machines/RazidEdovu.json", ClassicSevenScreen);
+}
+BENCHMARK(BM_ClassicSevenMachineFrame)->Unit(benchmark::kMicrosecond);
+
+// One frame of the pick bonus over the gems machine, its tiles dealt and waiting for a pick.
+void BM_PickBonusFrame(benchmark::State& state) {
   platform::Log::SetSink([](platform::LogLevel, std::string_view) {});
   NullStorage storage;
   KoGameSettings settings(storage);
   settings.Awake();
-  const std::optional<KoMachineDefinition> machine = LoadMachine("RazidEdovu");
-  if (!machine) {
-    state.SkipWithError("the classic-seven machine does not load");
+  auto loaded =
+      MachineLoader::FromFile(std::filesystem::path(REELHALL_SOURCE_DIR) / "content/machines/VivaRodiZedi.json");
+  if (!loaded.machine) {
+    state.SkipWithError("the gems machine does not load");
     return;
   }
   platform::Harness harness;
-  SpinningFrames(state, harness, BuildClassicSevenMachineScreen(harness.scene(), *machine).screen);
+  KoLLGMachineScreen gems = BuildGemsMachineScreen(harness.scene(), *loaded.machine);
+  harness.advanceFrames(2);
+  gems.bonus.bonusGame->Appear(KoLLGBonusGameSettings(2));
+  harness.advance(KoLLGBonusGame::kFadeSeconds + KoLLGBonusGame::kDealDelaySeconds + 0.5);
+  for (auto _ : state) harness.engine().RunFrame(1.0 / 60);
+  state.counters["draws"] = static_cast<double>(harness.draws().lastFrame().size());
 }
-BENCHMARK(BM_ClassicSevenMachineFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PickBonusFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace reelhall

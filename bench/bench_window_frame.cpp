@@ -1,5 +1,5 @@
-// Frame time of the farm machine in the game window: SDL's offscreen driver, the software
-// renderer, 1280 x 720, the source tree's content. While its reels spin the target is at most
+// Frame time of the farm and gems machines in the game window: SDL's offscreen driver, the
+// software renderer, 1280 x 720, the source tree's content. While its reels spin the target is at most
 // 8 ms; at rest, where the backend paints no frame that repeats a settled one, at most 0.1 ms.
 #include <benchmark/benchmark.h>
 
@@ -14,6 +14,7 @@
 #include "platform/base/Log.h"
 #include "platform/sdl/SdlBackend.h"
 #include "scenes/ViredOradScene.h"
+#include "scenes/VivaRodiZediScene.h"
 
 namespace {
 
@@ -26,13 +27,13 @@ void PressSpace(platform::Engine& engine, platform::InputEvent::Kind kind) {
   engine.input().Dispatch(event);
 }
 
-// The farm machine's window with the machine open and its art and text cached; nothing when
-// the window or the machine cannot open (the benchmark is skipped with why).
-class FarmWindow {
+// A machine's window with the machine open and its art and text cached; nothing when the
+// window or the machine cannot open (the benchmark is skipped with why).
+class MachineWindow {
  public:
   static constexpr double kFrame = 1.0 / 60;
 
-  explicit FarmWindow(benchmark::State& state) {
+  MachineWindow(benchmark::State& state, const char* scene) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     platform::DataFolder::SetOverride(_data);
     platform::SdlOptions window;
@@ -44,14 +45,14 @@ class FarmWindow {
       state.SkipWithError("no SDL window");
       return;
     }
-    _shell = std::make_unique<app::GameShell>(std::move(backend), window.contentRoot, ViredOradScene::kName);
+    _shell = std::make_unique<app::GameShell>(std::move(backend), window.contentRoot, scene);
     for (int i = 0; i < 30; ++i) engine().RunFrame(kFrame);  // rasters and text cached
     if (!KoReels::instance()) {
-      state.SkipWithError("the farm machine did not open");
+      state.SkipWithError("the machine did not open");
       _shell.reset();
     }
   }
-  ~FarmWindow() {
+  ~MachineWindow() {
     _shell.reset();
     platform::DataFolder::SetOverride(std::nullopt);
     std::filesystem::remove_all(_data);
@@ -68,8 +69,8 @@ class FarmWindow {
   std::unique_ptr<app::GameShell> _shell;
 };
 
-void BM_SpinningFarmMachineFrame(benchmark::State& state) {
-  FarmWindow window(state);
+void SpinningFrames(benchmark::State& state, const char* scene) {
+  MachineWindow window(state, scene);
   if (!window.open()) return;
   platform::Engine& engine = window.engine();
   // The balance must last however many spins the benchmark runs.
@@ -81,11 +82,11 @@ void BM_SpinningFarmMachineFrame(benchmark::State& state) {
     if (reels.enable()) {  // idle: start the next spin, outside the timing
       state.PauseTiming();
       PressSpace(engine, platform::InputEvent::Kind::KeyDown);
-      engine.RunFrame(FarmWindow::kFrame);
+      engine.RunFrame(MachineWindow::kFrame);
       PressSpace(engine, platform::InputEvent::Kind::KeyUp);
       state.ResumeTiming();
     }
-    engine.RunFrame(FarmWindow::kFrame);
+    engine.RunFrame(MachineWindow::kFrame);
     ++spinningFrames;
   }
   state.counters["frames"] = double(spinningFrames);
@@ -93,16 +94,20 @@ void BM_SpinningFarmMachineFrame(benchmark::State& state) {
   state.counters["painted"] = double(window.paintedFrames() - paintedBefore);
 }
 
+void BM_SpinningFarmMachineFrame(benchmark::State& state) { SpinningFrames(state, ViredOradScene::kName); }
+void BM_SpinningGemsMachineFrame(benchmark::State& state) { SpinningFrames(state, VivaRodiZediScene::kName); }
+
 // The machine at rest: every frame still runs the engine and walks the tree, but paints nothing.
 void BM_IdleFarmMachineFrame(benchmark::State& state) {
-  FarmWindow window(state);
+  MachineWindow window(state, ViredOradScene::kName);
   if (!window.open()) return;
   const int64_t paintedBefore = window.paintedFrames();
-  for (auto _ : state) window.engine().RunFrame(FarmWindow::kFrame);
+  for (auto _ : state) window.engine().RunFrame(MachineWindow::kFrame);
   state.counters["painted"] = double(window.paintedFrames() - paintedBefore);
 }
 
 BENCHMARK(BM_SpinningFarmMachineFrame)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+BENCHMARK(BM_SpinningGemsMachineFrame)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 BENCHMARK(BM_IdleFarmMachineFrame)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
 }  // namespace

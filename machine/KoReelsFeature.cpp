@@ -94,6 +94,7 @@ bool KoReels::ResumeFeature(const KoFeatureRecord& record) {
       }
       return true;
     case KoFeatureRecord::Phase::Mill:
+    case KoFeatureRecord::Phase::Pick:
       return false;  // a theme's bonus, which this machine does not have
   }
   return false;

@@ -5,6 +5,7 @@
 #include "scenes/LoadingScene.h"
 #include "scenes/RazidEdovuScene.h"
 #include "scenes/ViredOradScene.h"
+#include "scenes/VivaRodiZediScene.h"
 
 namespace reelhall {
 
@@ -14,6 +15,9 @@ void RegisterGameScenes(platform::SceneManager& scenes, const std::filesystem::p
     scene.Build(root);
   });
   scenes.Register(RazidEdovuScene::kName, [scene = RazidEdovuScene(contentRoot)](platform::Node& root) {
+    scene.Build(root);
+  });
+  scenes.Register(VivaRodiZediScene::kName, [scene = VivaRodiZediScene(contentRoot)](platform::Node& root) {
     scene.Build(root);
   });
   // A machine gets its loading screen once its own scene is there; the lobby tells the others'

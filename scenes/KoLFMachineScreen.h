@@ -29,9 +29,10 @@ struct KoLFScreenOptions {
   bool developmentKeys = false;
 };
 
-// The farm screen's classes with `Reels` as the controller; the free-game panel gets its
+// The farm screen's classes with `Reels` as the controller (and `BottomPanel`, for a machine
+// that plays on the farm's screen without its remembered bet step); the free-game panel gets its
 // multiplier and bet labels.
-template <class Reels = KoLFReels>
+template <class Reels = KoLFReels, class BottomPanel = KoLFBottomPanel>
 KoMachineScreenFactory KoLFScreenFactory();
 
 // The mill comes from the definition's screen part ("mill": slots and arrows); `Reels` is
@@ -47,10 +48,10 @@ KoLFMachineScreen FinishFarmScreen(KoMachineScreen screen, const KoMachineDefini
                                    KoLFScreenOptions options);
 }  // namespace detail
 
-template <class Reels>
+template <class Reels, class BottomPanel>
 KoMachineScreenFactory KoLFScreenFactory() {
   KoMachineScreenFactory factory =
-      KoMachineScreenFactory::Of<Reels, KoLFBottomPanel, KoLFTopPanel, KoLFFreeGamePanel, KoLFSymbol, KoInfo>();
+      KoMachineScreenFactory::Of<Reels, BottomPanel, KoLFTopPanel, KoLFFreeGamePanel, KoLFSymbol, KoInfo>();
   factory.freeGamePanel = [](platform::Node& page) -> KoFreeGamePanel& {
     return detail::DressFarmFreeGamePanel(KoFreeGamePanel::Build<KoLFFreeGamePanel>(page));
   };

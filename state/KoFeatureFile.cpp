@@ -15,8 +15,8 @@ namespace {
 using nlohmann::json;
 using Phase = KoFeatureRecord::Phase;
 
-constexpr std::array<std::pair<Phase, std::string_view>, 3> kPhaseNames = {
-    {{Phase::FreeGames, "freeGames"}, {Phase::Collect, "collect"}, {Phase::Mill, "mill"}}};
+constexpr std::array<std::pair<Phase, std::string_view>, 4> kPhaseNames = {
+    {{Phase::FreeGames, "freeGames"}, {Phase::Collect, "collect"}, {Phase::Mill, "mill"}, {Phase::Pick, "pick"}}};
 
 std::string_view PhaseName(Phase phase) {
   for (const auto& [p, name] : kPhaseNames)
@@ -114,6 +114,35 @@ KoFeatureRecord::StickyCell ReadSticky(const json& object, size_t index) {
   return cell;
 }
 
+json PickJson(const KoFeatureRecord::Pick& pick) {
+  return {{"multiplier", pick.multiplier}, {"level", pick.level},       {"strikes", pick.strikes},
+          {"coins", pick.coins},           {"tiles", pick.tiles},       {"picked", pick.picked},
+          {"levelWon", pick.levelWon},     {"winPopUp", pick.winPopUp}};
+}
+
+KoFeatureRecord::Pick ReadPick(const json& object) {
+  const FieldReader in(object, "pick");
+  KoFeatureRecord::Pick pick;
+  pick.multiplier = static_cast<int>(in.Count("multiplier"));
+  pick.level = static_cast<int>(in.Count("level"));
+  pick.strikes = static_cast<int>(in.Count("strikes"));
+  pick.coins = in.Count("coins", kMaxCoins);
+  for (const json& value : in.List("tiles")) {
+    if (!value.is_number_integer() || value.get<int64_t>() < 0)
+      throw FeatureFault{"pick.tiles holds " + value.dump() + ", not a coin value"};
+    pick.tiles.push_back(value.get<int64_t>());
+  }
+  for (const json& index : in.List("picked")) {
+    if (!index.is_number_integer() || index.get<int64_t>() < 0 ||
+        index.get<int64_t>() >= static_cast<int64_t>(pick.tiles.size()))
+      throw FeatureFault{"pick.picked holds " + index.dump() + ", not one of the tiles"};
+    pick.picked.push_back(index.get<int>());
+  }
+  pick.levelWon = in.Flag("levelWon");
+  pick.winPopUp = in.Flag("winPopUp");
+  return pick;
+}
+
 KoFeatureRecord ReadRecord(const json& root, std::string_view machine) {
   const FieldReader in(root, "");
   const std::string owner = in.Text("machine");
@@ -144,6 +173,7 @@ KoFeatureRecord ReadRecord(const json& root, std::string_view machine) {
     record.spinStops.push_back(stop.get<int>());
   }
   if (record.phase == Phase::Mill) record.mill = ReadMill(in.At("mill"));
+  if (record.phase == Phase::Pick) record.pick = ReadPick(in.At("pick"));
   if (in.Has("balanceBeforePayment")) record.balanceBeforePayment = in.Count("balanceBeforePayment", kMaxCoins);
   return record;
 }
@@ -209,6 +239,7 @@ std::string KoFeatureFile::Write(const KoFeatureRecord& record, std::string_view
               {"sticky", std::move(sticky)},
               {"spinStops", record.spinStops}};
   if (record.mill) out["mill"] = MillJson(*record.mill);
+  if (record.pick) out["pick"] = PickJson(*record.pick);
   if (record.balanceBeforePayment) out["balanceBeforePayment"] = *record.balanceBeforePayment;
   return out.dump(2) + "\n";
 }

@@ -9,13 +9,14 @@
 namespace reelhall {
 
 // A machine's running feature as plain data: what its feature file keeps so that free games, the
-// reward that closes them or the farm machine's mill bonus survive a kill or a closed window
+// reward that closes them, the farm machine's mill bonus or the gems machine's pick bonus survive a kill or a closed window
 // (docs/save-file.md, "Feature file").
 struct KoFeatureRecord {
   enum class Phase {
     FreeGames,  // free spins are playing
     Collect,    // the free games are over; their win waits on the reward pop-up
     Mill,       // the farm machine's mill bonus, from its start pop-up to its win pop-up's collect
+    Pick,       // the gems machine's pick bonus, from its start pop-up to its win pop-up's collect
   };
 
   // A free-game symbol that holds its cell for the rest of the free game.
@@ -42,6 +43,21 @@ struct KoFeatureRecord {
     friend bool operator==(const Mill&, const Mill&) = default;
   };
 
+  // The pick bonus's game: where it stands and the level's tiles.
+  struct Pick {
+    int multiplier = 0;
+    int level = 0;  // from 0
+    int strikes = 0;
+    int64_t coins = 0;  // won so far; once over, with the strike bonus
+    // The values dealt on this level, in tile order; empty before the deal (the start pop-up,
+    // the pause between levels).
+    std::vector<int64_t> tiles;
+    std::vector<int> picked;  // the tiles turned over by a pick on this level
+    bool levelWon = false;    // a prize was found here: the next level is due
+    bool winPopUp = false;    // the game is over, its total waits on the win pop-up
+    friend bool operator==(const Pick&, const Pick&) = default;
+  };
+
   Phase phase = Phase::FreeGames;
   // Free spins still to play, the one under way included.
   int32_t freeSpins = 0;
@@ -57,6 +73,7 @@ struct KoFeatureRecord {
   // The start position of every reel for the free spin under way; empty between spins.
   std::vector<int> spinStops;
   std::optional<Mill> mill;  // in the Mill phase
+  std::optional<Pick> pick;  // in the Pick phase
   // Written just before a win of the feature (the reward, the mill's coins) went to the balance,
   // which then held this much. A balance that differs from it says the payment was made.
   std::optional<int64_t> balanceBeforePayment;
@@ -68,6 +85,7 @@ struct KoFeatureRecord {
     if (balance != *balanceBeforePayment) {
       if (phase == Phase::Collect) win = 0;
       if (mill) mill->coins = 0;
+      if (pick) pick->coins = 0;
     }
     balanceBeforePayment.reset();
   }

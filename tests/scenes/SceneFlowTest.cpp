@@ -22,6 +22,8 @@
 #include "scenes/KoSceneManager.h"
 #include "scenes/RazidEdovuScene.h"
 #include "themes/classic_seven/KoCSReels.h"
+#include "scenes/VivaRodiZediScene.h"
+#include "themes/gems/KoLLGReels.h"
 
 namespace reelhall::testing {
 namespace {
@@ -242,6 +244,26 @@ TEST_F(GameFlow, TheClassicSevenMachineIsEnteredFromItsTileAndLeftThroughItsLoad
   fixture.harness.click(LobbyButton());
   ASSERT_TRUE(ReachScene(classic.loadingScene));
   EXPECT_EQ(KoLFLoading::state, KoLoadingState::Out);
+  ASSERT_TRUE(ReachScene(kFirstScene));
+  EXPECT_EQ(KoReels::instance(), nullptr);
+}
+
+TEST_F(GameFlow, TheGemsMachineOpensFromItsTileAtItsLevelWithThePickBonusOverIt) {
+  const KoGameMachine& gems = *FindGameMachine(VivaRodiZediScene::kName);
+  std::filesystem::create_directories(fixture.contentRoot() / "machines");
+  std::filesystem::copy_file(kSourceContent / "machines/VivaRodiZedi.json",
+                             fixture.contentRoot() / "machines/VivaRodiZedi.json");
+  fixture.profile.setLevel(gems.levelToUnlock);
+  fixture.harness.engine().scenes().LoadNow(kFirstScene);  // reopened at the new level
+  fixture.harness.advanceFrames(2);
+  fixture.harness.click(Tile(gems.loadingScene).playButton->node());
+  ASSERT_TRUE(ReachScene(gems.loadingScene));
+  ASSERT_TRUE(ReachScene(VivaRodiZediScene::kName));
+  ASSERT_NE(dynamic_cast<KoLLGReels*>(KoReels::instance()), nullptr);
+  EXPECT_NE(fixture.harness.scene().FindInDescendants("PickBonus"), nullptr);
+
+  fixture.harness.click(LobbyButton());
+  ASSERT_TRUE(ReachScene(gems.loadingScene));
   ASSERT_TRUE(ReachScene(kFirstScene));
   EXPECT_EQ(KoReels::instance(), nullptr);
 }

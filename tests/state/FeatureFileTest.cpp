@@ -54,7 +54,21 @@ TEST_F(FeatureFileTest, ARecordComesBackAsItWasWrittenUntilTheFileIsRemoved) {
   KoFeatureRecord collect;
   collect.phase = Phase::Collect;
   collect.win = 4000;
-  for (const KoFeatureRecord& record : {FreeGames(), mill, collect}) {
+  KoFeatureRecord pick;
+  pick.phase = Phase::Pick;
+  pick.pick.emplace();
+  pick.pick->multiplier = 5;
+  pick.pick->level = 3;
+  pick.pick->strikes = 2;
+  pick.pick->coins = 7400;
+  pick.pick->tiles = {0, 400, 0, 640};
+  pick.pick->picked = {0, 2};
+  KoFeatureRecord pickOver = pick;
+  pickOver.pick->tiles.clear();
+  pickOver.pick->picked.clear();
+  pickOver.pick->levelWon = true;
+  pickOver.pick->winPopUp = true;
+  for (const KoFeatureRecord& record : {FreeGames(), mill, collect, pick, pickOver}) {
     ASSERT_TRUE(file.Save(record));
     ASSERT_TRUE(std::filesystem::exists(FeatureFile()));
     EXPECT_EQ(file.Load(), record);
@@ -89,6 +103,12 @@ TEST_F(FeatureFileTest, AFileThatCannotBeReadOrBelongsElsewhereIsSetAsideAndNotL
       {"no bet", changed("\"totalBet\": 2000,", ""), "totalBet is missing"},
       {"an unknown symbol", changed("\"Symbol_1\"", "\"Symbol_99\""), "sticky[0].symbol \"Symbol_99\" is not a symbol"},
       {"a mill phase without its tallies", changed("\"freeGames\"", "\"mill\""), "mill is missing"},
+      {"a pick phase without its game", changed("\"freeGames\"", "\"pick\""), "pick is missing"},
+      {"a pick of a tile not dealt",
+       changed("\"phase\": \"freeGames\"",
+               "\"phase\": \"pick\", \"pick\": {\"multiplier\": 1, \"level\": 0, \"strikes\": 1, \"coins\": 0, "
+               "\"tiles\": [0, 30, 40, 50], \"picked\": [4], \"levelWon\": false, \"winPopUp\": false}"),
+       "pick.picked holds 4, not one of the tiles"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -120,6 +140,11 @@ TEST(KoFeatureRecordSettle, TakesThePaidWinOutOnlyWhenTheBalanceMovedSinceThePay
   mill.mill.emplace();
   mill.mill->coins = 1500;
   mill.mill->freeSpins = 10;
+  KoFeatureRecord pick;
+  pick.phase = Phase::Pick;
+  pick.pick.emplace();
+  pick.pick->coins = 1500;
+  pick.pick->winPopUp = true;
   struct Case {
     const char* what;
     KoFeatureRecord record;
@@ -134,6 +159,8 @@ TEST(KoFeatureRecordSettle, TakesThePaidWinOutOnlyWhenTheBalanceMovedSinceThePay
       {"the mill's coins, not paid", mill, 100000, 100000, 0, 1500},
       {"the mill's coins, paid", mill, 100000, 101500, 0, 0},
       {"the mill not being collected", mill, std::nullopt, 101500, 0, 1500},
+      {"the pick bonus's coins, not paid", pick, 100000, 100000, 0, 1500},
+      {"the pick bonus's coins, paid", pick, 100000, 101500, 0, 0},
   };
   for (Case c : cases) {
     SCOPED_TRACE(c.what);
@@ -145,6 +172,9 @@ TEST(KoFeatureRecordSettle, TakesThePaidWinOutOnlyWhenTheBalanceMovedSinceThePay
       EXPECT_EQ(c.record.mill->coins, c.coinsLeft);
       // What the mill gave besides its coins stays.
       EXPECT_EQ(c.record.mill->freeSpins, 10);
+    }
+    if (c.record.pick) {
+      EXPECT_EQ(c.record.pick->coins, c.coinsLeft);
     }
   }
 }

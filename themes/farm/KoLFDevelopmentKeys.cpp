@@ -7,9 +7,8 @@
 #include "maths/KoSymbolType.h"
 #include "platform/Engine.h"
 #include "platform/base/Log.h"
-#include "themes/farm/KoLFBGStartAlert.h"
-#include "themes/farm/KoLFBonusGame.h"
-#include "themes/farm/KoLFReels.h"
+#include "machine/KoMachinePorts.h"
+#include "machine/KoReels.h"
 
 namespace reelhall {
 
@@ -55,15 +54,14 @@ void KoLFDevelopmentKeys::OnKey(const platform::InputEvent& event) {
 }
 
 bool KoLFDevelopmentKeys::idle() const {
-  if (!reels || !reels->enable() || reels->freeGame() || !reels->alert) return false;
-  const KoLFBonusGame* bonus = reels->alert->bonusGame;
-  // Never over a bonus already on screen.
-  return !reels->alert->active() && !(bonus && bonus->active());
+  if (!reels || !reels->enable() || reels->freeGame()) return false;
+  // Never over a bonus or a pop-up already on screen.
+  return !(reels->popUps && reels->popUps->popUpWaiting());
 }
 
 void KoLFDevelopmentKeys::OpenBonus() {
   if (!idle()) return;
-  platform::Log::Info("Development key: the mill bonus opens as for four bonus symbols");
+  platform::Log::Info("Development key: the bonus opens as for four bonus symbols");
   reels->ScatterEvent(kBonusSymbols, KoSymbolType::SymbolBonus_1);
 }
 
@@ -78,7 +76,7 @@ void KoLFDevelopmentKeys::ForceBonusStops() {
   reels->ForceNextStartPositions(*positions);
 }
 
-std::optional<std::vector<int>> KoLFDevelopmentKeys::BonusStartPositions(const KoLFReels& reels, int bonusReels) {
+std::optional<std::vector<int>> KoLFDevelopmentKeys::BonusStartPositions(const KoReels& reels, int bonusReels) {
   std::vector<int> positions;
   for (size_t c = 0; c < reels.reels.size(); ++c) {
     const KoReel* reel = reels.reels[c];

@@ -9,11 +9,12 @@
 
 namespace reelhall {
 
-class KoLFReels;
+class KoReels;
 
-// Development aids, not for players, on an idle farm machine outside free games:
-// - B opens the mill bonus as a scatter of four bonus symbols would, without waiting for the
-//   reels;
+// Development aids, not for players, on an idle machine outside free games with nothing in
+// front of it (the farm machine, and the gems machine that shares them):
+// - B opens the machine's bonus as a scatter of four bonus symbols would, without waiting for
+//   the reels;
 // - F makes the next spin land four bonus symbols (one on each of the first four reels, none on
 //   the fifth), so the bonus starts through a real spin, its win presentation and scatter event.
 // A screen adds it when development keys are asked for.
@@ -23,14 +24,14 @@ class KoLFDevelopmentKeys : public platform::Component {
   static constexpr platform::Key kForceBonusKey = platform::Key::F;
   static constexpr int kBonusSymbols = 4;
 
-  KoLFReels* reels = nullptr;
+  KoReels* reels = nullptr;
 
   void OnKey(const platform::InputEvent& event);
 
   // Base-strip start positions, one per reel, that stop a bonus symbol in the visible rows of
   // each of the first `bonusReels` reels and on no other; the spin shows no free-spin symbol
   // where the strips allow. None when a reel's strip has no such place.
-  static std::optional<std::vector<int>> BonusStartPositions(const KoLFReels& reels, int bonusReels);
+  static std::optional<std::vector<int>> BonusStartPositions(const KoReels& reels, int bonusReels);
 
  protected:
   void OnEnable() override;
