@@ -223,12 +223,52 @@ KoCSBottomPanel::KoCSBottomPanel()
 KoZLBottomPanel::KoZLBottomPanel()
     : KoStepMemoryBottomPanel(&KoGameSettings::dirediruvoBetStep, &KoGameSettings::setDirediruvoBetStep) {}
 
+void KoZLBottomPanel::setGamebleInteractable(bool value) {
+  if (value == _gamebleInteractable) return;
+  _gamebleInteractable = value;
+  if (gambleButton) gambleButton->setInteractable(value);
+}
+
 void KoZLBottomPanel::WinAmount(int64_t value) {
   if (!gambleButton) {
     KoStepMemoryBottomPanel::WinAmount(value);
     return;
   }
-  gambleButton->setInteractable(value > 0);
+  if (value > 0) {
+    // A win only comes after a spin, which collected the one before; should one ever be written
+    // over another, the earlier one is paid rather than lost.
+    CollectWin();
+    _uncollectedWin = value;
+  }
+  setGamebleInteractable(_uncollectedWin > 0);
+}
+
+int64_t KoZLBottomPanel::CollectWin() {
+  const int64_t paid = _uncollectedWin;
+  _uncollectedWin = 0;
+  setGamebleInteractable(false);
+  if (paid > 0 && coins) coins->Add(paid, false, KoCoinReason::Win);
+  return paid;
+}
+
+int64_t KoZLBottomPanel::TakeStake() {
+  const int64_t stake = _uncollectedWin;
+  _uncollectedWin = 0;
+  setGamebleInteractable(false);
+  return stake;
+}
+
+bool KoZLBottomPanel::CanSpin() const { return coins && coins->bank() + _uncollectedWin >= totalBet(); }
+
+void KoZLBottomPanel::PayBet() {
+  CollectWin();
+  KoStepMemoryBottomPanel::PayBet();
+}
+
+void KoZLBottomPanel::OnDestroy() {
+  // Leaving the machine, or closing the window, takes the win along.
+  CollectWin();
+  KoStepMemoryBottomPanel::OnDestroy();
 }
 
 }  // namespace reelhall

@@ -1,5 +1,6 @@
 #include "scenes/GameScenes.h"
 
+#include "scenes/DirediruvoScene.h"
 #include "scenes/GameLobbyScene.h"
 #include "scenes/KoGameMachines.h"
 #include "scenes/LoadingScene.h"
@@ -10,6 +11,9 @@ namespace reelhall {
 void RegisterGameScenes(platform::SceneManager& scenes, const std::filesystem::path& contentRoot) {
   scenes.Register(GameLobbyScene::kName, [](platform::Node& root) { GameLobbyScene().Build(root); });
   scenes.Register(ViredOradScene::kName, [scene = ViredOradScene(contentRoot)](platform::Node& root) {
+    scene.Build(root);
+  });
+  scenes.Register(DirediruvoScene::kName, [scene = DirediruvoScene(contentRoot)](platform::Node& root) {
     scene.Build(root);
   });
   // A machine gets its loading screen once its own scene is there; the lobby tells the others'

@@ -42,8 +42,7 @@ platform::Node& AddSideGroup(platform::Node& plate, const char* name, float x) {
 
 namespace detail {
 
-KoFreeGamePanel& BuildFarmFreeGamePanel(platform::Node& page) {
-  KoLFFreeGamePanel& panel = KoFreeGamePanel::Build<KoLFFreeGamePanel>(page);
+void AddMultiplierLabels(KoZLFreeGamePanel& panel) {
   // Children of the plate, so they show and hide with the free spins.
   platform::Node& plate = *panel.freeSpinNode;
   // The plate's horseshoe takes its left end: both columns move right of it.
@@ -55,7 +54,13 @@ KoFreeGamePanel& BuildFarmFreeGamePanel(platform::Node& page) {
   panel.multiplierLabel = &AddCaptionedLabel(multiplier, "MULTIPLIER", "MultiplierLabel");
   panel.multiplierNode = &multiplier;
   multiplier.SetActive(false);  // shown from x2 on
-  panel.totalBetLabel = &AddCaptionedLabel(AddSideGroup(plate, "TotalBet", kSideLabelX), "TOTAL BET", "TotalBetLabel");
+}
+
+KoFreeGamePanel& BuildFarmFreeGamePanel(platform::Node& page) {
+  KoLFFreeGamePanel& panel = KoFreeGamePanel::Build<KoLFFreeGamePanel>(page);
+  AddMultiplierLabels(panel);
+  panel.totalBetLabel =
+      &AddCaptionedLabel(AddSideGroup(*panel.freeSpinNode, "TotalBet", kSideLabelX), "TOTAL BET", "TotalBetLabel");
   return panel;
 }
 

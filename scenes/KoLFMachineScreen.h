@@ -42,6 +42,9 @@ KoLFMachineScreen BuildFarmMachineScreen(platform::Node& parent, const KoMachine
 
 namespace detail {
 KoFreeGamePanel& BuildFarmFreeGamePanel(platform::Node& page);
+// The free-game plate's labels moved clear of its emblem and the multiplier beside them (shown
+// from x2 on); the farm panel adds its bet, the zombie panel uses it as it is.
+void AddMultiplierLabels(KoZLFreeGamePanel& panel);
 KoLFMachineScreen FinishFarmScreen(KoMachineScreen screen, const KoMachineDefinition& machine,
                                    KoLFScreenOptions options);
 }  // namespace detail

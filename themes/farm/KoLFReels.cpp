@@ -26,12 +26,6 @@ int RetriggerSpins(int n) {
   }
 }
 
-// The multiplier label shows from x2 on.
-void ShowMultiplier(KoLFFreeGamePanel& panel, int multiplier) {
-  panel.setMultiplier(multiplier);
-  panel.setMuliplierEnable(multiplier >= 2);
-}
-
 }  // namespace
 
 KoLFBonusGameSettings KoLFReels::SettingsForScatter(int count, KoSymbolType symbolType) {
@@ -79,7 +73,7 @@ void KoLFReels::UpdateFreeGamePanel(bool value) {
   if (const std::optional<int64_t> bet = freeGameBet()) panel->setTotalBet(*bet);
   const KoLFBonusGame* bonus = bonusGame();
   if (!bonus) return;
-  ShowMultiplier(*panel, bonus->mulitplier());
+  panel->ShowMultiplier(bonus->mulitplier());
   panel->setFreeSpins(bonus->freeSpins());
 }
 
@@ -120,7 +114,7 @@ void KoLFReels::RestoreFreeGame(const KoFeatureRecord& record) {
   KoLFFreeGamePanel* panel = farmPanel();
   if (!panel) return;
   panel->setTotalBet(record.totalBet);
-  ShowMultiplier(*panel, record.multiplier);
+  panel->ShowMultiplier(record.multiplier);
 }
 
 KoLFBonusGame* KoLFReels::bonusGame() const { return alert ? alert->bonusGame : nullptr; }
