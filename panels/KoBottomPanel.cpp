@@ -234,12 +234,10 @@ void KoZLBottomPanel::WinAmount(int64_t value) {
     KoStepMemoryBottomPanel::WinAmount(value);
     return;
   }
-  if (value > 0) {
-    // A win only comes after a spin, which collected the one before; should one ever be written
-    // over another, the earlier one is paid rather than lost.
-    CollectWin();
-    _uncollectedWin = value;
-  }
+  // A win only comes after a spin, whose bet collected the one before; should one ever be
+  // written over another (or cleared), the earlier one is paid rather than lost.
+  CollectWin();
+  if (value > 0) _uncollectedWin = value;
   setGamebleInteractable(_uncollectedWin > 0);
 }
 
