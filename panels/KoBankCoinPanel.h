@@ -22,6 +22,8 @@ struct KoCoinReason {
   static constexpr std::string_view Wheel = "wheel";        // the lobby's bonus wheel
   static constexpr std::string_view DailyReward = "dailyreward";  // the lobby's daily reward
   static constexpr std::string_view Present = "present";    // the lobby's present
+  static constexpr std::string_view GambleStake = "gamblestake";  // a credited win put at stake
+  static constexpr std::string_view Gamble = "gamble";      // a collected gamble stake
   static constexpr std::string_view Unspecified = "unspecified";
 };
 

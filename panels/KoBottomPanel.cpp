@@ -11,6 +11,7 @@
 #include "panels/KoStyle.h"
 #include "panels/KoUtilities.h"
 #include "platform/Image.h"
+#include "platform/RectMask.h"
 #include "platform/base/Log.h"
 #include "maths/KoBetLadder.h"
 #include "sound/KoSoundManager.h"
@@ -219,6 +220,79 @@ KoLFBottomPanel::KoLFBottomPanel()
 
 KoCSBottomPanel::KoCSBottomPanel()
     : KoStepMemoryBottomPanel(&KoGameSettings::classicSevenBetStep, &KoGameSettings::setClassicSevenBetStep) {}
+
+platform::Button& KoCSBottomPanel::AddGambleButton() {
+  // The slot clips the button, so a hidden button is out of sight below its place.
+  platform::Node& slot = node().AddChild("GambleSlot");
+  slot.setSizeDelta({170, 76});
+  slot.setAnchoredPosition({300, 0});
+  slot.AddComponent<platform::RectMask>();
+  platform::Node& n = slot.AddChild("Gamble");
+  n.setTag(KoZLBottomPanel::kGambleTag);
+  n.setSizeDelta({170, 76});
+  n.AddComponent<platform::Image>(kGambleSprite);
+  gamble = &n.AddComponent<platform::Button>();
+  gamble->onClick.Subscribe([this] { OnGamble(); }, this);
+  // Added after the panel started, it takes the state the panel is in.
+  _startPosition = n.anchoredPosition();
+  gamble->setInteractable(_showGamble);
+  if (!_showGamble) n.setAnchoredPosition({_startPosition.x, _startPosition.y - n.sizeDelta().y});
+  return *gamble;
+}
+
+void KoCSBottomPanel::Loaded() {
+  if (gamble) _startPosition = gamble->node().anchoredPosition();
+  SetShowGamble(false, false);
+  KoStepMemoryBottomPanel::Loaded();
+}
+
+void KoCSBottomPanel::OnDestroy() {
+  if (gamble) platform::Tweens(gamble->node()).CancelAll();
+  KoStepMemoryBottomPanel::OnDestroy();
+}
+
+void KoCSBottomPanel::WinAmount(int64_t value) {
+  KoStepMemoryBottomPanel::WinAmount(value);
+  // Without a machine (a panel on its own) there is no free game or auto-spin to wait for.
+  const bool baseGame = !reels || (!reels->freeGame() && !reels->autoSpin());
+  SetShowGamble(value > 0 && gambleGame && baseGame, true);
+}
+
+void KoCSBottomPanel::SetShowGamble(bool value, bool animate) {
+  if (_showGamble == value) return;
+  _showGamble = value;
+  if (!gamble) return;
+  gamble->setInteractable(value);
+  const float target = value ? _startPosition.y : _startPosition.y - gamble->node().sizeDelta().y;
+  if (animate) {
+    Move(target);
+    return;
+  }
+  platform::Tweens(gamble->node()).CancelAll();
+  gamble->node().setAnchoredPosition({_startPosition.x, target});
+}
+
+platform::TweenId KoCSBottomPanel::Move(float to) {
+  platform::Node& n = gamble->node();
+  platform::Tweens(n).CancelAll();
+  return platform::Tweens(n).MoveAnchored({_startPosition.x, to}, kGambleMoveSeconds).SetEase(platform::Ease::InOutSine);
+}
+
+void KoCSBottomPanel::OnGamble() {
+  const int64_t stake = win();
+  if (!_showGamble || !gambleGame || stake <= 0) return;
+  if (reels) {
+    // Not while a pop-up or a celebration waits in front of the reels.
+    if (reels->popUps && reels->popUps->popUpWaiting()) return;
+    reels->SetAutoSpin(false);
+  }
+  // This panel credited the win when it was written; at stake it leaves the balance again, so
+  // the gamble is double or nothing and its collect pays what the stake has become.
+  if (coins) coins->Add(-stake, false, KoCoinReason::GambleStake);
+  // Hidden at once: a second press must not take the stake twice.
+  SetShowGamble(false, true);
+  gambleGame->Appear(stake, nullptr);
+}
 
 KoZLBottomPanel::KoZLBottomPanel()
     : KoStepMemoryBottomPanel(&KoGameSettings::dirediruvoBetStep, &KoGameSettings::setDirediruvoBetStep) {}

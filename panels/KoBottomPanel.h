@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "machine/KoMachinePorts.h"
+#include "panels/KoGambleOpener.h"
 #include "platform/Button.h"
 #include "platform/Component.h"
 #include "platform/Node.h"
@@ -127,11 +128,37 @@ class KoLFBottomPanel : public KoStepMemoryBottomPanel {
   KoLFBottomPanel();
 };
 
-// The classic-seven machine's panel (remembers `classicSevenBetStep`; its gamble comes with the
-// machine).
+// The classic-seven machine's panel (remembers `classicSevenBetStep`). It credits wins as every
+// panel does and offers its gamble after a paying base-game spin (not in free games or
+// auto-spin): the gamble button rises out of the bar, and sinks back when the win is cleared.
 class KoCSBottomPanel : public KoStepMemoryBottomPanel {
  public:
+  static constexpr float kGambleMoveSeconds = 0.3f;
+  static constexpr const char* kGambleSprite = "art/cards/button_gamble.svg";
+
   KoCSBottomPanel();
+  platform::Button* gamble = nullptr;       // see AddGambleButton
+  KoGambleOpener* gambleGame = nullptr;     // none: the button is never offered
+
+  bool showGamble() const { return _showGamble; }
+  void setShowGamble(bool value) { SetShowGamble(value, true); }
+  // Shown: the button at its place, pressable; hidden: one button height lower, out of its slot.
+  void SetShowGamble(bool value, bool animate);
+  platform::TweenId Move(float to);
+  // Opens the gamble with the shown win as its stake.
+  void OnGamble();
+  // The gamble button in its slot on the bar, wired to OnGamble.
+  platform::Button& AddGambleButton();
+
+  void Loaded() override;
+  void WinAmount(int64_t value) override;
+
+ protected:
+  void OnDestroy() override;
+
+ private:
+  platform::Vec2 _startPosition;
+  bool _showGamble = true;
 };
 
 // The zombie machine's panel (remembers `dirediruvoBetStep`). With a gamble button a base-game

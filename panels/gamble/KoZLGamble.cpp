@@ -1,0 +1,146 @@
+#include "panels/gamble/KoZLGamble.h"
+
+#include <limits>
+#include <string>
+
+#include "panels/KoAlertRewardAnim.h"
+#include "panels/KoBottomPanel.h"
+#include "panels/gamble/KoGambleRules.h"
+#include "panels/gamble/KoZLGambleContent.h"
+#include "platform/Tween.h"
+#include "platform/base/Random.h"
+
+namespace reelhall {
+
+namespace {
+
+// Doubling never runs past the largest coin amount.
+int64_t Doubled(int64_t stake) {
+  constexpr int64_t kMax = std::numeric_limits<int64_t>::max();
+  return stake > kMax / 2 ? kMax : stake * 2;
+}
+
+}  // namespace
+
+void KoZLGamble::Awake() {
+  _canvas = node().GetComponent<platform::CanvasGroup>();
+  if (!dealer) dealer = [] { return KoGambleRules::Deal(platform::Random::Global()); };
+  if (collectButton) collectButton->onClick.Subscribe([this] { OnCollect(); }, this);
+  setInteractable(false);
+  setEnable(false);
+}
+
+void KoZLGamble::OnDestroy() {
+  if (screen) platform::Tweens(*screen).CancelAll();
+  if (background) platform::Tweens(background->node()).CancelAll();
+}
+
+void KoZLGamble::setBet(int64_t value) {
+  _bet = value;
+  if (betText) betText->setText(std::to_string(value));
+}
+
+void KoZLGamble::setInteractable(bool value) {
+  _interactable = value;
+  if (collectButton) collectButton->setInteractable(value);
+}
+
+void KoZLGamble::setEnable(bool value) {
+  _enable = value;
+  if (_canvas) _canvas->setInteractable(value);
+}
+
+void KoZLGamble::Appear(int64_t bet, Action callback) {
+  if (_open) return;
+  _open = true;
+  node().SetActive(true);
+  setInteractable(false);
+  setBet(bet);
+  BackgroundAlpha(kBackgroundAlpha);
+  if (!screen) return;
+  platform::Tweens(*screen).CancelAll();
+  screen->setLocalScale({0, 0});
+  platform::Tweens(*screen)
+      .Scale({kOpenScale, kOpenScale}, kScaleSeconds)
+      .SetEase(platform::Ease::OutBack)
+      .OnComplete([this, callback = std::move(callback)] {
+        if (callback) callback();
+        setEnable(true);
+        CreateContent();
+      });
+}
+
+void KoZLGamble::Disappear(Action callback) {
+  if (bottomPanel) bottomPanel->setWin(0);
+  setEnable(false);
+  BackgroundAlpha(0);
+  const auto closed = [this, callback = std::move(callback)] {
+    _open = false;
+    node().SetActive(false);
+    if (callback) callback();
+  };
+  if (!screen) {
+    closed();
+    return;
+  }
+  platform::Tweens(*screen).CancelAll();
+  platform::Tweens(*screen).Scale({0, 0}, kScaleSeconds).SetEase(platform::Ease::InBack).OnComplete(closed);
+}
+
+void KoZLGamble::CreateContent() {
+  if (!cardParent || !contentTemplate) return;
+  platform::Node& n = contentTemplate.Instantiate(*cardParent);
+  _content = n.GetComponent<KoZLGambleContent>();
+  if (!_content) return;
+  _content->ResultEvent.Subscribe([this](bool win, KoZLGambleContent& sender) { ContentResult(win, sender); }, this);
+  _content->CardSelectedEvent.Subscribe([this](bool win, KoCard& c1, KoCard& c2) { CardSelected(win, c1, c2); },
+                                        this);
+  _content->Deal(dealer());
+}
+
+void KoZLGamble::DestroyContent() {
+  if (!_content) return;
+  _content->ResultEvent.UnsubscribeOwner(this);
+  _content->CardSelectedEvent.UnsubscribeOwner(this);
+  _content->Clean();
+  _content = nullptr;
+}
+
+void KoZLGamble::BackgroundAlpha(float alpha) {
+  if (!background) return;
+  platform::Tweens(background->node()).CancelAll();
+  platform::Tweens(background->node()).Alpha(alpha, kBackgroundSeconds);
+}
+
+void KoZLGamble::CardSelected(bool isWin, KoCard&, KoCard&) {
+  // The stake doubles the moment the winning card is turned, since collecting is possible from
+  // then on: a collect before the next deal pays the doubled stake.
+  if (isWin) setBet(Doubled(_bet));
+  setInteractable(isWin);
+}
+
+void KoZLGamble::ContentResult(bool isWin, KoZLGambleContent&) {
+  DestroyContent();
+  setInteractable(isWin);
+  if (!isWin) {
+    setBet(0);
+    Disappear(nullptr);
+    return;
+  }
+  CreateContent();
+}
+
+void KoZLGamble::OnCollect() {
+  if (!_open || !_interactable) return;
+  const int64_t stake = _bet;
+  setInteractable(false);
+  Disappear(nullptr);
+  DestroyContent();
+  if (alert) alert->AppearWithReward(stake, nullptr);
+}
+
+void KoZLGamble::Dismiss() {
+  if (_interactable) OnCollect();
+}
+
+}  // namespace reelhall

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+#include "panels/KoFrontLayer.h"
+#include "panels/KoGambleOpener.h"
+#include "panels/gamble/KoCardValue.h"
+#include "platform/Button.h"
+#include "platform/CanvasGroup.h"
+#include "platform/Component.h"
+#include "platform/Image.h"
+#include "platform/Node.h"
+#include "platform/Text.h"
+
+namespace reelhall {
+
+class KoAlertRewardAnim;
+class KoBottomPanel;
+class KoCard;
+class KoZLGambleContent;
+
+// The card gamble's screen: it holds the stake, makes one deal after another while the player
+// wins, and pays the stake through its collect pop-up. A won deal doubles the stake, a lost one
+// takes it and closes the screen.
+class KoZLGamble : public platform::Component, public KoGambleOpener, public KoFrontLayer {
+ public:
+  using Action = std::function<void()>;
+  static constexpr float kBackgroundAlpha = 0.8f;
+  static constexpr float kBackgroundSeconds = 0.3f;
+  static constexpr float kScaleSeconds = 0.6f;
+  static constexpr float kOpenScale = 0.9f;
+
+  platform::Node* cardParent = nullptr;
+  platform::Template contentTemplate;  // a deal: a node with a canvas group and KoZLGambleContent
+  platform::Node* screen = nullptr;    // what scales in and out (the board and its pieces)
+  platform::Image* background = nullptr;
+  platform::Text* betText = nullptr;
+  platform::Button* collectButton = nullptr;
+  KoAlertRewardAnim* alert = nullptr;
+  KoBottomPanel* bottomPanel = nullptr;
+  // Where each deal's cards come from: the deck rules with the game's random numbers.
+  std::function<KoDealtCards()> dealer;
+
+  void Appear(int64_t bet, Action callback) override;
+  void Disappear(Action callback);
+  void CreateContent();
+  void DestroyContent();
+  void BackgroundAlpha(float alpha);
+  void CardSelected(bool isWin, KoCard& c1, KoCard& c2);
+  void ContentResult(bool isWin, KoZLGambleContent& sender);
+  void OnCollect();
+
+  int64_t bet() const { return _bet; }
+  void setBet(int64_t value);
+  bool interactable() const { return _interactable; }
+  void setInteractable(bool value);
+  bool enable() const { return _enable; }
+  void setEnable(bool value);
+  KoZLGambleContent* content() const { return _content; }
+
+  bool inFront() const override { return _open; }
+  // Collects when collecting is possible; otherwise a card must be picked first.
+  void Dismiss() override;
+  platform::Button* mainButton() const override { return _interactable ? collectButton : nullptr; }
+
+ protected:
+  void Awake() override;
+  void OnDestroy() override;
+
+ private:
+  KoZLGambleContent* _content = nullptr;
+  platform::CanvasGroup* _canvas = nullptr;
+  int64_t _bet = 0;
+  bool _interactable = false;
+  bool _enable = false;
+  bool _open = false;
+};
+
+// The classic-seven machine's gamble: the same screen.
+class KoCSGamble : public KoZLGamble {};
+
+}  // namespace reelhall
