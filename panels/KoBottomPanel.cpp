@@ -315,6 +315,27 @@ void KoZLBottomPanel::WinAmount(int64_t value) {
   setGamebleInteractable(_uncollectedWin > 0);
 }
 
+platform::Button& KoZLBottomPanel::AddGambleButton() {
+  platform::Node& n = node().AddChild("Gamble");
+  n.setTag(kGambleTag);
+  n.setSizeDelta({170, 76});
+  n.setAnchoredPosition({300, 0});
+  n.AddComponent<platform::Image>(kGambleSprite);
+  gambleButton = &n.AddComponent<platform::Button>();
+  gambleButton->onClick.Subscribe([this] { OnGameble(); }, this);
+  gambleButton->setInteractable(_gamebleInteractable);
+  return *gambleButton;
+}
+
+void KoZLBottomPanel::OnGameble() {
+  if (!_gamebleInteractable || !gamble || _uncollectedWin <= 0) return;
+  if (reels) {
+    if (reels->popUps && reels->popUps->popUpWaiting()) return;
+    reels->SetAutoSpin(false);
+  }
+  gamble->Appear(TakeStake(), nullptr);
+}
+
 int64_t KoZLBottomPanel::CollectWin() {
   const int64_t paid = _uncollectedWin;
   _uncollectedWin = 0;

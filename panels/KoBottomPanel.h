@@ -170,8 +170,16 @@ class KoCSBottomPanel : public KoStepMemoryBottomPanel {
 class KoZLBottomPanel : public KoStepMemoryBottomPanel {
  public:
   static constexpr const char* kGambleTag = "GambleButton";
+  static constexpr const char* kGambleSprite = "art/cards/button_gamble.svg";
   KoZLBottomPanel();
-  platform::Button* gambleButton = nullptr;
+  platform::Button* gambleButton = nullptr;  // see AddGambleButton
+  KoGambleOpener* gamble = nullptr;          // none: the button opens nothing
+
+  // The gamble button on the bar, beside max bet, wired to OnGameble; lit while a win waits.
+  platform::Button& AddGambleButton();
+  // Opens the gamble with the waiting win as its stake (not while a pop-up waits in front of
+  // the reels); the stake leaves the panel at once, so a second press takes nothing.
+  void OnGameble();
 
   bool gamebleInteractable() const { return _gamebleInteractable; }
   void setGamebleInteractable(bool value);

@@ -9,6 +9,7 @@
 #include "panels/KoBottomPanel.h"
 #include "panels/KoInfo.h"
 #include "panels/KoTopPanel.h"
+#include "panels/gamble/KoGambleScreen.h"
 #include "platform/Image.h"
 #include "platform/base/Log.h"
 #include "scenes/KoLFMachineScreen.h"
@@ -72,6 +73,11 @@ KoZLMachineScreen BuildZombieMachineScreen(platform::Node& parent, const KoMachi
   zombie.bonus = BuildGraveBonus(*zombie.screen.root, KoZLGraveLayout::FromScreen(machine.screen.json(), machine.name),
                                  coins, zombie.screen.reels, zombie.bottomPanel);
   if (zombie.reels) zombie.reels->alert = zombie.bonus.startAlert;
+  if (zombie.bottomPanel) {
+    zombie.gamble = BuildGamble<KoZLGamble>(*zombie.screen.root, coins, zombie.bottomPanel);
+    zombie.bottomPanel->gamble = zombie.gamble.gamble;
+    zombie.bottomPanel->AddGambleButton();
+  }
   return zombie;
 }
 

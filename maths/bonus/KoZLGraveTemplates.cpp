@@ -1,16 +1,10 @@
 #include "maths/bonus/KoZLGraveTemplates.h"
 
-#include <algorithm>
-
 #include "platform/base/Random.h"
 
 namespace reelhall {
 
 using P = KoZLBGRewardTypes;
-
-bool KoZLGraveTemplates::valid() const {
-  return !hands.empty() && std::none_of(hands.begin(), hands.end(), [](const auto& hand) { return hand.empty(); });
-}
 
 KoZLBGRewardTypes KoZLGraveTemplates::Draw(platform::Random& random) const {
   const auto& hand = hands[static_cast<size_t>(random.Range(0, static_cast<int>(hands.size())))];

@@ -18,9 +18,7 @@ class Random;
 struct KoZLGraveTemplates {
   std::vector<std::vector<KoZLBGRewardTypes>> hands;
 
-  // Every hand holds at least one prize.
-  bool valid() const;
-  // What one grave yields.
+  // What one grave yields; every hand holds at least one prize.
   KoZLBGRewardTypes Draw(platform::Random& random) const;
   // The chance of each prize on one grave, indexed by the prize's value.
   std::vector<double> PrizeOdds() const;
