@@ -94,17 +94,6 @@ KoAnimationData HandFrames() {
   return rising;
 }
 
-platform::Template HandTemplate(const std::vector<KoZLBGRewardTypes>& prizes, int index) {
-  return platform::Template("ZombieHand_" + std::to_string(index), [prizes](Node& n) {
-    n.setSizeDelta(kHandSize);
-    n.setAnchoredPosition({0, kHandRise});
-    n.AddComponent<platform::Image>("art/zombie/bonus/hand_0.svg").setRaycastTarget(false);
-    KoZLBGZombieHand& hand = n.AddComponent<KoZLBGZombieHand>();
-    hand.animationData = HandFrames();
-    for (const KoZLBGRewardTypes prize : prizes) hand.rewards.push_back(PrizeTemplate(prize));
-  });
-}
-
 // Two rows of graves across the field, the upper row one grave longer when the count is odd.
 Vec2 GravePosition(int index, int count) {
   const int upper = (count + 1) / 2;
@@ -119,7 +108,7 @@ void BuildField(Node& field, const KoZLGraveLayout& layout, KoZLBonusGame& game,
   AddPicture(field, "Backdrop", "art/zombie/bonus/graveyard.svg", {0, 0}, {1280, kFieldHeight});
   std::vector<platform::Template> hands;
   for (size_t h = 0; h < layout.hands.hands.size(); ++h)
-    hands.push_back(HandTemplate(layout.hands.hands[h], static_cast<int>(h)));
+    hands.push_back(GraveHandTemplate(layout.hands.hands[h], static_cast<int>(h)));
   for (int g = 0; g < layout.graves; ++g) {
     Node& grave = field.AddChild("Grave_" + std::to_string(g));
     grave.setSizeDelta(kGraveSize);
@@ -194,6 +183,17 @@ KoZLBGWinAlert& BuildWinAlert(Node& parent, KoBankCoinPanel* coins, KoZLBonusGam
 }
 
 }  // namespace
+
+platform::Template GraveHandTemplate(const std::vector<KoZLBGRewardTypes>& prizes, int index) {
+  return platform::Template("ZombieHand_" + std::to_string(index), [prizes](Node& n) {
+    n.setSizeDelta(kHandSize);
+    n.setAnchoredPosition({0, kHandRise});
+    n.AddComponent<platform::Image>("art/zombie/bonus/hand_0.svg").setRaycastTarget(false);
+    KoZLBGZombieHand& hand = n.AddComponent<KoZLBGZombieHand>();
+    hand.animationData = HandFrames();
+    for (const KoZLBGRewardTypes prize : prizes) hand.rewards.push_back(PrizeTemplate(prize));
+  });
+}
 
 KoZLGraveBonus BuildGraveBonus(Node& parent, const KoZLGraveLayout& layout, KoBankCoinPanel* coins, KoReels* reels,
                                KoZLBottomPanel* panel) {

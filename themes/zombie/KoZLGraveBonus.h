@@ -26,6 +26,9 @@ struct KoZLGraveBonus {
   platform::Button* collectButton = nullptr;  // on the win pop-up
 };
 
+// A zombie hand that holds one of `prizes`, each equally likely, when a grave raises it.
+platform::Template GraveHandTemplate(const std::vector<KoZLBGRewardTypes>& prizes, int index);
+
 // Builds, as the last children of `parent` (over the machine), the grave field of `layout`
 // above the screen, its start pop-up and its win pop-up, all hidden. `coins` receives the bonus
 // coins; `panel` holds the win of the spin that started the bonus; `reels` starts the free games.
