@@ -1,8 +1,10 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <optional>
 
 #include "scenes/KoMachineScreen.h"
+#include "scenes/KoZLMachineScreen.h"
 #include "machine/KoReel.h"
 #include "machine/KoReels.h"
 #include "panels/KoBankCoinPanel.h"
@@ -31,19 +33,9 @@ bool Turning(const KoReels& reels) {
   return false;
 }
 
-// One frame of the 5 x 3 test machine with its panels while every reel scrolls.
-void BM_SpinningMachineFrame(benchmark::State& state) {
-  platform::Log::SetSink([](platform::LogLevel, std::string_view) {});
-  NullStorage storage;
-  KoGameSettings settings(storage);
-  settings.Awake();
-  auto loaded = MachineLoader::FromFile(std::filesystem::path(REELHALL_SOURCE_DIR) / "content/machines/TestLines.json");
-  if (!loaded.machine) {
-    state.SkipWithError("the test machine does not load");
-    return;
-  }
-  platform::Harness harness;
-  KoMachineScreen screen = BuildMachineScreen(harness.scene(), *loaded.machine);
+// Frames of a built machine screen while every reel scrolls, spinning again whenever the
+// reels come to rest.
+void SpinFrames(benchmark::State& state, platform::Harness& harness, const KoMachineScreen& screen) {
   harness.advanceFrames(2);
   KoReels& reels = *screen.reels;
   int64_t frames = 0;
@@ -62,7 +54,37 @@ void BM_SpinningMachineFrame(benchmark::State& state) {
   state.counters["draws"] = static_cast<double>(harness.draws().lastFrame().size());
   benchmark::DoNotOptimize(frames);
 }
+
+std::optional<KoMachineDefinition> LoadMachine(benchmark::State& state, const char* file) {
+  platform::Log::SetSink([](platform::LogLevel, std::string_view) {});
+  auto loaded = MachineLoader::FromFile(std::filesystem::path(REELHALL_SOURCE_DIR) / "content/machines" / file);
+  if (!loaded.machine) state.SkipWithError("the machine does not load");
+  return std::move(loaded.machine);
+}
+
+// One frame of the 5 x 3 test machine with its panels while every reel scrolls.
+void BM_SpinningMachineFrame(benchmark::State& state) {
+  NullStorage storage;
+  KoGameSettings settings(storage);
+  settings.Awake();
+  const std::optional<KoMachineDefinition> machine = LoadMachine(state, "TestLines.json");
+  if (!machine) return;
+  platform::Harness harness;
+  SpinFrames(state, harness, BuildMachineScreen(harness.scene(), *machine));
+}
 BENCHMARK(BM_SpinningMachineFrame)->Unit(benchmark::kMicrosecond);
+
+// The zombie machine with its own symbols, panels, grave bonus and gamble laid over it.
+void BM_SpinningZombieMachineFrame(benchmark::State& state) {
+  NullStorage storage;
+  KoGameSettings settings(storage);
+  settings.Awake();
+  const std::optional<KoMachineDefinition> machine = LoadMachine(state, "Dirediruvo.json");
+  if (!machine) return;
+  platform::Harness harness;
+  SpinFrames(state, harness, BuildZombieMachineScreen(harness.scene(), *machine).screen);
+}
+BENCHMARK(BM_SpinningZombieMachineFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace reelhall
