@@ -300,7 +300,14 @@ KoZLBottomPanel::KoZLBottomPanel()
 void KoZLBottomPanel::setGamebleInteractable(bool value) {
   if (value == _gamebleInteractable) return;
   _gamebleInteractable = value;
-  if (gambleButton) gambleButton->setInteractable(value);
+  if (gambleButton) ShowGambleButton();
+}
+
+void KoZLBottomPanel::ShowGambleButton() {
+  gambleButton->setInteractable(_gamebleInteractable);
+  // Dimmed while there is no win to gamble.
+  if (auto* image = gambleButton->node().GetComponent<platform::Image>())
+    image->setColor(_gamebleInteractable ? platform::Color{1, 1, 1, 1} : platform::Color{0.55f, 0.55f, 0.6f, 0.6f});
 }
 
 void KoZLBottomPanel::WinAmount(int64_t value) {
@@ -319,11 +326,11 @@ platform::Button& KoZLBottomPanel::AddGambleButton() {
   platform::Node& n = node().AddChild("Gamble");
   n.setTag(kGambleTag);
   n.setSizeDelta({170, 76});
-  n.setAnchoredPosition({300, 0});
+  n.setAnchoredPosition({320, 0});
   n.AddComponent<platform::Image>(kGambleSprite);
   gambleButton = &n.AddComponent<platform::Button>();
   gambleButton->onClick.Subscribe([this] { OnGameble(); }, this);
-  gambleButton->setInteractable(_gamebleInteractable);
+  ShowGambleButton();
   return *gambleButton;
 }
 

@@ -200,6 +200,8 @@ class KoZLBottomPanel : public KoStepMemoryBottomPanel {
   void OnDestroy() override;
 
  private:
+  void ShowGambleButton();
+
   bool _gamebleInteractable = false;
   int64_t _uncollectedWin = 0;
 };
