@@ -26,14 +26,16 @@ using platform::Text;
 using platform::Vec2;
 
 constexpr float kHudHeight = 90;
-constexpr float kFieldHeight = 720 - kHudHeight;
+// The field covers the whole screen; the top bar slides in over its top.
+constexpr float kFieldHeight = 720;
 const Vec2 kGraveSize{210, 190};
 const Vec2 kHandSize{110, 150};
 const Vec2 kPrizeSize{120, 120};
 constexpr float kGraveColumnStep = 290;
-// The hands rise from the grave's mound; their prizes float over their fingers.
-constexpr float kHandRise = 70;
-constexpr float kPrizeRise = 100;
+// The hands rise from the grave's mound; their prizes float over their fingers, below the top
+// bar for the upper row and clear of the upper row's mounds for the lower one.
+constexpr float kHandRise = 50;
+constexpr float kPrizeRise = 70;
 constexpr int kHandFrames = 4;
 constexpr float kHandSeconds = 0.6f;
 
@@ -101,7 +103,7 @@ Vec2 GravePosition(int index, int count) {
   const int inRow = top ? upper : count - upper;
   const int column = top ? index : index - upper;
   const float x = (static_cast<float>(column) - static_cast<float>(inRow - 1) / 2) * kGraveColumnStep;
-  return {x, top ? 90.0f : -170.0f};
+  return {x, top ? 30.0f : -215.0f};
 }
 
 void BuildField(Node& field, const KoZLGraveLayout& layout, KoZLBonusGame& game, KoZLGraveBonus& built) {
