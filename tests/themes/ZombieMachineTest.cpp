@@ -159,6 +159,9 @@ TEST_F(ZombieMachine, ThreeGravesYieldingCoinsSpinsAndTwoStepsGive1000Coins8Free
   EXPECT_EQ(zombie.freeGamePanel->freeSpins(), 8);
   EXPECT_EQ(zombie.freeGamePanel->multiplier(), 3);
   EXPECT_EQ(zombie.freeGamePanel->multiplierLabel->text(), "X3");
+  const std::optional<KoFeatureRecord> kept = reels().FeatureRecord();
+  ASSERT_TRUE(kept);
+  EXPECT_EQ(kept->multiplier, 3) << "a kill keeps the free games' multiplier";
   zombie.freeGamePanel->AddWin(100);
   EXPECT_EQ(zombie.freeGamePanel->win(), 300) << "free-game wins count three times";
   zombie.freeGamePanel->setWin(0);
@@ -279,6 +282,20 @@ TEST_F(ZombieMachine, TheFieldHoldsTheSpinCycleAndTakesNoTapBeforeItHasSlidIn) {
   EXPECT_EQ(bonus().coins(), 500);
   ASSERT_NE(zombie.bonus.graves[0]->hand(), nullptr);
   EXPECT_TRUE(zombie.bonus.graves[0]->hand()->appear());
+}
+
+TEST_F(ZombieMachine, FreeGamesResumedAfterAKillPlayAtTheirMultiplier) {
+  Build();
+  KoFeatureRecord record;
+  record.phase = KoFeatureRecord::Phase::FreeGames;
+  record.freeSpins = 6;
+  record.totalBet = panel().totalBet();
+  record.multiplier = 4;
+  ASSERT_TRUE(reels().ResumeFeature(record));
+  EXPECT_TRUE(reels().freeGame());
+  EXPECT_EQ(zombie.freeGamePanel->multiplier(), 4);
+  EXPECT_EQ(zombie.freeGamePanel->multiplierLabel->text(), "X4");
+  EXPECT_EQ(zombie.freeGamePanel->freeSpins(), 6);
 }
 
 TEST_F(ZombieMachine, EachPayLinesWinIsFramedInItsOwnPicture) {
