@@ -225,7 +225,7 @@ platform::Button& KoCSBottomPanel::AddGambleButton() {
   // The slot clips the button, so a hidden button is out of sight below its place.
   platform::Node& slot = node().AddChild("GambleSlot");
   slot.setSizeDelta({170, 76});
-  slot.setAnchoredPosition({300, 0});
+  slot.setAnchoredPosition({325, 0});
   slot.AddComponent<platform::RectMask>();
   platform::Node& n = slot.AddChild("Gamble");
   n.setTag(KoZLBottomPanel::kGambleTag);

@@ -42,7 +42,11 @@ void KoZLGamble::setBet(int64_t value) {
 
 void KoZLGamble::setInteractable(bool value) {
   _interactable = value;
-  if (collectButton) collectButton->setInteractable(value);
+  if (!collectButton) return;
+  collectButton->setInteractable(value);
+  // Greyed while it cannot be pressed, so the player sees a card must be won first.
+  if (auto* picture = collectButton->node().GetComponent<platform::Image>())
+    picture->setColor(value ? platform::Color{1, 1, 1, 1} : kDisabledTint);
 }
 
 void KoZLGamble::setEnable(bool value) {
@@ -55,7 +59,9 @@ void KoZLGamble::Appear(int64_t bet, Action callback) {
   _open = true;
   node().SetActive(true);
   setInteractable(false);
+  _stakeLost = false;
   setBet(bet);
+  StakeChangedEvent.Invoke();
   BackgroundAlpha(kBackgroundAlpha);
   if (!screen) return;
   platform::Tweens(*screen).CancelAll();
@@ -115,8 +121,12 @@ void KoZLGamble::BackgroundAlpha(float alpha) {
 void KoZLGamble::CardSelected(bool isWin, KoCard&, KoCard&) {
   // The stake doubles the moment the winning card is turned, since collecting is possible from
   // then on: a collect before the next deal pays the doubled stake.
-  if (isWin) setBet(Doubled(_bet));
+  if (isWin)
+    setBet(Doubled(_bet));
+  else
+    _stakeLost = true;
   setInteractable(isWin);
+  StakeChangedEvent.Invoke();
 }
 
 void KoZLGamble::ContentResult(bool isWin, KoZLGambleContent&) {
@@ -133,10 +143,22 @@ void KoZLGamble::ContentResult(bool isWin, KoZLGambleContent&) {
 void KoZLGamble::OnCollect() {
   if (!_open || !_interactable) return;
   const int64_t stake = _bet;
+  _awaitingCollect = stake;
   setInteractable(false);
   Disappear(nullptr);
   DestroyContent();
-  if (alert) alert->AppearWithReward(stake, nullptr);
+  if (!alert) return;
+  alert->ShowReward(stake, [this](const std::function<void()>& credit) {
+    const auto pay = [this, &credit] {
+      credit();
+      _awaitingCollect = 0;
+    };
+    if (paymentGuard)
+      paymentGuard(pay);
+    else
+      pay();
+    StakeChangedEvent.Invoke();
+  });
 }
 
 void KoZLGamble::Dismiss() {

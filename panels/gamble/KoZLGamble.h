@@ -3,12 +3,14 @@
 #include <cstdint>
 #include <functional>
 
+#include "machine/KoMachinePorts.h"
 #include "panels/KoFrontLayer.h"
 #include "panels/KoGambleOpener.h"
 #include "panels/gamble/KoCardValue.h"
 #include "platform/Button.h"
 #include "platform/CanvasGroup.h"
 #include "platform/Component.h"
+#include "platform/Event.h"
 #include "platform/Image.h"
 #include "platform/Node.h"
 #include "platform/Text.h"
@@ -30,6 +32,7 @@ class KoZLGamble : public platform::Component, public KoGambleOpener, public KoF
   static constexpr float kBackgroundSeconds = 0.3f;
   static constexpr float kScaleSeconds = 0.6f;
   static constexpr float kOpenScale = 0.9f;
+  static constexpr platform::Color kDisabledTint{0.55f, 0.55f, 0.55f, 1};
 
   platform::Node* cardParent = nullptr;
   platform::Template contentTemplate;  // a deal: a node with a canvas group and KoZLGambleContent
@@ -41,6 +44,12 @@ class KoZLGamble : public platform::Component, public KoGambleOpener, public KoF
   KoBottomPanel* bottomPanel = nullptr;
   // Where each deal's cards come from: the deck rules with the game's random numbers.
   std::function<KoDealtCards()> dealer;
+  // Runs the credit of a collected stake, so the machine can mark its feature file around it;
+  // none: the credit runs at once.
+  KoPaymentGuard paymentGuard;
+  // Told whenever the stake at risk changes (put up, doubled, lost, paid), so the machine can
+  // keep it in its feature file.
+  platform::Event<> StakeChangedEvent;
 
   void Appear(int64_t bet, Action callback) override;
   void Disappear(Action callback);
@@ -58,6 +67,9 @@ class KoZLGamble : public platform::Component, public KoGambleOpener, public KoF
   bool enable() const { return _enable; }
   void setEnable(bool value);
   KoZLGambleContent* content() const { return _content; }
+  // What a kill now would take from the player: the stake while it is in play, or a collected
+  // stake until its pop-up has paid it.
+  int64_t unpaidStake() const { return _open && !_stakeLost ? _bet : _awaitingCollect; }
 
   bool inFront() const override { return _open; }
   // Collects when collecting is possible; otherwise a card must be picked first.
@@ -72,6 +84,8 @@ class KoZLGamble : public platform::Component, public KoGambleOpener, public KoF
   KoZLGambleContent* _content = nullptr;
   platform::CanvasGroup* _canvas = nullptr;
   int64_t _bet = 0;
+  int64_t _awaitingCollect = 0;
+  bool _stakeLost = false;
   bool _interactable = false;
   bool _enable = false;
   bool _open = false;
