@@ -80,6 +80,16 @@ TEST(GraveWorth, MatchesEveryPickSequenceForThreeFourAndFiveGraves) {
   }
 }
 
+TEST(GraveWorth, TheStandardFieldIsWorthItsFreeGamesAndItsCoinsAtTheBet) {
+  const KoZLGraveWorth three = KoZLGraveWorth::Of(KoZLGraveTemplates::Standard(), 3);
+  EXPECT_DOUBLE_EQ(three.coins, 1125);
+  EXPECT_DOUBLE_EQ(three.freeSpins, 9.75);
+  EXPECT_DOUBLE_EQ(three.freeGameMultiplier, 2);
+  // Free games returning 1 bet a spin: the coins count at the bet they are won at.
+  EXPECT_NEAR(three.InTotalBets(1.0, 1000), 1.125 + three.spinsTimesMultiplier, 1e-12);
+  EXPECT_NEAR(three.InTotalBets(1.0, 1125000), 0.001 + three.spinsTimesMultiplier, 1e-12);
+}
+
 TEST(GraveTemplates, AGraveRaisesAUniformHandHoldingAUniformPrize) {
   // One hand of one prize and one of three: the single prize comes half the time.
   const KoZLGraveTemplates templates{{{P::Coins_2000}, {P::FreeSpins_3, P::FreeSpins_5, P::FreeSpins_8}}};

@@ -182,6 +182,12 @@ TEST_F(ZombieMachine, ThreeCoinPrizesGiveFiveFreeSpinsAtTimesOne) {
   EXPECT_EQ(zombie.freeGamePanel->freeSpins(), 5);
   EXPECT_EQ(zombie.freeGamePanel->multiplier(), 1);
   EXPECT_FALSE(zombie.freeGamePanel->muliplierEnable()) << "x1 shows no multiplier";
+  harness.advance(KoZLBonusGame::kMoveSeconds);
+  for (const KoZLBGGrave* grave : zombie.bonus.graves) {
+    EXPECT_FALSE(grave->enable()) << "every grave closed for the next bonus";
+    EXPECT_TRUE(grave->interactable());
+    EXPECT_EQ(grave->hand(), nullptr) << "its hand sank and went";
+  }
   EXPECT_EQ(Ledger(KoCoinReason::Reward), std::vector<int64_t>{3000});
   ExpectLedgerBalanced();
 }
@@ -277,6 +283,8 @@ TEST_F(ZombieMachine, TheFieldHoldsTheSpinCycleAndTakesNoTapBeforeItHasSlidIn) {
   EXPECT_EQ(bonus().select(), 3);
   harness.advance(KoZLBonusGame::kMoveSeconds);
   OpenGrave(0);
+  EXPECT_TRUE(zombie.bonus.graves[0]->enable());
+  EXPECT_FALSE(zombie.bonus.graves[0]->interactable());
   OpenGrave(0);  // an open grave opens once
   EXPECT_EQ(bonus().select(), 2);
   EXPECT_EQ(bonus().coins(), 500);

@@ -18,10 +18,6 @@ void KoZLBGGrave::setInteractable(bool value) {
 
 bool KoZLBGGrave::enable() const { return _toggle && _toggle->isOn(); }
 
-void KoZLBGGrave::setEnable(bool value) {
-  if (_toggle) _toggle->setIsOn(value);
-}
-
 KoZLBGZombieHand* KoZLBGGrave::hand() const {
   platform::Node* n = _curr.get();
   return n ? n->GetComponent<KoZLBGZombieHand>() : nullptr;
@@ -53,7 +49,5 @@ void KoZLBGGrave::Disappear() {
   if (KoZLBGZombieHand* up = hand(); up && up->appear()) up->setAppear(false);
   _curr = {};
 }
-
-void KoZLBGGrave::Appear() { CreateZombieHand(); }
 
 }  // namespace reelhall

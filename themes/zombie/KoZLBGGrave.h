@@ -21,16 +21,14 @@ class KoZLBGGrave : public platform::Component {
 
   bool interactable() const;
   void setInteractable(bool value);
+  // The toggle's on state: the grave is open.
   bool enable() const;
-  void setEnable(bool value);
   KoZLBGZombieHand* hand() const;
 
   void OnValueChanged(bool value);
   KoZLBGZombieHand* CreateZombieHand();
   // Closes the grave: toggle off, tappable again, its hand sinks.
   void Disappear();
-  // Raises a hand without a tap.
-  void Appear();
 
  protected:
   void Awake() override;

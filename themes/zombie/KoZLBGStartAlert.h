@@ -27,7 +27,6 @@ class KoZLBGStartAlert : public KoAlert {
 
   // The collect: hide this pop-up, open the field and stop the win presentation behind it.
   void Answer() override;
-  void OnCollect() { Answer(); }
   platform::Button* mainButton() const override { return startButton; }
 
  private:

@@ -22,7 +22,6 @@ class KoZLBGWinAlert : public KoAlertRewardAnim {
 
   void Appear(bool showBoard, Action callback) override;
   void Answer() override;
-  void OnCollect() { Answer(); }
   // Clears the board for the next bonus.
   void Reset();
 

@@ -25,10 +25,8 @@ class KoZLBGZombieHand : public platform::Component {
   // The prize in the hand (the first prize when the hand holds none, which the builder never
   // makes).
   KoZLBGRewardTypes reward() const;
-  KoZLBGRewardTypes RewardType() const { return reward(); }
   // Puts a uniformly chosen prize template into the hand.
   KoZLBGReward* CreateReward();
-  KoZLBGReward* rewardText() const { return _rewardText; }
 
  protected:
   void Awake() override;
