@@ -7,6 +7,7 @@
 #include "scenes/KoCSMachineScreen.h"
 #include "scenes/KoLLGMachineScreen.h"
 #include "scenes/KoMachineScreen.h"
+#include "scenes/KoZLMachineScreen.h"
 #include "machine/KoReel.h"
 #include "machine/KoReels.h"
 #include "panels/KoBankCoinPanel.h"
@@ -45,6 +46,10 @@ KoMachineScreen PlainScreen(platform::Node& parent, const KoMachineDefinition& m
 
 KoMachineScreen GemsScreen(platform::Node& parent, const KoMachineDefinition& machine) {
   return BuildGemsMachineScreen(parent, machine).screen;
+}
+
+KoMachineScreen ZombieScreen(platform::Node& parent, const KoMachineDefinition& machine) {
+  return BuildZombieMachineScreen(parent, machine).screen;
 }
 
 KoMachineScreen ClassicSevenScreen(platform::Node& parent, const KoMachineDefinition& machine) {
@@ -98,6 +103,12 @@ void BM_ClassicSevenMachineFrame(benchmark::State& state) {
   SpinningFrames(state, "content/machines/RazidEdovu.json", ClassicSevenScreen);
 }
 BENCHMARK(BM_ClassicSevenMachineFrame)->Unit(benchmark::kMicrosecond);
+
+// With its own symbols, panels, grave bonus and gamble laid over it.
+void BM_SpinningZombieMachineFrame(benchmark::State& state) {
+  SpinningFrames(state, "content/machines/Dirediruvo.json", ZombieScreen);
+}
+BENCHMARK(BM_SpinningZombieMachineFrame)->Unit(benchmark::kMicrosecond);
 
 // One frame of the pick bonus over the gems machine, its tiles dealt and waiting for a pick.
 void BM_PickBonusFrame(benchmark::State& state) {

@@ -297,12 +297,78 @@ void KoCSBottomPanel::OnGamble() {
 KoZLBottomPanel::KoZLBottomPanel()
     : KoStepMemoryBottomPanel(&KoGameSettings::dirediruvoBetStep, &KoGameSettings::setDirediruvoBetStep) {}
 
+void KoZLBottomPanel::setGamebleInteractable(bool value) {
+  if (value == _gamebleInteractable) return;
+  _gamebleInteractable = value;
+  if (gambleButton) ShowGambleButton();
+}
+
+void KoZLBottomPanel::ShowGambleButton() {
+  gambleButton->setInteractable(_gamebleInteractable);
+  // Dimmed while there is no win to gamble.
+  if (auto* image = gambleButton->node().GetComponent<platform::Image>())
+    image->setColor(_gamebleInteractable ? platform::Color{1, 1, 1, 1} : platform::Color{0.55f, 0.55f, 0.6f, 0.6f});
+}
+
 void KoZLBottomPanel::WinAmount(int64_t value) {
   if (!gambleButton) {
     KoStepMemoryBottomPanel::WinAmount(value);
     return;
   }
-  gambleButton->setInteractable(value > 0);
+  // A win only comes after a spin, whose bet collected the one before; should one ever be
+  // written over another (or cleared), the earlier one is paid rather than lost.
+  CollectWin();
+  if (value > 0) _uncollectedWin = value;
+  setGamebleInteractable(_uncollectedWin > 0);
+}
+
+platform::Button& KoZLBottomPanel::AddGambleButton() {
+  platform::Node& n = node().AddChild("Gamble");
+  n.setTag(kGambleTag);
+  n.setSizeDelta({170, 76});
+  n.setAnchoredPosition({320, 0});
+  n.AddComponent<platform::Image>(kGambleSprite);
+  gambleButton = &n.AddComponent<platform::Button>();
+  gambleButton->onClick.Subscribe([this] { OnGameble(); }, this);
+  ShowGambleButton();
+  return *gambleButton;
+}
+
+void KoZLBottomPanel::OnGameble() {
+  if (!_gamebleInteractable || !gamble || _uncollectedWin <= 0) return;
+  if (reels) {
+    if (reels->popUps && reels->popUps->popUpWaiting()) return;
+    reels->SetAutoSpin(false);
+  }
+  gamble->Appear(TakeStake(), nullptr);
+}
+
+int64_t KoZLBottomPanel::CollectWin() {
+  const int64_t paid = _uncollectedWin;
+  _uncollectedWin = 0;
+  setGamebleInteractable(false);
+  if (paid > 0 && coins) coins->Add(paid, false, KoCoinReason::Win);
+  return paid;
+}
+
+int64_t KoZLBottomPanel::TakeStake() {
+  const int64_t stake = _uncollectedWin;
+  _uncollectedWin = 0;
+  setGamebleInteractable(false);
+  return stake;
+}
+
+bool KoZLBottomPanel::CanSpin() const { return coins && coins->bank() + _uncollectedWin >= totalBet(); }
+
+void KoZLBottomPanel::PayBet() {
+  CollectWin();
+  KoStepMemoryBottomPanel::PayBet();
+}
+
+void KoZLBottomPanel::OnDestroy() {
+  // Leaving the machine, or closing the window, takes the win along.
+  CollectWin();
+  KoStepMemoryBottomPanel::OnDestroy();
 }
 
 }  // namespace reelhall

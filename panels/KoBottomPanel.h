@@ -161,15 +161,49 @@ class KoCSBottomPanel : public KoStepMemoryBottomPanel {
   bool _showGamble = true;
 };
 
-// The zombie machine's panel (remembers `dirediruvoBetStep`). With a gamble button the win is
-// not credited here: the button lights up and the gamble pays. Without one the win is credited
-// as on any machine, so no win is lost.
+// The zombie machine's panel (remembers `dirediruvoBetStep`). With a gamble button a base-game
+// win is shown, not credited: the button lights up and the win waits for the player, who
+// gambles it or simply plays on. A win not gambled reaches the balance exactly once: when the
+// next spin is paid, when the grave bonus it started is collected (CollectWin), or when the
+// screen goes (the lobby, a closed window). Without a gamble button the win is credited as on
+// any machine.
 class KoZLBottomPanel : public KoStepMemoryBottomPanel {
  public:
   static constexpr const char* kGambleTag = "GambleButton";
+  static constexpr const char* kGambleSprite = "art/cards/button_gamble.svg";
   KoZLBottomPanel();
-  platform::Button* gambleButton = nullptr;
+  platform::Button* gambleButton = nullptr;  // see AddGambleButton
+  KoGambleOpener* gamble = nullptr;          // none: the button opens nothing
+
+  // The gamble button on the bar, beside max bet, wired to OnGameble; lit while a win waits.
+  platform::Button& AddGambleButton();
+  // Opens the gamble with the waiting win as its stake (not while a pop-up waits in front of
+  // the reels); the stake leaves the panel at once, so a second press takes nothing.
+  void OnGameble();
+
+  bool gamebleInteractable() const { return _gamebleInteractable; }
+  void setGamebleInteractable(bool value);
+  // The shown win that is not in the balance yet.
+  int64_t uncollectedWin() const { return _uncollectedWin; }
+  // Credits the uncollected win, once; returns what it credited.
+  int64_t CollectWin();
+  // Hands the uncollected win over as a gamble's stake: the gamble pays it or loses it, and the
+  // panel no longer holds it.
+  int64_t TakeStake();
+
   void WinAmount(int64_t value) override;
+  // The uncollected win counts towards the next bet, which collects it first.
+  bool CanSpin() const override;
+  void PayBet() override;
+
+ protected:
+  void OnDestroy() override;
+
+ private:
+  void ShowGambleButton();
+
+  bool _gamebleInteractable = false;
+  int64_t _uncollectedWin = 0;
 };
 
 template <class T>

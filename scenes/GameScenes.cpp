@@ -1,5 +1,6 @@
 #include "scenes/GameScenes.h"
 
+#include "scenes/DirediruvoScene.h"
 #include "scenes/GameLobbyScene.h"
 #include "scenes/KoGameMachines.h"
 #include "scenes/LoadingScene.h"
@@ -18,6 +19,9 @@ void RegisterGameScenes(platform::SceneManager& scenes, const std::filesystem::p
     scene.Build(root);
   });
   scenes.Register(VivaRodiZediScene::kName, [scene = VivaRodiZediScene(contentRoot)](platform::Node& root) {
+    scene.Build(root);
+  });
+  scenes.Register(DirediruvoScene::kName, [scene = DirediruvoScene(contentRoot)](platform::Node& root) {
     scene.Build(root);
   });
   // A machine gets its loading screen once its own scene is there; the lobby tells the others'

@@ -42,7 +42,7 @@ platform::Node& AddSideGroup(platform::Node& plate, const char* name, float x) {
 
 namespace detail {
 
-KoFreeGamePanel& DressFarmFreeGamePanel(KoLFFreeGamePanel& panel) {
+void AddMultiplierLabels(KoZLFreeGamePanel& panel) {
   // Children of the plate, so they show and hide with the free spins.
   platform::Node& plate = *panel.freeSpinNode;
   // The plate's horseshoe takes its left end: both columns move right of it.
@@ -54,7 +54,12 @@ KoFreeGamePanel& DressFarmFreeGamePanel(KoLFFreeGamePanel& panel) {
   panel.multiplierLabel = &AddCaptionedLabel(multiplier, "MULTIPLIER", "MultiplierLabel");
   panel.multiplierNode = &multiplier;
   multiplier.SetActive(false);  // shown from x2 on
-  panel.totalBetLabel = &AddCaptionedLabel(AddSideGroup(plate, "TotalBet", kSideLabelX), "TOTAL BET", "TotalBetLabel");
+}
+
+KoFreeGamePanel& DressFarmFreeGamePanel(KoLFFreeGamePanel& panel) {
+  AddMultiplierLabels(panel);
+  panel.totalBetLabel =
+      &AddCaptionedLabel(AddSideGroup(*panel.freeSpinNode, "TotalBet", kSideLabelX), "TOTAL BET", "TotalBetLabel");
   return panel;
 }
 

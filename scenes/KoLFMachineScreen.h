@@ -42,7 +42,10 @@ KoLFMachineScreen BuildFarmMachineScreen(platform::Node& parent, const KoMachine
                                          KoLFScreenOptions options = {});
 
 namespace detail {
-// Puts the multiplier and bet labels on a farm-style free-game panel's plate.
+// The free-game plate's labels moved clear of its emblem and the multiplier beside them (shown
+// from x2 on); the zombie panel uses it as it is.
+void AddMultiplierLabels(KoZLFreeGamePanel& panel);
+// The same with the total bet label: a farm-style free-game panel's plate.
 KoFreeGamePanel& DressFarmFreeGamePanel(KoLFFreeGamePanel& panel);
 KoLFMachineScreen FinishFarmScreen(KoMachineScreen screen, const KoMachineDefinition& machine,
                                    KoLFScreenOptions options);

@@ -1,5 +1,6 @@
 #include "scenes/RazidEdovuScene.h"
 
+#include "machine/KoReels.h"
 #include "platform/Image.h"
 #include "platform/RectMask.h"
 #include "scenes/KoCSMachineScreen.h"

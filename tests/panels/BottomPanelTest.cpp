@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <vector>
 
 #include "panels/PanelFixture.h"
 
@@ -226,6 +228,95 @@ TEST_F(BottomPanelTest, TheZombiePanelLeavesAWinToItsGambleButton) {
   EXPECT_TRUE(ledger.empty());
   bottom->setWin(0);
   EXPECT_FALSE(gamble.interactable());
+}
+
+// A zombie panel with its gamble button; the gamble only records the stakes it is handed.
+class ZombiePanelTest : public BottomPanelTest, public KoGambleOpener {
+ protected:
+  void SetUp() override {
+    BuildScreen<KoZLBottomPanel>();
+    zombie = static_cast<KoZLBottomPanel*>(bottom);
+    zombie->gamble = this;
+    zombie->AddGambleButton();
+    harness.advanceFrames(1);
+    start = coins().bank();
+  }
+  void Appear(int64_t bet, std::function<void()>) override { stakes.push_back(bet); }
+  void ExpectLedgerBalanced() {
+    EXPECT_EQ(coins().bank(), start + LedgerSum());
+    EXPECT_EQ(profile->coins(), coins().bank());
+  }
+  std::vector<int64_t> Wins() const {
+    std::vector<int64_t> wins;
+    for (const KoCoinChange& c : ledger)
+      if (c.reason == KoCoinReason::Win) wins.push_back(c.amount);
+    return wins;
+  }
+
+  KoZLBottomPanel* zombie = nullptr;
+  std::vector<int64_t> stakes;
+  int64_t start = 0;
+};
+
+TEST_F(ZombiePanelTest, AWinTakenWithoutGamblingIsPaidOnceWhicheverWayItIsTaken) {
+  struct Case {
+    const char* way;
+    std::function<void(KoZLBottomPanel&)> take;
+    bool paysABet;
+  };
+  const Case cases[] = {
+      {"the next spin's bet", [](KoZLBottomPanel& p) { p.PayBet(); }, true},
+      {"the grave bonus's collect", [](KoZLBottomPanel& p) { p.CollectWin(); }, false},
+      {"a cleared win", [](KoZLBottomPanel& p) { p.setWin(0); }, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.way);
+    ledger.clear();
+    start = coins().bank();
+    bottom->setWin(900);
+    EXPECT_TRUE(ledger.empty()) << "shown, not credited";
+    EXPECT_TRUE(zombie->gambleButton->interactable());
+    c.take(*zombie);
+    c.take(*zombie);  // taking it again pays nothing more
+    EXPECT_EQ(Wins(), std::vector<int64_t>{900});
+    EXPECT_EQ(LedgerSum(), 900 - (c.paysABet ? 2 * bottom->totalBet() : 0));
+    EXPECT_FALSE(zombie->gambleButton->interactable());
+    ExpectLedgerBalanced();
+  }
+}
+
+TEST_F(ZombiePanelTest, AWinStillWaitingWhenTheScreenGoesIsPaidOnce) {
+  bottom->setWin(900);
+  bottom->node().Destroy();
+  harness.advanceFrames(2);
+  EXPECT_EQ(Wins(), std::vector<int64_t>{900});
+  ExpectLedgerBalanced();
+}
+
+TEST_F(ZombiePanelTest, TheWaitingWinHelpsPayTheNextBet) {
+  const int64_t bet = bottom->totalBet();
+  coins().setBank(bet - 500);
+  ledger.clear();
+  start = coins().bank();
+  EXPECT_FALSE(bottom->CanSpin());
+  bottom->setWin(900);
+  EXPECT_TRUE(bottom->CanSpin()) << "the balance and the 900 waiting cover the bet";
+  bottom->PayBet();
+  EXPECT_EQ(coins().bank(), 400);
+  ExpectLedgerBalanced();
+}
+
+TEST_F(ZombiePanelTest, GamblingHandsTheWinOverAsTheStakeOnceAndLeavesNothingToCollect) {
+  bottom->setWin(900);
+  harness.click(zombie->gambleButton->node());
+  harness.click(zombie->gambleButton->node());
+  EXPECT_EQ(stakes, std::vector<int64_t>{900});
+  EXPECT_EQ(zombie->uncollectedWin(), 0);
+  EXPECT_FALSE(zombie->gambleButton->interactable());
+  bottom->setWin(0);  // the gamble closes
+  bottom->PayBet();
+  EXPECT_TRUE(Wins().empty()) << "the stake is the gamble's to pay or lose";
+  ExpectLedgerBalanced();
 }
 
 }  // namespace

@@ -282,11 +282,15 @@ TEST_F(GameFlow, AClassicSevenMachineWithoutItsContentFileShowsAMessageInstead) 
 }
 
 TEST_F(GameFlow, APackMachineTileSaysItIsComingAndOpensNothing) {
-  const KoGameMachine& zombie = *FindGameMachine("Dirediruvo");
-  fixture.profile.setLevel(zombie.levelToUnlock);
+  // The first machine of the lobby whose scene the game does not carry yet.
+  const auto coming = std::find_if(std::begin(kGameMachines), std::end(kGameMachines), [this](const KoGameMachine& m) {
+    return !fixture.harness.engine().scenes().CanLoad(m.machineScene);
+  });
+  ASSERT_NE(coming, std::end(kGameMachines));
+  fixture.profile.setLevel(coming->levelToUnlock);
   fixture.harness.engine().scenes().LoadNow(kFirstScene);  // reopened at the new level
   fixture.harness.advanceFrames(2);
-  fixture.harness.click(Tile(zombie.loadingScene).playButton->node());
+  fixture.harness.click(Tile(coming->loadingScene).playButton->node());
   fixture.harness.advanceFrames(5);
   EXPECT_EQ(active(), kFirstScene);
   EXPECT_TRUE(lobby().notice->showing());

@@ -14,6 +14,11 @@ void KoZLFreeGamePanel::setMultiplier(int value) {
   if (multiplierLabel) multiplierLabel->setText("X" + std::to_string(value));
 }
 
+void KoZLFreeGamePanel::ShowMultiplier(int value) {
+  setMultiplier(value);
+  setMuliplierEnable(value >= 2);
+}
+
 void KoZLFreeGamePanel::AddWin(int64_t value) {
   KoFreeGamePanel::AddWin(_multiplier < 2 ? value : value * _multiplier);
 }

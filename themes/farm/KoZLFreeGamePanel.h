@@ -19,6 +19,8 @@ class KoZLFreeGamePanel : public KoFreeGamePanel {
   void setMuliplierEnable(bool value);
   int multiplier() const { return _multiplier; }
   void setMultiplier(int value);
+  // Sets the multiplier and shows its label from x2 on (x1 multiplies nothing).
+  void ShowMultiplier(int value);
 
   void AddWin(int64_t value) override;
 

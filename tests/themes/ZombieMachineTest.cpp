@@ -1,0 +1,326 @@
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <numeric>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "machine/MachineTestSupport.h"
+#include "machine/KoReelsAnimation.h"
+#include "maths/MachineLoader.h"
+#include "panels/KoBankCoinPanel.h"
+#include "panels/KoBottomPanel.h"
+#include "platform/base/Log.h"
+#include "platform/base/Random.h"
+#include "platform/headless/Harness.h"
+#include "scenes/KoZLMachineScreen.h"
+#include "state/KoGameSettings.h"
+#include "themes/farm/KoLFBGAlertBoard.h"
+#include "themes/zombie/KoZLBGGrave.h"
+#include "themes/zombie/KoZLBGStartAlert.h"
+#include "themes/zombie/KoZLBGWinAlert.h"
+#include "themes/zombie/KoZLBGZombieHand.h"
+#include "themes/zombie/KoZLBonusGame.h"
+#include "themes/zombie/KoZLSymbol.h"
+
+namespace reelhall::testing {
+namespace {
+
+using P = KoZLBGRewardTypes;
+
+nlohmann::json ZombieMachineJson() {
+  std::ifstream in(std::filesystem::path(REELHALL_SOURCE_DIR) / "content/machines/Dirediruvo.json");
+  std::stringstream text;
+  text << in.rdbuf();
+  return nlohmann::json::parse(text.str());
+}
+
+// Base strips on which every line pays three bones (8 line bets) and no grave shows; free
+// strips that pay nothing.
+void ForceThreeBones(nlohmann::json& machine) {
+  for (size_t c = 0; c < machine["reels"].size(); ++c) {
+    machine["reels"][c]["strip"] = c < 3 ? "1 1 1" : "3 4 5";
+    machine["reels"][c]["freeStrip"] = "2 3 4";
+  }
+}
+
+// One grave on each of the first three reels, nothing paying on the lines.
+void ForceThreeGraves(nlohmann::json& machine) {
+  for (size_t c = 0; c < machine["reels"].size(); ++c) {
+    machine["reels"][c]["strip"] = c < 3 ? "50 2 3" : "4 5 6";
+    machine["reels"][c]["freeStrip"] = "2 3 4";
+  }
+}
+
+// The zombie machine screen on the headless backend with a fresh profile; every balance change
+// is kept from the ledger.
+class ZombieMachine : public ::testing::Test {
+ protected:
+  void Build(nlohmann::json machineJson = ZombieMachineJson()) {
+    platform::Random::Global().Seed(16);
+    settings = std::make_unique<KoGameSettings>(storage);
+    ASSERT_TRUE(settings->Awake());
+    auto loaded = MachineLoader::FromText(machineJson.dump(), "Dirediruvo");
+    ASSERT_TRUE(loaded.machine) << (loaded.errors.empty() ? "" : loaded.errors.front());
+    machine = std::move(*loaded.machine);
+    KoBankCoinPanel::CoinLedgerEvent.Subscribe([this](const KoCoinChange& c) { changes.push_back(c); }, this);
+    zombie = BuildZombieMachineScreen(harness.scene(), machine);
+    zombie.screen.topPanel->store = &store;
+    harness.advanceFrames(2);
+    start = coins().bank();
+  }
+  void TearDown() override { KoBankCoinPanel::CoinLedgerEvent.UnsubscribeOwner(this); }
+
+  KoZLReel& reels() { return *zombie.reels; }
+  KoZLBonusGame& bonus() { return *zombie.bonus.bonusGame; }
+  KoZLBGStartAlert& startAlert() { return *zombie.bonus.startAlert; }
+  KoZLBGWinAlert& winAlert() { return *zombie.bonus.winAlert; }
+  KoZLBottomPanel& panel() { return *zombie.bottomPanel; }
+  KoBankCoinPanel& coins() { return *zombie.screen.topPanel->coinPanel; }
+
+  // Grave g raises a hand holding `prize` only.
+  void Rig(std::vector<P> prizes) {
+    for (size_t g = 0; g < prizes.size(); ++g)
+      zombie.bonus.graves[g]->animations = {GraveHandTemplate({prizes[g]}, static_cast<int>(g))};
+  }
+  // A spin by the spin button, until the reels rest and the wins are shown.
+  void SpinByHand() {
+    harness.click(zombie.screen.bottomPanel->spinButton->node());
+    ASSERT_TRUE(harness.advanceUntil(8, [&] { return reels().enable(); }));
+    harness.advance(0.5);
+  }
+  // The start pop-up's START, once its button is live, and the field's slide.
+  void StartTheBonus() {
+    ASSERT_TRUE(harness.advanceUntil(3, [&] { return startAlert().active(); }));
+    harness.advance(1.6);
+    harness.click(zombie.bonus.startButton->node());
+    harness.advance(KoZLBonusGame::kMoveSeconds + 0.1);
+  }
+  void OpenGrave(int g) {
+    harness.click(zombie.bonus.graves[static_cast<size_t>(g)]->node());
+    harness.advance(0.7);
+  }
+  void CollectTheBonus() {
+    ASSERT_TRUE(harness.advanceUntil(3, [&] { return winAlert().active(); }));
+    harness.advance(2.5);
+    harness.click(zombie.bonus.collectButton->node());
+  }
+  std::vector<int64_t> Ledger(std::string_view reason) const {
+    std::vector<int64_t> amounts;
+    for (const auto& c : changes)
+      if (c.reason == reason) amounts.push_back(c.amount);
+    return amounts;
+  }
+  // Every coin the balance gained or lost is in the ledger, and the profile holds the balance.
+  void ExpectLedgerBalanced() {
+    const int64_t sum = std::accumulate(changes.begin(), changes.end(), int64_t{0},
+                                        [](int64_t s, const KoCoinChange& c) { return s + c.amount; });
+    EXPECT_EQ(coins().bank(), start + sum);
+    EXPECT_EQ(settings->coins(), coins().bank());
+  }
+
+  platform::ScopedLogSink quiet{[](platform::LogLevel, std::string_view) {}};
+  MemoryStorage storage;
+  StoreSpy store;
+  std::unique_ptr<KoGameSettings> settings;
+  KoMachineDefinition machine;
+  platform::Harness harness;
+  KoZLMachineScreen zombie;
+  std::vector<KoCoinChange> changes;
+  int64_t start = 0;
+};
+
+TEST_F(ZombieMachine, ThreeGravesYieldingCoinsSpinsAndTwoStepsGive1000Coins8FreeSpinsAtTimesThree) {
+  nlohmann::json json = ZombieMachineJson();
+  ForceThreeGraves(json);
+  Build(json);
+  Rig({P::Coins_1000, P::FreeSpins_3, P::Multiplier_2});
+  SpinByHand();
+  const int64_t lineWin = panel().win();  // the graves' spin also pays lines of twos
+  ASSERT_GT(lineWin, 0);
+  StartTheBonus();
+  ASSERT_TRUE(bonus().inFront());
+  EXPECT_EQ(bonus().select(), 3);
+  EXPECT_EQ(bonus().selectCount->text(), "Graves left: 3");
+  for (int g = 0; g < 3; ++g) OpenGrave(g);
+  OpenGrave(3);  // the fourth grave opens nothing more
+  EXPECT_EQ(bonus().coins(), 1000);
+  EXPECT_EQ(bonus().freeSpins(), 8);
+  EXPECT_EQ(bonus().multiplier(), 2);
+  EXPECT_EQ(bonus().selectCount->text(), "Graves left: 0");
+
+  CollectTheBonus();
+  EXPECT_EQ(winAlert().boardScript->multiplierLabel->text(), "X2") << "the board shows the steps won";
+  ASSERT_TRUE(reels().freeGame());
+  EXPECT_EQ(zombie.freeGamePanel->freeSpins(), 8);
+  EXPECT_EQ(zombie.freeGamePanel->multiplier(), 3);
+  EXPECT_EQ(zombie.freeGamePanel->multiplierLabel->text(), "X3");
+  const std::optional<KoFeatureRecord> kept = reels().FeatureRecord();
+  ASSERT_TRUE(kept);
+  EXPECT_EQ(kept->multiplier, 3) << "a kill keeps the free games' multiplier";
+  zombie.freeGamePanel->AddWin(100);
+  EXPECT_EQ(zombie.freeGamePanel->win(), 300) << "free-game wins count three times";
+  zombie.freeGamePanel->setWin(0);
+  harness.click(zombie.bonus.collectButton->node());  // a second collect pays nothing
+  EXPECT_EQ(Ledger(KoCoinReason::Reward), std::vector<int64_t>{1000});
+  EXPECT_EQ(Ledger(KoCoinReason::Bet), std::vector<int64_t>{-panel().totalBet()});
+  EXPECT_EQ(Ledger(KoCoinReason::Win), std::vector<int64_t>{lineWin}) << "the triggering spin's lines, paid once";
+  ExpectLedgerBalanced();
+}
+
+TEST_F(ZombieMachine, ThreeCoinPrizesGiveFiveFreeSpinsAtTimesOne) {
+  Build();
+  Rig({P::Coins_500, P::Coins_2000, P::Coins_500});
+  reels().ScatterEvent(3, KoSymbolType::SymbolBonus_1);
+  StartTheBonus();
+  for (int g = 0; g < 3; ++g) OpenGrave(g);
+  CollectTheBonus();
+  EXPECT_EQ(zombie.freeGamePanel->freeSpins(), 5);
+  EXPECT_EQ(zombie.freeGamePanel->multiplier(), 1);
+  EXPECT_FALSE(zombie.freeGamePanel->muliplierEnable()) << "x1 shows no multiplier";
+  harness.advance(KoZLBonusGame::kMoveSeconds);
+  for (const KoZLBGGrave* grave : zombie.bonus.graves) {
+    EXPECT_FALSE(grave->enable()) << "every grave closed for the next bonus";
+    EXPECT_TRUE(grave->interactable());
+    EXPECT_EQ(grave->hand(), nullptr) << "its hand sank and went";
+  }
+  EXPECT_EQ(Ledger(KoCoinReason::Reward), std::vector<int64_t>{3000});
+  ExpectLedgerBalanced();
+}
+
+TEST_F(ZombieMachine, EveryScatterAnnouncesThreeFourOrFiveGraves) {
+  Build();
+  struct Case {
+    int scatters;
+    int graves;
+  };
+  for (const Case& c : {Case{1, 3}, Case{2, 3}, Case{3, 3}, Case{4, 4}, Case{5, 5}, Case{6, 5}}) {
+    SCOPED_TRACE(c.scatters);
+    reels().ScatterEvent(c.scatters, KoSymbolType::SymbolBonus_1);
+    EXPECT_TRUE(startAlert().active());
+    EXPECT_EQ(startAlert().graveCount(), c.graves);
+    EXPECT_EQ(startAlert().gravesLabel->text(), "OPEN " + std::to_string(c.graves) + " GRAVES");
+    StartTheBonus();
+    EXPECT_FALSE(startAlert().active());
+    EXPECT_EQ(bonus().select(), c.graves);
+    EXPECT_EQ(bonus().selectCount->text(), "Graves left: " + std::to_string(c.graves));
+    for (int g = 0; g < c.graves; ++g) OpenGrave(g);
+    CollectTheBonus();
+    harness.advance(1);
+    reels().setFreeGame(false);  // the next case starts from the base game
+    ASSERT_TRUE(harness.advanceUntil(2, [&] { return !bonus().inFront() && !winAlert().active(); }));
+  }
+  EXPECT_TRUE(Ledger(KoCoinReason::Bet).empty());
+  ExpectLedgerBalanced();
+}
+
+TEST_F(ZombieMachine, ABaseGameWinTakenWithoutGamblingIsPaidOnceByTheNextSpin) {
+  nlohmann::json json = ZombieMachineJson();
+  ForceThreeBones(json);
+  Build(json);
+  const int64_t bet = panel().totalBet();
+  const int64_t win = 20 * 8 * (bet / 20);  // three bones on each of the 20 lines
+  SpinByHand();
+  EXPECT_EQ(panel().win(), win);
+  EXPECT_EQ(panel().winLabel->text(), std::to_string(win));
+  EXPECT_TRUE(zombie.bottomPanel->gambleButton->interactable());
+  EXPECT_TRUE(Ledger(KoCoinReason::Win).empty()) << "shown and waiting, not yet credited";
+  EXPECT_EQ(coins().bank(), start - bet);
+
+  SpinByHand();
+  EXPECT_EQ(Ledger(KoCoinReason::Win), std::vector<int64_t>{win}) << "the first win, taken by the second spin";
+  EXPECT_EQ(Ledger(KoCoinReason::Bet), (std::vector<int64_t>{-bet, -bet}));
+  ExpectLedgerBalanced();
+}
+
+TEST_F(ZombieMachine, TheGraveBonusCollectPaysTheTriggeringSpinsWaitingWinOnce) {
+  Build();
+  Rig({P::FreeSpins_5, P::FreeSpins_5, P::FreeSpins_5});
+  panel().setWin(1200);  // the line wins of the spin whose graves start the bonus
+  reels().ScatterEvent(3, KoSymbolType::SymbolBonus_1);
+  StartTheBonus();
+  harness.click(zombie.bottomPanel->gambleButton->node());  // no gamble while the bonus is up
+  EXPECT_EQ(panel().uncollectedWin(), 1200);
+  for (int g = 0; g < 3; ++g) OpenGrave(g);
+  CollectTheBonus();
+  harness.click(zombie.bonus.collectButton->node());
+  EXPECT_EQ(Ledger(KoCoinReason::Win), std::vector<int64_t>{1200});
+  EXPECT_EQ(zombie.freeGamePanel->freeSpins(), 20);
+  EXPECT_TRUE(Ledger(KoCoinReason::Reward).empty()) << "no coins were won";
+  ExpectLedgerBalanced();
+}
+
+TEST_F(ZombieMachine, ABonusWonDuringFreeGamesAddsItsSpinsAndKeepsTheHigherMultiplier) {
+  Build();
+  Rig({P::Multiplier_1, P::FreeSpins_3, P::Coins_500});
+  reels().setFreeGame(true);
+  zombie.freeGamePanel->setFreeSpins(4);
+  zombie.freeGamePanel->ShowMultiplier(3);
+  reels().ScatterEvent(3, KoSymbolType::SymbolBonus_1);
+  StartTheBonus();
+  for (int g = 0; g < 3; ++g) OpenGrave(g);
+  CollectTheBonus();
+  EXPECT_EQ(zombie.freeGamePanel->freeSpins(), 4 + 8);
+  EXPECT_EQ(zombie.freeGamePanel->multiplier(), 3) << "x2 from the bonus does not lower x3";
+  EXPECT_EQ(Ledger(KoCoinReason::Reward), std::vector<int64_t>{500});
+  ExpectLedgerBalanced();
+}
+
+TEST_F(ZombieMachine, TheFieldHoldsTheSpinCycleAndTakesNoTapBeforeItHasSlidIn) {
+  Build();
+  Rig({P::Coins_500, P::Coins_500, P::Coins_500});
+  reels().ScatterEvent(3, KoSymbolType::SymbolBonus_1);
+  ASSERT_TRUE(harness.advanceUntil(3, [&] { return startAlert().active(); }));
+  harness.advance(1.6);
+  harness.click(zombie.bonus.startButton->node());
+  EXPECT_TRUE(reels().popUps->popUpWaiting());
+  harness.advance(0.3);
+  harness.click(zombie.bonus.graves[0]->node());  // still sliding in
+  EXPECT_EQ(bonus().select(), 3);
+  harness.advance(KoZLBonusGame::kMoveSeconds);
+  OpenGrave(0);
+  EXPECT_TRUE(zombie.bonus.graves[0]->enable());
+  EXPECT_FALSE(zombie.bonus.graves[0]->interactable());
+  OpenGrave(0);  // an open grave opens once
+  EXPECT_EQ(bonus().select(), 2);
+  EXPECT_EQ(bonus().coins(), 500);
+  ASSERT_NE(zombie.bonus.graves[0]->hand(), nullptr);
+  EXPECT_TRUE(zombie.bonus.graves[0]->hand()->appear());
+}
+
+TEST_F(ZombieMachine, FreeGamesResumedAfterAKillPlayAtTheirMultiplier) {
+  Build();
+  KoFeatureRecord record;
+  record.phase = KoFeatureRecord::Phase::FreeGames;
+  record.freeSpins = 6;
+  record.totalBet = panel().totalBet();
+  record.multiplier = 4;
+  ASSERT_TRUE(reels().ResumeFeature(record));
+  EXPECT_TRUE(reels().freeGame());
+  EXPECT_EQ(zombie.freeGamePanel->multiplier(), 4);
+  EXPECT_EQ(zombie.freeGamePanel->multiplierLabel->text(), "X4");
+  EXPECT_EQ(zombie.freeGamePanel->freeSpins(), 6);
+}
+
+TEST_F(ZombieMachine, EachPayLinesWinIsFramedInItsOwnPicture) {
+  Build();
+  const auto* symbol = dynamic_cast<const KoZLSymbol*>(reels().CellToSymbol({0, 0}));
+  ASSERT_NE(symbol, nullptr);
+  ASSERT_EQ(symbol->paylineFrameTextures.size(), reels().lines.size());
+  struct Case {
+    int line;  // 0: a win without a line
+    std::string frame;
+  };
+  for (const Case& c : {Case{1, "art/zombie/frames/frame_1.svg"}, Case{7, "art/zombie/frames/frame_7.svg"},
+                        Case{20, "art/zombie/frames/frame_20.svg"}, Case{0, "art/zombie/frames/frame_1.svg"}}) {
+    KoSymbol::Payline payline(c.line ? &reels().lines[static_cast<size_t>(c.line - 1)] : nullptr);
+    EXPECT_EQ(symbol->FrameForPayline(payline), c.frame) << c.line;
+  }
+}
+
+}  // namespace
+}  // namespace reelhall::testing

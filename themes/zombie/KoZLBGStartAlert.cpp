@@ -1,0 +1,25 @@
+#include "themes/zombie/KoZLBGStartAlert.h"
+
+#include <string>
+
+#include "machine/KoReels.h"
+#include "machine/KoReelsAnimation.h"
+#include "platform/Text.h"
+#include "themes/zombie/KoZLBonusGame.h"
+
+namespace reelhall {
+
+void KoZLBGStartAlert::setGraveCount(int value) {
+  _graveCount = value;
+  if (gravesLabel) gravesLabel->setText("OPEN " + std::to_string(value) + " GRAVES");
+}
+
+void KoZLBGStartAlert::Answer() {
+  // A second press while the pop-up fades out would open the field twice.
+  if (!_active || _closing) return;
+  Disappear(nullptr);
+  if (bonusGame) bonusGame->Appear(_graveCount);
+  if (reels && reels->reelAnimation()) reels->reelAnimation()->StopAnimatePlayLines();
+}
+
+}  // namespace reelhall
