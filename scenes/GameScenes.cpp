@@ -3,6 +3,7 @@
 #include "scenes/GameLobbyScene.h"
 #include "scenes/KoGameMachines.h"
 #include "scenes/LoadingScene.h"
+#include "scenes/NovaLirudiScene.h"
 #include "scenes/ViredOradScene.h"
 
 namespace reelhall {
@@ -10,6 +11,12 @@ namespace reelhall {
 void RegisterGameScenes(platform::SceneManager& scenes, const std::filesystem::path& contentRoot) {
   scenes.Register(GameLobbyScene::kName, [](platform::Node& root) { GameLobbyScene().Build(root); });
   scenes.Register(ViredOradScene::kName, [scene = ViredOradScene(contentRoot)](platform::Node& root) {
+    scene.Build(root);
+  });
+  // Loaded from their content folders like the built-in machines until they come as packs.
+  scenes.Register(ViredOradScene::kMill.name, [scene = ViredOradScene(contentRoot, ViredOradScene::kMill)](
+                                                  platform::Node& root) { scene.Build(root); });
+  scenes.Register(NovaLirudiScene::kName, [scene = NovaLirudiScene(contentRoot)](platform::Node& root) {
     scene.Build(root);
   });
   // A machine gets its loading screen once its own scene is there; the lobby tells the others'
