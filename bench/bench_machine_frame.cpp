@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "scenes/KoMachineScreen.h"
+#include "scenes/NovaLirudiScene.h"
 #include "machine/KoReel.h"
 #include "machine/KoReels.h"
 #include "panels/KoBankCoinPanel.h"
@@ -31,19 +32,21 @@ bool Turning(const KoReels& reels) {
   return false;
 }
 
-// One frame of the 5 x 3 test machine with its panels while every reel scrolls.
-void BM_SpinningMachineFrame(benchmark::State& state) {
+// Frames of a machine screen (`build` makes it from the content file `file`) while every reel
+// scrolls.
+template <class Build>
+void SpinningFrames(benchmark::State& state, const char* file, Build build) {
   platform::Log::SetSink([](platform::LogLevel, std::string_view) {});
   NullStorage storage;
   KoGameSettings settings(storage);
   settings.Awake();
-  auto loaded = MachineLoader::FromFile(std::filesystem::path(REELHALL_SOURCE_DIR) / "content/machines/TestLines.json");
+  auto loaded = MachineLoader::FromFile(std::filesystem::path(REELHALL_SOURCE_DIR) / "content/machines" / file);
   if (!loaded.machine) {
-    state.SkipWithError("the test machine does not load");
+    state.SkipWithError("the machine does not load");
     return;
   }
   platform::Harness harness;
-  KoMachineScreen screen = BuildMachineScreen(harness.scene(), *loaded.machine);
+  KoMachineScreen screen = build(harness.scene(), *loaded.machine);
   harness.advanceFrames(2);
   KoReels& reels = *screen.reels;
   int64_t frames = 0;
@@ -62,7 +65,21 @@ void BM_SpinningMachineFrame(benchmark::State& state) {
   state.counters["draws"] = static_cast<double>(harness.draws().lastFrame().size());
   benchmark::DoNotOptimize(frames);
 }
+
+// One frame of the 5 x 3 test machine with its panels while every reel scrolls.
+void BM_SpinningMachineFrame(benchmark::State& state) {
+  SpinningFrames(state, "TestLines.json",
+                 [](platform::Node& parent, const KoMachineDefinition& m) { return BuildMachineScreen(parent, m); });
+}
 BENCHMARK(BM_SpinningMachineFrame)->Unit(benchmark::kMicrosecond);
+
+// One frame of the moon machine: 20 cells, each moon showing its value, and its bonus pieces.
+void BM_SpinningMoonMachineFrame(benchmark::State& state) {
+  SpinningFrames(state, "NovaLirudi.json", [](platform::Node& parent, const KoMachineDefinition& m) {
+    return BuildMoonMachineScreen(parent, m).screen;
+  });
+}
+BENCHMARK(BM_SpinningMoonMachineFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace reelhall
