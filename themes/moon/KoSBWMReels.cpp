@@ -56,16 +56,12 @@ int64_t KoSBWMReels::NewMoonsWorth() const {
 void KoSBWMReels::StickMoons() {
   KoReels::StickSymbols(false);
   // A stuck copy draws a value of its own when it takes the moon type; it must show the one its
-  // moon was paid with. The reel's symbol under it shows the same, so no other value peeks out.
+  // moon was paid with.
   for (auto& [cell, stuck] : stickingSymbols) {
     auto* copy = dynamic_cast<KoSBWMSymbol*>(stuck);
     KoReel* reel = reels[static_cast<size_t>(cell.first)];
     auto* under = reel ? dynamic_cast<KoSBWMSymbol*>((*reel)[cell.second]) : nullptr;
-    if (!copy || !under) continue;
-    if (_bonusRunning || _armed)
-      under->setWinMoonAmount(copy->winMoonAmount());
-    else
-      copy->setWinMoonAmount(under->winMoonAmount());
+    if (copy && under) copy->setWinMoonAmount(under->winMoonAmount());
   }
 }
 
