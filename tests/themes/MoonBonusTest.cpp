@@ -129,5 +129,38 @@ TEST_F(MoonMachine, AScatterOfAnotherSymbolPaysItsWinAndStartsNothing) {
   ExpectLedgerBalanced();
 }
 
+TEST_F(MoonMachine, ABonusCutShortByAKillGoesOnWithItsMoonsAndPaysItsWinOnce) {
+  nlohmann::json json = MoonMachineJson();
+  SetStrips(json, {kMoons, kMoons, kBlank, kBlank, kBlank}, {kBlank, kBlank, kOneMoon, kBlank, kBlank});
+  Build(json);
+  const int64_t first = start;
+  const int64_t trigger = SpinTheTrigger();
+  harness.advance(1.5);
+  harness.click(bonusAlert().collectButton->node());
+  ASSERT_TRUE(harness.advanceUntil(30, [&] { return moon.freeGamePanel->freeSpins() <= 19; }));
+  ASSERT_TRUE(harness.advanceUntil(10, [&] { return reels().enable(); }));
+  harness.advance(0.5);
+  const int moons = reels().moonCount();
+  const int64_t won = moon.freeGamePanel->win();
+  ASSERT_GT(moons, 8) << "the bonus brought no moon: the restart below proves less";
+
+  KoBankCoinPanel::CoinLedgerEvent.UnsubscribeOwner(this);
+  KillTheGame(harness, settings, storage, storage.files());
+  Build(json);
+  EXPECT_TRUE(reels().freeGame());
+  EXPECT_EQ(reels().moonCount(), moons);
+  EXPECT_EQ(moon.freeGamePanel->win(), won);
+  EXPECT_TRUE(moon.bonus.overlay->activeSelf()) << "the bonus look is back";
+  ASSERT_TRUE(harness.advanceUntil(120, [&] { return !reels().freeGame(); }));
+  CollectTheReward();
+
+  EXPECT_EQ(Entries(KoCoinReason::Reward), 1);
+  EXPECT_GE(Sum(KoCoinReason::Reward), won);
+  EXPECT_EQ(Sum(KoCoinReason::Win), trigger);
+  int64_t moved = 0;
+  for (const auto& c : changes) moved += c.amount;
+  EXPECT_EQ(bank(), first + moved);
+}
+
 }  // namespace
 }  // namespace reelhall::testing
