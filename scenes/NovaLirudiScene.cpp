@@ -19,21 +19,21 @@ namespace {
 // The moon screen's layout in design units: 5 x 4 square cells of 120 between the top bar
 // (90 high) and the bottom bar (130 high), the frame 26 wider on every side; the strike row
 // stands left of the frame.
-constexpr float kCell = 120;
-constexpr float kReelsWidth = 5 * kCell, kReelsHeight = 4 * kCell;
-constexpr float kReelsX = (1280 - kReelsWidth) / 2;
-constexpr float kReelsY = 140;
-constexpr float kFrameBorder = 26;
-const platform::Vec2 kSpinButtonPosition{535, KoBottomPanel::kSpinButtonLift};
+constexpr float kMoonCell = 120;
+constexpr float kMoonReelsWidth = 5 * kMoonCell, kMoonReelsHeight = 4 * kMoonCell;
+constexpr float kMoonReelsX = (1280 - kMoonReelsWidth) / 2;
+constexpr float kMoonReelsY = 140;
+constexpr float kMoonFrameBorder = 26;
+const platform::Vec2 kMoonSpinButton{535, KoBottomPanel::kSpinButtonLift};
 
 const KoMachineSceneArt kMoonArt{NovaLirudiScene::kBackground,
                                  NovaLirudiScene::kReelsBack,
                                  NovaLirudiScene::kReelsFrame,
-                                 kReelsX,
-                                 kReelsY,
-                                 kReelsWidth,
-                                 kReelsHeight,
-                                 kFrameBorder};
+                                 kMoonReelsX,
+                                 kMoonReelsY,
+                                 kMoonReelsWidth,
+                                 kMoonReelsHeight,
+                                 kMoonFrameBorder};
 
 KoMachineScreenFactory MoonScreenFactory() {
   KoMachineScreenFactory factory =
@@ -81,7 +81,7 @@ void NovaLirudiScene::Build(platform::Node& root) const {
     reels->ReelsBackgroundMain = kReelsBack;
     reels->ReelsBackgroundBonus = kReelsBackBonus;
   }
-  machine_scene::FinishScene(root, moon.screen, kSpinButtonPosition);
+  machine_scene::FinishScene(root, moon.screen, kMoonSpinButton);
 }
 
 }  // namespace reelhall

@@ -189,9 +189,18 @@ void KoSBWMReels::UpdateFreeGamePanel(bool value) {
 
 void KoSBWMReels::EndFreeGame() {
   _bonusRunning = false;
-  ShowBonusLook(false);
+  if (Background) Background->setSprite(BackgroundMain);
+  if (ReelsBackground) ReelsBackground->setSprite(ReelsBackgroundMain);
   TintReels(false);
   KoReels::EndFreeGame();
+  // The strikes and the finishing text stay behind the closing reward until it is collected.
+  if (!popUps || !engine()) {
+    ShowBonusLook(false);
+    return;
+  }
+  engine()->sequences().Start(&node()).WaitUntil([this] { return !popUps->popUpWaiting(); }).Then([this] {
+    if (!moonBonus()) ShowBonusLook(false);
+  });
 }
 
 void KoSBWMReels::RestoreFreeGame(const KoFeatureRecord& record) {
