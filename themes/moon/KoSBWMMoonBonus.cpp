@@ -83,7 +83,7 @@ KoSBWMBSWinAlert& BuildBonusAlert(Node& parent, KoBankCoinPanel* coins, KoSBWMBo
           {.color = KoPalette::PaleGold, .outline = kNightInk, .outlineWidth = 3});
   AddText(board, "Rule", {0, 5}, {640, 40}, 26, "Every new moon pays its value and sticks");
   AddText(board, "Strikes", {0, -45}, {640, 40}, 26, "No new moon: a strike. Five strikes end the bonus");
-  AddText(board, "Finish", {0, -95}, {640, 40}, 26, "17, 18, 19 or all 20 moons: 20 to 200 total bets more");
+  AddText(board, "Finish", {0, -95}, {640, 40}, 26, "17 to 20 moons at the end: 20 to 200 total bets more");
   if (Node* caption = alert.collectButton ? alert.collectButton->node().Find("Caption") : nullptr)
     if (auto* text = caption->GetComponent<platform::Text>()) text->setText("START");
   return alert;
