@@ -70,7 +70,7 @@ std::function<void()> AddPlayCommand(CLI::App& app, const GlobalOptions& global)
       ->check(CLI::NonNegativeNumber);
   auto developmentKeys = std::make_shared<bool>(false);
   play->add_flag("--dev-keys", *developmentKeys,
-                 "Development keys on the farm and gems machines: B opens the bonus, F lands it on the next spin");
+                 "Development keys on the farm, mill and gems machines: B opens the bonus, F lands it on the next spin");
   play->add_option("--frames", options->frames, "Exit after N frames")->check(CLI::PositiveNumber);
   play->add_option("--seconds", options->seconds, "Exit after SECONDS of play")->check(CLI::NonNegativeNumber);
   auto run = [options, developmentKeys, &global] {

@@ -8,6 +8,7 @@
 #include "scenes/KoLLGMachineScreen.h"
 #include "scenes/KoMachineScreen.h"
 #include "scenes/KoZLMachineScreen.h"
+#include "scenes/NovaLirudiScene.h"
 #include "machine/KoReel.h"
 #include "machine/KoReels.h"
 #include "panels/KoBankCoinPanel.h"
@@ -50,6 +51,10 @@ KoMachineScreen GemsScreen(platform::Node& parent, const KoMachineDefinition& ma
 
 KoMachineScreen ZombieScreen(platform::Node& parent, const KoMachineDefinition& machine) {
   return BuildZombieMachineScreen(parent, machine).screen;
+}
+
+KoMachineScreen MoonScreen(platform::Node& parent, const KoMachineDefinition& machine) {
+  return BuildMoonMachineScreen(parent, machine).screen;
 }
 
 KoMachineScreen ClassicSevenScreen(platform::Node& parent, const KoMachineDefinition& machine) {
@@ -109,6 +114,12 @@ void BM_SpinningZombieMachineFrame(benchmark::State& state) {
   SpinningFrames(state, "content/machines/Dirediruvo.json", ZombieScreen);
 }
 BENCHMARK(BM_SpinningZombieMachineFrame)->Unit(benchmark::kMicrosecond);
+
+// 20 cells, each moon showing its value, and its bonus pieces.
+void BM_SpinningMoonMachineFrame(benchmark::State& state) {
+  SpinningFrames(state, "content/machines/NovaLirudi.json", MoonScreen);
+}
+BENCHMARK(BM_SpinningMoonMachineFrame)->Unit(benchmark::kMicrosecond);
 
 // One frame of the pick bonus over the gems machine, its tiles dealt and waiting for a pick.
 void BM_PickBonusFrame(benchmark::State& state) {

@@ -244,8 +244,12 @@ void KoReels::FindPayLines() {
   });
 }
 
+int64_t KoReels::WinAmount(const KoPaylineList& paylines) {
+  return KoFindMatchManager::WinAmountForPaylines(paylines, lineBet);
+}
+
 int64_t KoReels::CalculateResult(const KoPaylineList& paylines) {
-  const int64_t a = KoFindMatchManager::WinAmountForPaylines(paylines, lineBet);
+  const int64_t a = WinAmount(paylines);
   if (simulating()) {
     simulation()->AddCreditsWon(a);
     return a;

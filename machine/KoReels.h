@@ -157,6 +157,10 @@ class KoReels : public platform::Component, public platform::CurrentInstance<KoR
   virtual void StickSymbols(bool checkFreeGame);
   virtual void FindPayLines();
   virtual int64_t CalculateResult(const KoPaylineList& paylines);
+  // What a spin with these wins pays: the records' wins at the line bet. A machine whose
+  // symbols carry values of their own adds them here, so the spin's win is written, credited and
+  // celebrated once.
+  virtual int64_t WinAmount(const KoPaylineList& paylines);
   virtual void ScatterEvent(int scatterCount, KoSymbolType symbolType);
   virtual void BonusGameEnd();
   virtual void EndFreeGame();

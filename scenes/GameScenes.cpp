@@ -4,6 +4,8 @@
 #include "scenes/GameLobbyScene.h"
 #include "scenes/KoGameMachines.h"
 #include "scenes/LoadingScene.h"
+#include "scenes/MelviDoranScene.h"
+#include "scenes/NovaLirudiScene.h"
 #include "scenes/RazidEdovuScene.h"
 #include "scenes/ViredOradScene.h"
 #include "scenes/VivaRodiZediScene.h"
@@ -22,6 +24,12 @@ void RegisterGameScenes(platform::SceneManager& scenes, const std::filesystem::p
     scene.Build(root);
   });
   scenes.Register(DirediruvoScene::kName, [scene = DirediruvoScene(contentRoot)](platform::Node& root) {
+    scene.Build(root);
+  });
+  scenes.Register(MelviDoranScene::kName, [scene = MelviDoranScene(contentRoot)](platform::Node& root) {
+    scene.Build(root);
+  });
+  scenes.Register(NovaLirudiScene::kName, [scene = NovaLirudiScene(contentRoot)](platform::Node& root) {
     scene.Build(root);
   });
   // A machine gets its loading screen once its own scene is there; the lobby tells the others'

@@ -26,8 +26,8 @@ inline constexpr KoGameMachine kGameMachines[] = {
     {"RazidEdovu", "RazidEdovuLoading", "art/lobby/tile_classic_seven.svg", "art/loading/classic_seven.svg",
      KoLoaderKind::ClassicSeven, 4},
     {"Dirediruvo", "DirediruvoLoading", "art/lobby/tile_zombie.svg", "art/loading/zombie.svg", KoLoaderKind::Zombie, 6},
-    {"MoonWolf", "MoonWolfLoading", "art/lobby/tile_moon.svg", "art/loading/moon.svg", KoLoaderKind::Slot, 9},
-    {"MillBrook", "MillBrookLoading", "art/lobby/tile_mill.svg", "art/loading/farm.svg", KoLoaderKind::Slot, 12},
+    {"NovaLirudi", "NovaLirudiLoading", "art/lobby/tile_moon.svg", "art/loading/moon.svg", KoLoaderKind::Slot, 9},
+    {"MelviDoran", "MelviDoranLoading", "art/lobby/tile_mill.svg", "art/loading/farm.svg", KoLoaderKind::Slot, 12},
 };
 
 // The machine whose loading screen or machine scene is `scene`, or nullptr.

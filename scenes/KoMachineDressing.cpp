@@ -33,18 +33,15 @@ platform::Node& AddScenePicture(platform::Node& parent, const char* name, const 
   return node;
 }
 
-void ApplyThemedReelsArea(nlohmann::json& screen, const std::string& machine) {
-  const nlohmann::json area = {{"x", KoThemedReelsArea::kX},
-                               {"y", KoThemedReelsArea::kY},
-                               {"width", KoThemedReelsArea::kWidth},
-                               {"height", KoThemedReelsArea::kHeight}};
+void ApplyThemedReelsArea(nlohmann::json& screen, const std::string& machine, const KoReelsWindow& window) {
+  const nlohmann::json area = {{"x", window.x}, {"y", window.y}, {"width", window.width}, {"height", window.height}};
   if (screen.contains("reelsArea") && screen["reelsArea"] != area) {
     platform::Log::Info("Machine " + machine + ": the themed screen places the reels itself; screen.reelsArea is not used");
   }
   screen["reelsArea"] = area;
 }
 
-void FrameTheReels(const KoMachineScreen& screen, const KoMachineDressing& dressing) {
+platform::Node& FrameTheReels(const KoMachineScreen& screen, const KoMachineDressing& dressing) {
   platform::Node& reels = screen.reels->node();
   const float x = reels.anchoredPosition().x, y = reels.anchoredPosition().y;
   const float w = reels.sizeDelta().x, h = reels.sizeDelta().y;
@@ -54,9 +51,10 @@ void FrameTheReels(const KoMachineScreen& screen, const KoMachineDressing& dress
   platform::Node& frame =
       AddScenePicture(*screen.root, "ReelsFrame", dressing.reelsFrame, x - border, y - border, w + 2 * border, h + 2 * border);
   frame.SetSiblingIndex(reels.GetSiblingIndex() + 1);
+  return back;
 }
 
-void BuildThemedMachineScene(platform::Node& root, const std::filesystem::path& contentRoot, const KoThemedScene& scene,
+std::optional<KoMachineScreen> BuildThemedMachineScene(platform::Node& root, const std::filesystem::path& contentRoot, const KoThemedScene& scene,
                              const KoThemedScreenBuilder& build) {
   AddSceneManager(root);
   root.AddComponent<KoGame>();
@@ -68,10 +66,10 @@ void BuildThemedMachineScene(platform::Node& root, const std::filesystem::path& 
                          std::to_string(loaded.errors.size()) + " fault(s); showing a message screen instead");
     BuildMessageScreen(root, scene.cannotOpen, "Its content file is missing or broken; the log names every fault.");
     AddProfileResetNotice(root);
-    return;
+    return std::nullopt;
   }
   KoMachineDefinition& machine = *loaded.machine;
-  ApplyThemedReelsArea(machine.screen.json(), machine.name);
+  ApplyThemedReelsArea(machine.screen.json(), machine.name, scene.reels);
 
   AddScenePicture(root, "Background", scene.dressing.background, 0, 0, 1280, 720);
   const KoMachineScreen screen = build(root, machine);
@@ -80,6 +78,7 @@ void BuildThemedMachineScene(platform::Node& root, const std::filesystem::path& 
   if (platform::Button* spin = screen.bottomPanel->spinButton) spin->node().setAnchoredPosition(kSpinButtonPosition);
   root.AddChild("Keyboard").AddComponent<KoMachineKeyboard>();
   AddProfileResetNotice(root);
+  return screen;
 }
 
 }  // namespace reelhall

@@ -208,12 +208,15 @@ TEST(KoLFMillLayout, ABrokenWheelIsLoggedAndTheStandardWheelIsUsed) {
       {{{"slots", nlohmann::json::array()}}, "screen.mill.slots: a list of at least one prize name is required"},
       {{{"slots", {"Coins_500"}}, {"arrows", 0}}, "screen.mill.arrows: must be an integer from 1 to 4"},
       {"wheel", "screen.mill: is not an object"},
+      {{{"slots", {"Coins_500"}}, {"art", "art/../../etc"}}, "screen.mill.art: must be a folder under art/ without \"..\""},
+      {{{"slots", {"Coins_500"}}, {"art", 7}}, "screen.mill.art: must be a folder under art/ without \"..\""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.fault);
     LogCapture log;
     const KoLFMillLayout layout = KoLFMillLayout::FromScreen({{"mill", c.mill}}, "ViredOrad");
     EXPECT_EQ(layout.slots, KoLFMillLayout::Default().slots);
+    EXPECT_EQ(layout.art, KoLFMillLayout::kFarmArt);
     ASSERT_FALSE(log.errors.empty());
     EXPECT_EQ(log.errors.front(), "Machine ViredOrad: " + c.fault);
   }

@@ -25,7 +25,7 @@
 #include "themes/gems/KoLLGBGStartAlert.h"
 #include "themes/gems/KoLLGBSWinAlert.h"
 #include "themes/gems/KoLLGBonusGame.h"
-#include "themes/gems/KoStrikeBox.h"
+#include "panels/KoStrikeBox.h"
 
 namespace reelhall::testing {
 

@@ -69,21 +69,21 @@ platform::Button& AddButton(Node& parent, const std::string& name, const std::st
   return button;
 }
 
-std::string PrizeSprite(KoLFBGRewardTypes type) {
+std::string PrizeSprite(const std::string& art, KoLFBGRewardTypes type) {
   switch (type) {
     case KoLFBGRewardTypes::Coins_500:
     case KoLFBGRewardTypes::Coins_1000:
     case KoLFBGRewardTypes::Coins_2000:
-    case KoLFBGRewardTypes::Coins_3000: return "art/farm/mill/prize_coins.svg";
-    case KoLFBGRewardTypes::FreeSpins_2: return "art/farm/mill/prize_free_spins_2.svg";
-    case KoLFBGRewardTypes::FreeSpins_5: return "art/farm/mill/prize_free_spins_5.svg";
-    case KoLFBGRewardTypes::FreeSpins_10: return "art/farm/mill/prize_free_spins_10.svg";
+    case KoLFBGRewardTypes::Coins_3000: return art + "/prize_coins.svg";
+    case KoLFBGRewardTypes::FreeSpins_2: return art + "/prize_free_spins_2.svg";
+    case KoLFBGRewardTypes::FreeSpins_5: return art + "/prize_free_spins_5.svg";
+    case KoLFBGRewardTypes::FreeSpins_10: return art + "/prize_free_spins_10.svg";
     // The badges show the multiplier the free games reach from the bonus's starting x1.
-    case KoLFBGRewardTypes::Multiplier_1: return "art/farm/mill/prize_x2.svg";
-    case KoLFBGRewardTypes::Multiplier_2: return "art/farm/mill/prize_x3.svg";
-    case KoLFBGRewardTypes::MillSpins_1: return "art/farm/mill/prize_mill_spin.svg";
-    case KoLFBGRewardTypes::MillArrow_1: return "art/farm/mill/prize_mill_arrow.svg";
-    case KoLFBGRewardTypes::ExpandWild: return "art/farm/mill/prize_expand_wild.svg";
+    case KoLFBGRewardTypes::Multiplier_1: return art + "/prize_x2.svg";
+    case KoLFBGRewardTypes::Multiplier_2: return art + "/prize_x3.svg";
+    case KoLFBGRewardTypes::MillSpins_1: return art + "/prize_mill_spin.svg";
+    case KoLFBGRewardTypes::MillArrow_1: return art + "/prize_mill_arrow.svg";
+    case KoLFBGRewardTypes::ExpandWild: return art + "/prize_expand_wild.svg";
   }
   return {};
 }
@@ -97,13 +97,14 @@ Vec2 OnCircle(float degrees, float radius) {
 }
 
 void BuildWheel(Node& layer, const KoLFMillLayout& layout, KoLFBGMill*& millOut) {
-  Node& wheel = AddPicture(layer, "Mill", "art/farm/mill/mill_wheel.svg", kWheelCentre, {kWheelSize, kWheelSize});
+  const std::string& art = layout.art;
+  Node& wheel = AddPicture(layer, "Mill", art + "/mill_wheel.svg", kWheelCentre, {kWheelSize, kWheelSize});
   KoLFBGMill& mill = wheel.AddComponent<KoLFBGMill>();
   const int count = static_cast<int>(layout.slots.size());
   for (int k = 0; k < count; ++k) {
     const KoLFBGRewardTypes type = layout.slots[static_cast<size_t>(k)];
     const float degrees = SlotDegrees(k, count);
-    Node& slot = AddPicture(wheel, "Prize_" + std::to_string(k), PrizeSprite(type), OnCircle(degrees, kPrizeRadius),
+    Node& slot = AddPicture(wheel, "Prize_" + std::to_string(k), PrizeSprite(art, type), OnCircle(degrees, kPrizeRadius),
                             {kPrizeSize, kPrizeSize});
     // Icons read outwards from the hub, like the wheel's own segments.
     slot.setLocalRotation(degrees - 90);
@@ -114,7 +115,7 @@ void BuildWheel(Node& layer, const KoLFMillLayout& layout, KoLFBGMill*& millOut)
     }
     mill.rewards.push_back(&slot);
   }
-  AddPicture(layer, "Hub", "art/farm/mill/mill_hub.svg", kWheelCentre, {112, 112});
+  AddPicture(layer, "Hub", art + "/mill_hub.svg", kWheelCentre, {112, 112});
 
   // The arrows stand still round the wheel, tips to the hub, three slots apart.
   const int spacing = KoLFBGMill::kArrowSpacing;
@@ -125,8 +126,8 @@ void BuildWheel(Node& layer, const KoLFMillLayout& layout, KoLFBGMill*& millOut)
     arrow.setPivot({0.5f, 0});
     arrow.setAnchoredPosition(kWheelCentre + OnCircle(degrees, kArrowTipRadius));
     arrow.setLocalRotation(degrees - 90);
-    Node& glow = AddPicture(arrow, "Glow", "art/farm/mill/mill_arrow_glow.svg", {0, 0}, {112, 144});
-    AddPicture(arrow, "Pointer", "art/farm/mill/mill_arrow.svg", {0, 0}, kArrowSize);
+    Node& glow = AddPicture(arrow, "Glow", art + "/mill_arrow_glow.svg", {0, 0}, {112, 144});
+    AddPicture(arrow, "Pointer", art + "/mill_arrow.svg", {0, 0}, kArrowSize);
     arrow.AddComponent<KoLFBGArrow>().glow = &glow;
     arrow.SetActive(i == 0);
     mill.arrows.push_back(&arrow);
@@ -150,10 +151,10 @@ Text& AddTally(KoLFRowStack& tallies, const std::string& name, const std::string
 }
 
 // The mark of the expanding wilds won: the prize's badge and what it gives, under `parent`.
-Node& AddExpandWildMark(Node& parent, Vec2 size, float fontSize) {
+Node& AddExpandWildMark(Node& parent, const std::string& art, Vec2 size, float fontSize) {
   Node& mark = parent.AddChild("ExpandWild");
   mark.setSizeDelta(size);
-  AddPicture(mark, "Icon", "art/farm/mill/prize_expand_wild.svg", {-(size.x - size.y) / 2, 0}, {size.y, size.y});
+  AddPicture(mark, "Icon", art + "/prize_expand_wild.svg", {-(size.x - size.y) / 2, 0}, {size.y, size.y});
   Text& caption =
       AddLabel(mark, "Caption", {size.y / 2 + 6, 0}, {size.x - size.y - 12, size.y}, fontSize, "EXPANDING WILDS");
   caption.setAlignment(platform::TextAlign::Left);
@@ -161,7 +162,7 @@ Node& AddExpandWildMark(Node& parent, Vec2 size, float fontSize) {
   return mark;
 }
 
-void BuildTallies(Node& layer, KoLFBonusGame& game) {
+void BuildTallies(Node& layer, const std::string& art, KoLFBonusGame& game) {
   Node& board = AddPicture(layer, "Tallies", "art/ui/popup_board.svg", kTalliesTop, {kTalliesWidth, 0});
   board.setPivot({0.5f, 1});
   KoLFRowStack& tallies = board.AddComponent<KoLFRowStack>();
@@ -176,17 +177,18 @@ void BuildTallies(Node& layer, KoLFBonusGame& game) {
   game.multilierEnable = board.Find("Multiplier");
   game.coinLabel = &AddTally(tallies, "Coins", "COINS", "0");
   game.coinEnable = board.Find("Coins");
-  game.expandWildNode = &AddExpandWildMark(board, kTallySize, 22);
+  game.expandWildNode = &AddExpandWildMark(board, art, kTallySize, 22);
   tallies.AddRow(*game.expandWildNode);
 
   game.tutorial = &AddLabel(layer, "Tutorial", {kWheelCentre.x, -318}, {600, 40}, 26, "Press SPIN to turn the mill").node();
 }
 
-KoLFBGStartAlert& BuildStartAlert(Node& parent, KoLFBonusGame& game, platform::Button*& startButton) {
+KoLFBGStartAlert& BuildStartAlert(Node& parent, const std::string& art, KoLFBonusGame& game,
+                                  platform::Button*& startButton) {
   auto root = std::make_unique<Node>("MillStartAlert");
   const KoAlertParts parts = BuildAlertTree(*root, "art/ui/ribbon_title.svg");
   AddLabel(*parts.title->Find("Title"), "Caption", {0, 6}, {560, 80}, 54, "MILL BONUS");
-  parts.board->GetChild(0).GetComponent<platform::Image>()->setSprite("art/farm/mill/mill_start_board.svg");
+  parts.board->GetChild(0).GetComponent<platform::Image>()->setSprite(art + "/mill_start_board.svg");
   KoLFBGStartAlert& alert = root->AddComponent<KoLFBGStartAlert>();
   alert.title = parts.title;
   alert.board = parts.board;
@@ -201,7 +203,8 @@ KoLFBGStartAlert& BuildStartAlert(Node& parent, KoLFBonusGame& game, platform::B
   return alert;
 }
 
-KoLFBSWinAlert& BuildWinAlert(Node& parent, KoBankCoinPanel* coins, KoLFBonusGame& game, KoReels* reels) {
+KoLFBSWinAlert& BuildWinAlert(Node& parent, const std::string& art, KoBankCoinPanel* coins, KoLFBonusGame& game,
+                              KoReels* reels) {
   KoLFBSWinAlert& alert = KoAlertRewardAnim::Build<KoLFBSWinAlert>(parent, coins, "art/ui/ribbon_title.svg");
   alert.node().setName("MillWinAlert");
   AddLabel(*alert.title->Find("Title"), "Caption", {0, 6}, {560, 80}, 54, "BONUS WIN");
@@ -234,7 +237,7 @@ KoLFBSWinAlert& BuildWinAlert(Node& parent, KoBankCoinPanel* coins, KoLFBonusGam
   board.multiplierNode = &multiplier;
   rows.AddRow(freeGames);
 
-  board.expandWildNode = &AddExpandWildMark(prizes, {480, 80}, 34);
+  board.expandWildNode = &AddExpandWildMark(prizes, art, {480, 80}, 34);
   rows.AddRow(*board.expandWildNode);
   // Nothing won yet: the board shows no marks.
   freeSpins.SetActive(false);
@@ -251,14 +254,15 @@ KoLFMillBonus BuildMillBonus(Node& parent, const KoLFMillLayout& layout, KoBankC
   KoLFMillBonus built;
   auto layerOwned = std::make_unique<Node>("MillBonus");
   Node& layer = *layerOwned;
+  const std::string& art = layout.art;
   layer.StretchToParent();
   layer.AddComponent<platform::CanvasGroup>().setAlpha(0);
-  AddPicture(layer, "Backdrop", "art/farm/mill/mill_backdrop.svg", {0, 0}, {1280, 720});
+  AddPicture(layer, "Backdrop", art + "/mill_backdrop.svg", {0, 0}, {1280, 720});
   KoLFBonusGame& game = layer.AddComponent<KoLFBonusGame>();
   game.reels = reels;
   BuildWheel(layer, layout, built.mill);
   game.mill = built.mill;
-  BuildTallies(layer, game);
+  BuildTallies(layer, art, game);
   platform::Button& spin = AddButton(layer, "Spin", "SPIN", {kTalliesX, -300});
   spin.onClick.Subscribe([&game] { game.OnSpin(); });
   game.spinButton = &spin;
@@ -271,10 +275,10 @@ KoLFMillBonus BuildMillBonus(Node& parent, const KoLFMillLayout& layout, KoBankC
   parent.AddChild(std::move(layerOwned));
 
   built.bonusGame = &game;
-  built.winAlert = &BuildWinAlert(parent, coins, game, reels);
+  built.winAlert = &BuildWinAlert(parent, art, coins, game, reels);
   built.collectButton = built.winAlert->collectButton;
   game.alert = built.winAlert;
-  built.startAlert = &BuildStartAlert(parent, game, built.startButton);
+  built.startAlert = &BuildStartAlert(parent, art, game, built.startButton);
   return built;
 }
 

@@ -12,7 +12,7 @@ KoLFMillLayout KoLFMillLayout::Default() {
   // feature prize.
   return {{T::Coins_1000, T::FreeSpins_2, T::Multiplier_2, T::Coins_500, T::MillSpins_1, T::MillArrow_1,
            T::FreeSpins_5, T::Coins_2000, T::ExpandWild, T::Multiplier_1, T::FreeSpins_10, T::Coins_3000},
-          kMaxArrows};
+          kMaxArrows, kFarmArt};
 }
 
 KoLFMillLayout KoLFMillLayout::FromScreen(const nlohmann::json& screen, const std::string& machineName) {
@@ -44,6 +44,15 @@ KoLFMillLayout KoLFMillLayout::FromScreen(const nlohmann::json& screen, const st
         faults.push_back(where + ".arrows: must be an integer from 1 to " + std::to_string(kMaxArrows));
       else
         layout.arrows = arrows->get<int>();
+    }
+    if (const auto art = mill.find("art"); art != mill.end()) {
+      // A folder under the content root, as every other picture path.
+      const bool underArt = art->is_string() && art->get<std::string>().starts_with("art/") &&
+                            art->get<std::string>().find("..") == std::string::npos;
+      if (!underArt)
+        faults.push_back(where + ".art: must be a folder under art/ without \"..\"");
+      else
+        layout.art = art->get<std::string>();
     }
   }
   if (faults.empty()) return layout;

@@ -14,13 +14,19 @@ namespace reelhall {
 struct KoLFMillLayout {
   static constexpr int kMaxArrows = 4;
 
+  static constexpr const char* kFarmArt = "art/farm/mill";
+
   std::vector<KoLFBGRewardTypes> slots;
   int arrows = kMaxArrows;
+  // The folder of the wheel's pictures (wheel, hub, arrows, prizes, boards): each machine of the
+  // family dresses the same wheel in its own art.
+  std::string art = kFarmArt;
 
   // The farm wheel: every prize once, twelve slots.
   static KoLFMillLayout Default();
-  // Reads the "mill" object of a machine's screen part. A missing object gives the default
-  // wheel; a broken one is logged, fault by fault, and also gives the default wheel.
+  // Reads the "mill" object of a machine's screen part ("slots", "arrows", optional "art"). A
+  // missing object gives the default wheel; a broken one is logged, fault by fault, and also
+  // gives the default wheel.
   static KoLFMillLayout FromScreen(const nlohmann::json& screen, const std::string& machineName);
 };
 

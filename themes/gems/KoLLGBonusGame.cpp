@@ -9,7 +9,7 @@
 #include "platform/base/Random.h"
 #include "themes/gems/KoLLGBGPickSymbol.h"
 #include "themes/gems/KoLLGBSWinAlert.h"
-#include "themes/gems/KoStrikeBox.h"
+#include "panels/KoStrikeBox.h"
 
 namespace reelhall {
 

@@ -13,7 +13,7 @@
 #include "themes/gems/KoLLGBGStartAlert.h"
 #include "themes/gems/KoLLGBSWinAlert.h"
 #include "themes/gems/KoLLGBonusGame.h"
-#include "themes/gems/KoStrikeBox.h"
+#include "panels/KoStrikeBox.h"
 
 namespace reelhall {
 

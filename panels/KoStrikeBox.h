@@ -8,22 +8,25 @@
 
 namespace reelhall {
 
-// A row of strike boxes: the first `strikedBoxes` show a strike, the newest pops as it fills.
+// A row of strike boxes: box i shows once `strikedBoxes` passes it, and the newest one pops.
 class KoStrikeBox : public platform::Component {
  public:
   static constexpr float kPopSeconds = 0.25f;
-  static constexpr float kPopScale = 2.0f;
 
-  std::vector<platform::Node*> strikeBoxes;  // set in the layout
+  std::vector<platform::Node*> strikeBoxes;  // in order, set in the layout
 
-  // The number of boxes.
   int Count() const { return static_cast<int>(strikeBoxes.size()); }
   int strikedBoxes() const { return _strikedBoxes; }
+  // Shows boxes 0 .. value - 1; 0 hides them all.
   void setStrikedBoxes(int value);
+
+ protected:
+  void OnDestroy() override;
 
  private:
   int _strikedBoxes = 0;
   platform::TweenId _pop;
+  platform::Node* _popping = nullptr;
 };
 
 }  // namespace reelhall

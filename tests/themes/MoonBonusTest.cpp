@@ -1,0 +1,166 @@
+#include <string>
+#include <vector>
+
+#include "panels/KoAlertRewardAnim.h"
+#include "panels/KoStrikeBox.h"
+#include "platform/Text.h"
+#include "tests/themes/MoonFixture.h"
+#include "themes/farm/KoLFFreeGamePanel.h"
+
+namespace reelhall::testing {
+namespace {
+
+class MoonMachine : public MoonMachineFixture {};
+
+TEST_F(MoonMachine, TheTriggerPaysEachMoonOnceAndItsCollectAddsNothing) {
+  nlohmann::json json = MoonMachineJson();
+  SetStrips(json, {kMoons, kMoons, kBlank, kBlank, kBlank}, {kBlank, kBlank, kBlank, kBlank, kBlank});
+  Build(json);
+
+  reels().Spin();
+  ASSERT_TRUE(harness.advanceUntil(20, [&] { return reels().moonBonus(); }));
+  const int64_t moons = MoonValuesOnTheReels() * lineBet();
+  ASSERT_TRUE(harness.advanceUntil(5, [&] { return bonusAlert().active(); }));
+  EXPECT_EQ(reels().moonCount(), 8);
+  EXPECT_EQ(StuckMoonValues() * lineBet(), moons) << "the stuck moons show the values they were paid with";
+  EXPECT_EQ(moon.screen.bottomPanel->win(), moons);
+  const size_t beforeCollect = changes.size();
+  harness.advance(1.5);
+  harness.click(bonusAlert().collectButton->node());
+  EXPECT_TRUE(reels().freeGame());
+  EXPECT_EQ(changes.size(), beforeCollect) << "the collect credits neither the moons nor the spin's win again";
+
+  EXPECT_EQ(Sum(KoCoinReason::Bet), -bet);
+  EXPECT_EQ(Entries(KoCoinReason::Win), 1);
+  EXPECT_EQ(Sum(KoCoinReason::Win), moons);
+  ExpectLedgerBalanced();
+}
+
+TEST_F(MoonMachine, ASpinWithNoNewMoonCostsOneStrikeAndFiveStrikesEndTheBonus) {
+  nlohmann::json json = MoonMachineJson();
+  SetStrips(json, {kMoons, kMoons, kBlank, kBlank, kBlank}, {kBlank, kBlank, kBlank, kBlank, kBlank});
+  Build(json);
+  const int64_t moons = SpinTheTrigger();
+  EXPECT_EQ(moon.freeGamePanel->freeSpins(), 22);
+  harness.advance(1.5);
+  harness.click(bonusAlert().collectButton->node());
+
+  std::vector<int> strikes, spinsLeft;
+  const auto record = [](std::vector<int>& seen, int value) {
+    if (seen.empty() || seen.back() != value) seen.push_back(value);
+  };
+  ASSERT_TRUE(harness.advanceUntil(120, [&] {
+    record(strikes, moon.bonus.strikeBox->strikedBoxes());
+    record(spinsLeft, moon.freeGamePanel->freeSpins());
+    return !reels().freeGame();
+  }));
+  EXPECT_EQ(strikes, (std::vector<int>{0, 1, 2, 3, 4, 5}));
+  EXPECT_EQ(spinsLeft, (std::vector<int>{22, 21, 20, 19, 18, 17, 0})) << "five spins, then the end";
+  EXPECT_EQ(moon.bonus.finishText->text(), "Congratulations!");
+  CollectTheReward();
+
+  EXPECT_EQ(Entries(KoCoinReason::Reward), 0) << "eight moons and no new one: nothing to add";
+  EXPECT_EQ(Sum(KoCoinReason::Win), moons);
+  EXPECT_EQ(bank(), start - bet + moons + Sum(KoCoinReason::LevelUp));
+  ExpectLedgerBalanced();
+}
+
+TEST_F(MoonMachine, TwentyMoonsEndTheBonusAtOnceWithAllMoonsBonus) {
+  nlohmann::json json = MoonMachineJson();
+  SetStrips(json, {kMoons, kMoons, kBlank, kBlank, kBlank}, {kMoons, kMoons, kMoons, kMoons, kMoons});
+  Build(json);
+  const int64_t trigger = SpinTheTrigger();
+  const int64_t triggerValues = StuckMoonValues();
+  harness.advance(1.5);
+  harness.click(bonusAlert().collectButton->node());
+  ASSERT_TRUE(harness.advanceUntil(20, [&] { return reels().moonCount() == 20; }));
+  const int64_t newMoons = (StuckMoonValues() - triggerValues) * lineBet();
+  ASSERT_TRUE(harness.advanceUntil(20, [&] { return !reels().freeGame(); }));
+  EXPECT_EQ(moon.bonus.finishText->text(), "All Moons Bonus!");
+  CollectTheReward();
+
+  // One reward: the twelve new moons and 200 total bets. The trigger's moons came with the
+  // spin's win.
+  EXPECT_EQ(Entries(KoCoinReason::Reward), 1);
+  EXPECT_EQ(Sum(KoCoinReason::Reward), newMoons + 200 * bet);
+  EXPECT_EQ(Sum(KoCoinReason::Win), trigger);
+  EXPECT_EQ(bank(), start - bet + trigger + newMoons + 200 * bet + Sum(KoCoinReason::LevelUp));
+  ExpectLedgerBalanced();
+}
+
+TEST_F(MoonMachine, FinishingWithSeventeenMoonsPaysTheTablesBonusOnce) {
+  nlohmann::json json = MoonMachineJson();
+  SetStrips(json, {kMoons, kMoons, kMoons, kMoons, kOneMoon}, {kBlank, kBlank, kBlank, kBlank, kBlank});
+  Build(json);
+  const int64_t trigger = SpinTheTrigger();
+  EXPECT_EQ(reels().moonCount(), 17);
+  PlayTheBonus();
+  EXPECT_EQ(moon.bonus.finishText->text(), "17 Moons Bonus!");
+  CollectTheReward();
+
+  EXPECT_EQ(Sum(KoCoinReason::Reward), 20 * bet);
+  EXPECT_EQ(Entries(KoCoinReason::Reward), 1);
+  EXPECT_EQ(Sum(KoCoinReason::Win), trigger);
+  EXPECT_EQ(bank(), start - bet + trigger + 20 * bet + Sum(KoCoinReason::LevelUp));
+  ExpectLedgerBalanced();
+}
+
+TEST_F(MoonMachine, AScatterOfAnotherSymbolPaysItsWinAndStartsNothing) {
+  nlohmann::json json = MoonMachineJson();
+  json["symbols"].push_back({{"type", "SymbolBonus_1"}, {"rule", {{"reward", {0, 0, 5, 5, 5}}, {"scatterMinMain", 3}}}});
+  json["percents"].push_back({{"type", "SymbolBonus_1"}, {"percent", 1}});
+  json["symbolEnabled"].push_back({true, true, true, true, true});
+  SetStrips(json, {"50", "50", "50", kBlank, kBlank}, {kBlank, kBlank, kBlank, kBlank, kBlank});
+  Build(json);
+
+  reels().Spin();
+  ASSERT_TRUE(harness.advanceUntil(20, [&] { return !reels().paylines().empty(); }));
+  harness.advance(4);
+  EXPECT_FALSE(reels().moonBonus());
+  EXPECT_FALSE(bonusAlert().active());
+  EXPECT_FALSE(moon.screen.frontLayers->popUpWaiting()) << "nothing waits in front of the reels";
+  EXPECT_TRUE(reels().enable());
+  // Twelve bonus symbols pay the rule's last entry once, at the line bet.
+  EXPECT_EQ(Sum(KoCoinReason::Win), 5 * lineBet());
+  reels().Spin();
+  harness.advance(4);
+  EXPECT_EQ(Entries(KoCoinReason::Bet), 2) << "the machine takes the next spin";
+  EXPECT_EQ(Sum(KoCoinReason::Win), 10 * lineBet());
+  ExpectLedgerBalanced();
+}
+
+TEST_F(MoonMachine, ABonusCutShortByAKillGoesOnWithItsMoonsAndPaysItsWinOnce) {
+  nlohmann::json json = MoonMachineJson();
+  SetStrips(json, {kMoons, kMoons, kBlank, kBlank, kBlank}, {kBlank, kBlank, kOneMoon, kBlank, kBlank});
+  Build(json);
+  const int64_t first = start;
+  const int64_t trigger = SpinTheTrigger();
+  harness.advance(1.5);
+  harness.click(bonusAlert().collectButton->node());
+  ASSERT_TRUE(harness.advanceUntil(30, [&] { return moon.freeGamePanel->freeSpins() <= 19; }));
+  ASSERT_TRUE(harness.advanceUntil(10, [&] { return reels().enable(); }));
+  harness.advance(0.5);
+  const int moons = reels().moonCount();
+  const int64_t won = moon.freeGamePanel->win();
+  ASSERT_GT(moons, 8) << "the bonus brought no moon: the restart below proves less";
+
+  KoBankCoinPanel::CoinLedgerEvent.UnsubscribeOwner(this);
+  KillTheGame(harness, settings, storage, storage.files());
+  Build(json);
+  EXPECT_TRUE(reels().freeGame());
+  EXPECT_EQ(reels().moonCount(), moons);
+  EXPECT_EQ(moon.freeGamePanel->win(), won);
+  EXPECT_TRUE(moon.bonus.overlay->activeSelf()) << "the bonus look is back";
+  ASSERT_TRUE(harness.advanceUntil(120, [&] { return !reels().freeGame(); }));
+  CollectTheReward();
+
+  EXPECT_EQ(Entries(KoCoinReason::Reward), 1);
+  EXPECT_GE(Sum(KoCoinReason::Reward), won);
+  EXPECT_EQ(Sum(KoCoinReason::Win), trigger);
+  int64_t moved = 0;
+  for (const auto& c : changes) moved += c.amount;
+  EXPECT_EQ(bank(), first + moved);
+}
+
+}  // namespace
+}  // namespace reelhall::testing
