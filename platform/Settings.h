@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 namespace reelhall::platform {
@@ -10,8 +11,12 @@ namespace reelhall::platform {
 // to the built-in default:
 //   {"contentServerUrl": "https://cdn.example.org/reelhall/", "storePageUrl": "...",
 //    "supportEmail": "...", "adGameId": "...", "socialAppId": "..."}
+// The content server's URL can also be given by $REELHALL_CONTENT_URL, and by the play
+// command's --content-url (SetContentServerOverride), which beats both.
 struct DeploymentSettings {
-  std::string contentServerUrl = "https://content.reelhall.example/";
+  // Out of the box: the packs `reelhall pack` wrote into the build tree, so a fresh build plays
+  // its pack machines offline.
+  std::string contentServerUrl = BuiltPacksUrl();
   std::string storePageUrl = "https://store.reelhall.example/app";
   std::string supportEmail = "support@reelhall.example";
   std::string adGameId = "reelhall-desktop";
@@ -22,6 +27,13 @@ struct DeploymentSettings {
   // A missing file gives the defaults; a malformed file, or a key of the wrong kind, is logged
   // and its values fall back to the defaults.
   static DeploymentSettings Load(const std::filesystem::path& file = DefaultFile());
+
+  // The file alone, without the variable and the override.
+  static DeploymentSettings FromFile(const std::filesystem::path& file);
+
+  // The file:// URL of the build tree's pack folder.
+  static std::string BuiltPacksUrl();
+  static void SetContentServerOverride(std::optional<std::string> url);
 };
 
 }  // namespace reelhall::platform

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include <string>
 #include <vector>
@@ -224,12 +225,12 @@ TEST_F(GameFlow, TheBalanceAndTheBetStepSurviveAVisitToTheLobby) {
   EXPECT_EQ(fixture.panel().step(), step);
 }
 
-TEST_F(GameFlow, APackMachineTileSaysItIsComingAndOpensNothing) {
-  const KoGameMachine& zombie = *FindGameMachine("Dirediruvo");
-  fixture.profile.setLevel(zombie.levelToUnlock);
+TEST_F(GameFlow, ABuiltInMachineWithoutItsSceneSaysItIsComingAndOpensNothing) {
+  const KoGameMachine& gems = *FindGameMachine("VivaRodiZedi");
+  fixture.profile.setLevel(gems.levelToUnlock);
   fixture.harness.engine().scenes().LoadNow(kFirstScene);  // reopened at the new level
   fixture.harness.advanceFrames(2);
-  fixture.harness.click(Tile(zombie.loadingScene).playButton->node());
+  fixture.harness.click(Tile(gems.loadingScene).playButton->node());
   fixture.harness.advanceFrames(5);
   EXPECT_EQ(active(), kFirstScene);
   EXPECT_TRUE(lobby().notice->showing());
@@ -265,6 +266,8 @@ TEST(KoLFLoading, PicksTheMachineOfItsKindOrTheLobbyByDirection) {
 }
 
 TEST_F(GameFlow, ALoadingScreenWhosePackMachineIsMissingGoesBackToTheLobby) {
+  // Offline with no hash file of the pack: nothing can bring it.
+  const auto online = std::exchange(KoLFLoading::packFetch.reachable, [](const std::string&) { return false; });
   SlotSceneLoad* loader = nullptr;
   fixture.harness.engine().scenes().Register("MissingLoading", [&loader](platform::Node& root) {
     loader = &root.AddComponent<SlotSceneLoad>();
@@ -273,10 +276,12 @@ TEST_F(GameFlow, ALoadingScreenWhosePackMachineIsMissingGoesBackToTheLobby) {
   fixture.harness.engine().scenes().LoadNow("MissingLoading");
   std::vector<std::string> errors;
   platform::ScopedLogSink sink([&](platform::LogLevel level, std::string_view line) {
-    if (level == platform::LogLevel::Error && line.find("NotInstalled") != std::string_view::npos) errors.emplace_back(line);
+    if (level == platform::LogLevel::Error && line.find("notinstalled") != std::string_view::npos) errors.emplace_back(line);
   });
-  ASSERT_TRUE(ReachScene(kFirstScene));
-  EXPECT_EQ(errors.size(), 1u) << "the missing machine is logged once";
+  const bool backInTheLobby = ReachScene(kFirstScene);
+  KoLFLoading::packFetch.reachable = online;
+  ASSERT_TRUE(backInTheLobby);
+  EXPECT_EQ(errors.size(), 1u) << "the missing machine is logged once, by its pack's file name";
 }
 
 }  // namespace

@@ -1,0 +1,103 @@
+#include "platform/packs/PackCache.h"
+
+#include <unistd.h>
+
+#include <atomic>
+#include <cstdio>
+
+#include "platform/base/DataFolder.h"
+#include "platform/base/Files.h"
+#include "platform/packs/PackHash.h"
+
+namespace reelhall::platform::packs {
+namespace {
+
+constexpr const char* kSceneFile = "scene.txt";
+constexpr const char* kContentFolder = "content";
+
+std::atomic<unsigned> incomingCounter{0};
+
+}  // namespace
+
+std::filesystem::path PackCache::DefaultRoot() { return DataFolder::Path() / "bundles"; }
+
+bool PackCache::IsPackName(const std::string& name) {
+  if (name.empty() || name.size() > 128) return false;
+  for (char c : name) {
+    if (!((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' || c == '-')) return false;
+  }
+  return true;
+}
+
+std::optional<CachedPack> PackCache::Find(const std::string& name, const std::string& hash) const {
+  if (!IsPackName(name) || ParsePackHash(hash) != hash) return std::nullopt;
+  const std::filesystem::path entry = Entry(name, hash);
+  const auto scenePath = Files::ReadAllText(entry / kSceneFile);
+  std::error_code error;
+  if (!scenePath || scenePath->empty() || !std::filesystem::is_directory(entry / kContentFolder, error)) {
+    return std::nullopt;
+  }
+  return CachedPack{entry / kContentFolder, *scenePath};
+}
+
+std::filesystem::path PackCache::NewIncomingName(const std::string& name, const char* suffix) const {
+  return Incoming() / (name + "-" + std::to_string(::getpid()) + "-" + std::to_string(incomingCounter++) + suffix);
+}
+
+std::filesystem::path PackCache::NewDownloadFile(const std::string& name) const {
+  std::error_code error;
+  std::filesystem::create_directories(Incoming(), error);
+  return NewIncomingName(name, ".part");
+}
+
+PackCache::Installed PackCache::Install(const std::string& name, const std::string& hash,
+                                        const std::filesystem::path& download, const PackLimits& limits,
+                                        const ContentCheck& contentCheck) const {
+  std::error_code error;
+  struct RemoveDownload {
+    const std::filesystem::path& file;
+    ~RemoveDownload() {
+      std::error_code ignored;
+      std::filesystem::remove(file, ignored);
+    }
+  } removeDownload{download};
+
+  if (!IsPackName(name)) return {std::nullopt, "\"" + name + "\" is not a pack name"};
+  if (ParsePackHash(hash) != hash) return {std::nullopt, "\"" + hash + "\" is not a pack hash"};
+  const auto actual = PackHashOfFile(download);
+  if (!actual) return {std::nullopt, "cannot read the download " + download.string()};
+  if (*actual != hash) return {std::nullopt, "the download's hash is " + *actual + ", not " + hash};
+  if (auto cached = Find(name, hash)) return {std::move(cached), {}};
+
+  std::filesystem::create_directories(Incoming(), error);
+  const std::filesystem::path staging = NewIncomingName(name, ".unpacking");
+  std::filesystem::remove_all(staging, error);
+  if (!std::filesystem::create_directory(staging, error)) return {std::nullopt, "cannot create " + staging.string()};
+  auto fail = [&](const std::string& why) {
+    std::error_code ignored;
+    std::filesystem::remove_all(staging, ignored);
+    return Installed{std::nullopt, why};
+  };
+  PackCheck check = PackReader::Unpack(download, staging / kContentFolder, limits);
+  if (!check) return fail("the pack is refused: " + check.error);
+  if (contentCheck) {
+    if (auto problem = contentCheck(CachedPack{staging / kContentFolder, check.listing->scenePath})) return fail(*problem);
+  }
+  if (!Files::WriteAtomically(staging / kSceneFile, check.listing->scenePath)) return fail("cannot write " + staging.string());
+
+  std::filesystem::create_directories(_root / name, error);
+  std::filesystem::rename(staging, Entry(name, hash), error);
+  if (error) {
+    // Another game sharing the folder may have put the same version in first.
+    if (auto cached = Find(name, hash)) {
+      fail("");
+      return {std::move(cached), {}};
+    }
+    return fail("cannot move the pack into " + Entry(name, hash).string() + ": " + error.message());
+  }
+  auto cached = Find(name, hash);
+  if (!cached) return {std::nullopt, "the cache entry " + Entry(name, hash).string() + " cannot be read back"};
+  return {std::move(cached), {}};
+}
+
+}  // namespace reelhall::platform::packs
