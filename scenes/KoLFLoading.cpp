@@ -144,7 +144,15 @@ void KoLFLoading::DropHashFile() {
   _pendingHashFile.reset();
 }
 
-void KoLFLoading::OnDestroy() { DropHashFile(); }
+void KoLFLoading::OnDestroy() {
+  DropHashFile();
+  // A hash file still coming in is cancelled; what it wrote goes with it.
+  if (_hashRequest) {
+    const std::filesystem::path file = _hashRequest->file();
+    _hashRequest.reset();
+    platform::Files::Delete(file);
+  }
+}
 
 void KoLFLoading::loadSceneAssetBundle(std::unique_ptr<KoBundleRequest> request, bool isLocal) {
   _bundleRequest = std::move(request);
