@@ -16,6 +16,7 @@
 #include "platform/base/Log.h"
 #include "platform/packs/PackHash.h"
 #include "scenes/KoLFLoading.h"
+#include "scenes/KoLFProgressBar.h"
 #include "scenes/KoPackBuilder.h"
 #include "scenes/KoSceneManager.h"
 #include "support/PackFixtures.h"
@@ -226,6 +227,65 @@ TEST_F(PackFetch, AFirstVisitDownloadsTheSecondUsesTheCacheAndANewVersionDownloa
   EXPECT_EQ(server.count(kPackPath), 2);
   EXPECT_EQ(localHash(), second);
   EXPECT_EQ(KoSceneManager::instance()->assetBundleList()[0].hash, second);
+}
+
+// What the loading screen's bar showed in each frame of a visit: its caption and value.
+struct BarFrame {
+  std::string caption;
+  float value;
+};
+
+TEST_F(PackFetch, TheBarShowsTheDownloadOnlyWhenThereIsOne) {
+  const std::string pack = *LoopbackServer::ReadFile(servedFile(kPackPath));
+  // The pack comes in ten slow pieces, so frames see it part-way.
+  server.Answer(kPackPath, [&](const auto&, httplib::Response& r) {
+    r.set_content_provider(pack.size(), "application/zip", [&](size_t offset, size_t, httplib::DataSink& sink) {
+      const size_t piece = std::min(pack.size() - offset, pack.size() / 10 + 1);
+      std::this_thread::sleep_for(30ms);
+      sink.write(pack.data() + offset, piece);
+      return true;
+    });
+  });
+  auto watch = [&] {
+    std::vector<BarFrame> frames;
+    KoLFLoading::state = KoLoadingState::In;
+    fixture.harness.engine().scenes().LoadNow(kLoadingScene);
+    const auto deadline = std::chrono::steady_clock::now() + 10s;
+    while (active() != kScene && std::chrono::steady_clock::now() < deadline) {
+      fixture.harness.advanceFrames(1);
+      if (platform::Node* bar = fixture.harness.scene().FindInDescendants("ProgressBar")) {
+        const auto& progress = *bar->GetComponent<KoLFProgressBar>();
+        frames.push_back({progress.text(), progress.value()});
+      }
+      std::this_thread::sleep_for(1ms);
+    }
+    return frames;
+  };
+  auto partWay = [](const std::vector<BarFrame>& frames) {
+    return std::any_of(frames.begin(), frames.end(), [](const BarFrame& f) {
+      return f.caption == KoLFLoading::kDownloadCaption && f.value > 0 && f.value < 1;
+    });
+  };
+  auto captioned = [](const std::vector<BarFrame>& frames, const char* caption) {
+    return std::any_of(frames.begin(), frames.end(), [&](const BarFrame& f) { return f.caption == caption; });
+  };
+
+  const std::vector<BarFrame> download = watch();
+  ASSERT_EQ(active(), kScene);
+  EXPECT_TRUE(partWay(download)) << "the download's progress on the bar, under its caption";
+  EXPECT_EQ(download.back().caption, KoLFLoading::kLoadCaption) << "then the scene load, captioned again";
+
+  online = false;
+  const std::vector<BarFrame> cached = watch();
+  ASSERT_EQ(active(), kScene);
+  EXPECT_FALSE(captioned(cached, KoLFLoading::kDownloadCaption)) << "a request to the cache alone shows no download";
+}
+
+TEST_F(PackFetch, AFileUrlServesPacksToo) {
+  platform::DeploymentSettings::SetContentServerOverride("file://" + served.path().string() + "/");
+  ASSERT_EQ(Visit(), kScene);
+  EXPECT_EQ(server.count(kHashPath), 0);
+  EXPECT_EQ(localHash(), platform::Files::ReadAllText(servedFile(kHashPath)));
 }
 
 TEST_F(PackFetch, LeavingTheMachineUnloadsItsPack) {
