@@ -1,6 +1,9 @@
 #include "platform/packs/PackCache.h"
 
+#include <signal.h>
 #include <unistd.h>
+
+#include <cerrno>
 
 #include <atomic>
 #include <cstdio>
@@ -44,9 +47,29 @@ std::filesystem::path PackCache::NewIncomingName(const std::string& name, const 
   return Incoming() / (name + "-" + std::to_string(::getpid()) + "-" + std::to_string(incomingCounter++) + suffix);
 }
 
+// Incoming names are <name>-<pid>-<n><suffix>: the pid says whose they are.
+void PackCache::RemoveAbandoned() const {
+  std::error_code error;
+  for (auto it = std::filesystem::directory_iterator(Incoming(), error);
+       !error && it != std::filesystem::directory_iterator(); it.increment(error)) {
+    const std::string stem = it->path().stem().string();
+    const size_t last = stem.rfind('-');
+    const size_t before = last == std::string::npos || last == 0 ? std::string::npos : stem.rfind('-', last - 1);
+    if (before == std::string::npos) continue;
+    const std::string digits = stem.substr(before + 1, last - before - 1);
+    if (digits.empty() || digits.size() > 9 || digits.find_first_not_of("0123456789") != std::string::npos) continue;
+    const pid_t owner = static_cast<pid_t>(std::stol(digits));
+    if (owner > 0 && ::kill(owner, 0) != 0 && errno == ESRCH) {
+      std::error_code ignored;
+      std::filesystem::remove_all(it->path(), ignored);
+    }
+  }
+}
+
 std::filesystem::path PackCache::NewDownloadFile(const std::string& name) const {
   std::error_code error;
   std::filesystem::create_directories(Incoming(), error);
+  RemoveAbandoned();
   return NewIncomingName(name, ".part");
 }
 

@@ -32,7 +32,7 @@ class PackCache {
   std::optional<CachedPack> Find(const std::string& name, const std::string& hash) const;
 
   // A fresh file to download a pack into, beside the cache (same file system, this process's
-  // own name).
+  // own name). What games that have ended left there (a crash mid-download) is removed first.
   std::filesystem::path NewDownloadFile(const std::string& name) const;
 
   struct Installed {
@@ -56,6 +56,7 @@ class PackCache {
   std::filesystem::path Entry(const std::string& name, const std::string& hash) const { return _root / name / hash; }
   std::filesystem::path Incoming() const { return _root / ".incoming"; }
   std::filesystem::path NewIncomingName(const std::string& name, const char* suffix) const;
+  void RemoveAbandoned() const;
 
   std::filesystem::path _root;
 };

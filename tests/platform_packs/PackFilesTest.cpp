@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <fstream>
 #include <iterator>
 
@@ -232,6 +235,25 @@ TEST_F(PackCacheTest, ARefusedPackLeavesTheCacheAsItWas) {
     EXPECT_NE(installed.error.find(c.reason), std::string::npos) << c.what << ": " << installed.error;
     EXPECT_EQ(CacheTree(), before) << c.what;
   }
+}
+
+TEST_F(PackCacheTest, WhatAnEndedGameLeftComingInIsCleared) {
+  // A child that has exited: its pid names no live process.
+  const pid_t child = ::fork();
+  if (child == 0) ::_exit(0);
+  ASSERT_GT(child, 0);
+  ::waitpid(child, nullptr, 0);
+  const std::filesystem::path incoming = cache.root() / ".incoming";
+  const std::filesystem::path abandoned = incoming / ("fixture-" + std::to_string(child) + "-0.unpacking");
+  const std::filesystem::path live = incoming / ("fixture-" + std::to_string(::getpid()) + "-99.part");
+  const std::filesystem::path foreign = incoming / "notes.txt";
+  WriteText(abandoned / "content/a.svg", "a");
+  WriteText(live, "still coming");
+  WriteText(foreign, "not ours to judge");
+  cache.NewDownloadFile("fixture");
+  EXPECT_FALSE(std::filesystem::exists(abandoned));
+  EXPECT_TRUE(std::filesystem::exists(live)) << "a running game's download stays";
+  EXPECT_TRUE(std::filesystem::exists(foreign));
 }
 
 }  // namespace
