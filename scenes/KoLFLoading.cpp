@@ -92,8 +92,8 @@ void KoLFLoading::LoadSceneAssetBundle(const std::string& sceneName) {
     loadSceneAssetBundle(KoBundleRequest::FromCache(cache, name, *hash), true);
     return;
   }
-  // The hash comes into a file of its own and replaces the local one only once it is whole and
-  // valid: a failed request must not cost the hash that offline play needs.
+  // The hash comes into a file of its own and replaces the local one only once it is valid and
+  // its pack is in the cache: a failed request must not cost the hash that offline play needs.
   const std::filesystem::path download =
       hashFile.parent_path() / ("." + name + "Hash.txt." + std::to_string(::getpid()) + ".download");
   _hashRequest = platform::web::WebDownload::Start(folderUrl + name + "Hash.txt", download, packFetch.requests);
