@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <thread>
 #include <iterator>
 
 #include "platform/base/Files.h"
@@ -235,6 +236,26 @@ TEST_F(PackCacheTest, ARefusedPackLeavesTheCacheAsItWas) {
     EXPECT_NE(installed.error.find(c.reason), std::string::npos) << c.what << ": " << installed.error;
     EXPECT_EQ(CacheTree(), before) << c.what;
   }
+}
+
+TEST_F(PackCacheTest, GamesInstallingTheSameVersionAtOnceShareOneWholeEntry) {
+  ASSERT_EQ(WriteFixturePack(at("pack.zip")), std::nullopt);
+  const std::string hash = *PackHashOfFile(at("pack.zip"));
+  constexpr int kGames = 6;
+  std::vector<std::filesystem::path> downloads;
+  for (int i = 0; i < kGames; ++i) downloads.push_back(Download());
+  std::vector<PackCache::Installed> results(kGames);
+  std::vector<std::thread> games;
+  for (int i = 0; i < kGames; ++i) {
+    games.emplace_back([&, i] { results[i] = PackCache(cache.root()).Install("fixture", hash, downloads[i]); });
+  }
+  for (std::thread& game : games) game.join();
+  for (const PackCache::Installed& result : results) {
+    ASSERT_TRUE(result.pack) << result.error;
+    EXPECT_EQ(ReadBytes(result.pack->contentRoot / "art/fixture/a.svg"), std::string(5000, 'a'));
+  }
+  EXPECT_TRUE(std::filesystem::is_empty(cache.root() / ".incoming")) << "no download or half entry left behind";
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(cache.root() / "fixture"), {}), 1);
 }
 
 TEST_F(PackCacheTest, WhatAnEndedGameLeftComingInIsCleared) {
