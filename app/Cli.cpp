@@ -8,6 +8,7 @@ int RunCommandLine(int argc, char** argv) {
   return RunCommandRoot(argc, argv, [](CLI::App& app, const GlobalOptions& global) {
     std::function<void()> runPlay = AddPlayCommand(app, global);
     AddProfileCommand(app);
+    AddPackCommand(app);
     AddSimulateCommand(app, global);
     AddAnalyzeCommand(app);
     return runPlay;

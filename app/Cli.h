@@ -14,5 +14,6 @@ namespace reelhall::app {
 // its runner, since it is the default when no subcommand is given.
 std::function<void()> AddPlayCommand(CLI::App& app, const GlobalOptions& global);
 void AddProfileCommand(CLI::App& app);
+void AddPackCommand(CLI::App& app);
 
 }  // namespace reelhall::app

@@ -1,6 +1,8 @@
 #include "app/GameShell.h"
 
 #include "platform/base/Log.h"
+#include "scenes/KoGameMachines.h"
+#include "scenes/KoLFLoading.h"
 #include "sound/KoSoundManager.h"
 
 namespace reelhall::app {
@@ -17,10 +19,14 @@ GameShell::GameShell(std::unique_ptr<platform::Backend> backend, const std::file
 
   KoSoundManager::RegisterSynthesizedClips(_engine->audio());
   RegisterGameScenes(_engine->scenes(), contentRoot);
-  if (!_engine->scenes().LoadNow(firstScene)) {
-    platform::Log::Error("No scene '" + firstScene + "' to open; opening the lobby");
-    _engine->scenes().LoadNow(kFirstScene);
+  if (_engine->scenes().LoadNow(firstScene)) return;
+  // A machine that comes as a content pack opens through its loading screen, which fetches it.
+  if (const KoGameMachine* machine = FindGameMachine(firstScene)) {
+    KoLFLoading::state = KoLoadingState::In;
+    if (_engine->scenes().LoadNow(machine->loadingScene)) return;
   }
+  platform::Log::Error("No scene '" + firstScene + "' to open; opening the lobby");
+  _engine->scenes().LoadNow(kFirstScene);
 }
 
 GameShell::~GameShell() {

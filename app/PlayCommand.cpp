@@ -1,4 +1,6 @@
 #include <cstdlib>
+#include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -6,6 +8,7 @@
 #include "app/GameShell.h"
 #include "app/PlayLoop.h"
 #include "app/Screenshots.h"
+#include "platform/Settings.h"
 #include "platform/base/Files.h"
 #include "platform/base/Log.h"
 #include "platform/sdl/SdlBackend.h"
@@ -55,6 +58,10 @@ std::function<void()> AddPlayCommand(CLI::App& app, const GlobalOptions& global)
   auto options = std::make_shared<PlayOptions>();
   play->add_option("--content", options->contentRoot, "Content folder with machines/ and art/ (default: the source tree's)")
       ->check(CLI::ExistingDirectory);
+  auto contentUrl = std::make_shared<std::optional<std::string>>();
+  play->add_option("--content-url", *contentUrl,
+                   "Fetch content packs from URL (http, https or file; beats $REELHALL_CONTENT_URL and the settings file)")
+      ->option_text("URL");
   play->add_option("--machine", options->firstScene,
                    "Open the machine NAME (a scene name such as ViredOrad) instead of the lobby")
       ->option_text("NAME");
@@ -73,7 +80,8 @@ std::function<void()> AddPlayCommand(CLI::App& app, const GlobalOptions& global)
                  "Development keys on the farm, mill and gems machines: B opens the bonus, F lands it on the next spin");
   play->add_option("--frames", options->frames, "Exit after N frames")->check(CLI::PositiveNumber);
   play->add_option("--seconds", options->seconds, "Exit after SECONDS of play")->check(CLI::NonNegativeNumber);
-  auto run = [options, developmentKeys, &global] {
+  auto run = [options, developmentKeys, contentUrl, &global] {
+    platform::DeploymentSettings::SetContentServerOverride(*contentUrl);
     platform::Log::Info("Random seed " + std::to_string(global.runSeed) + " (--seed " +
                         std::to_string(global.runSeed) + " replays this run)");
     ViredOradScene::SetDevelopmentKeys(*developmentKeys);

@@ -19,6 +19,24 @@ int SceneManager::Register(std::string name, std::vector<SceneBuilder> steps) {
   return static_cast<int>(_scenes.size()) - 1;
 }
 
+void SceneManager::Unregister(std::string_view name) {
+  const int index = IndexOf(name);
+  if (index < 0) return;
+  _scenes.erase(_scenes.begin() + index);
+  if (_activeIndex > index) {
+    --_activeIndex;
+  } else if (_activeIndex == index) {
+    _activeIndex = -1;
+  }
+  if (!_loading) return;
+  if (_loading->_index == index) {
+    Log::Error("scene \"" + std::string(name) + "\" was removed while it loaded; the load ends");
+    _loading = nullptr;
+  } else if (_loading->_index > index) {
+    --_loading->_index;
+  }
+}
+
 int SceneManager::IndexOf(std::string_view name) const {
   for (size_t i = 0; i < _scenes.size(); ++i) {
     if (_scenes[i].name == name) return static_cast<int>(i);

@@ -51,6 +51,9 @@ class SceneManager {
   // Returns the build index; registering a name again replaces its builder.
   int Register(std::string name, SceneBuilder builder);
   int Register(std::string name, std::vector<SceneBuilder> steps);
+  // Forgets a scene (one that came with a content pack); the later scenes' build indices move
+  // down by one. The current scene, if it is this one, stays on screen.
+  void Unregister(std::string_view name);
   bool CanLoad(std::string_view name) const { return IndexOf(name) >= 0; }
   bool CanLoad(int buildIndex) const { return buildIndex >= 0 && buildIndex < static_cast<int>(_scenes.size()); }
   int IndexOf(std::string_view name) const;

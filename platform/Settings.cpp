@@ -6,6 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstdlib>
+
 #include "platform/base/DataFolder.h"
 #include "platform/base/Files.h"
 #include "platform/base/Log.h"
@@ -68,9 +70,29 @@ std::vector<StoreProduct> DeploymentSettings::DefaultStoreProducts() {
   };
 }
 
+namespace {
+
+std::optional<std::string>& ContentServerOverride() {
+  static std::optional<std::string> url;
+  return url;
+}
+
+}  // namespace
+
+std::string DeploymentSettings::BuiltPacksUrl() { return REELHALL_BUILT_PACKS_URL; }
+
+void DeploymentSettings::SetContentServerOverride(std::optional<std::string> url) { ContentServerOverride() = std::move(url); }
+
 std::filesystem::path DeploymentSettings::DefaultFile() { return DataFolder::ConfigPath() / "settings.json"; }
 
 DeploymentSettings DeploymentSettings::Load(const std::filesystem::path& file) {
+  DeploymentSettings settings = FromFile(file);
+  if (const char* url = std::getenv("REELHALL_CONTENT_URL"); url && *url) settings.contentServerUrl = url;
+  if (ContentServerOverride()) settings.contentServerUrl = *ContentServerOverride();
+  return settings;
+}
+
+DeploymentSettings DeploymentSettings::FromFile(const std::filesystem::path& file) {
   DeploymentSettings settings;
   const auto text = Files::ReadAllText(file);
   if (!text) return settings;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,8 +34,12 @@ struct StoreProduct {
 // A product without an id, with a type other than "consumable", "nonconsumable" or
 // "subscription", or with a negative amount, is logged and left out of the catalog; a catalog
 // that is not a list, or leaves nothing, falls back to the built-in one.
+// The content server's URL can also be given by $REELHALL_CONTENT_URL, and by the play
+// command's --content-url (SetContentServerOverride), which beats both.
 struct DeploymentSettings {
-  std::string contentServerUrl = "https://content.reelhall.example/";
+  // Out of the box: the packs `reelhall pack` wrote into the build tree, so a fresh build plays
+  // its pack machines offline.
+  std::string contentServerUrl = BuiltPacksUrl();
   std::string storePageUrl = "https://store.reelhall.example/app";
   std::string supportEmail = "support@reelhall.example";
   std::string adGameId = "reelhall-desktop";
@@ -49,6 +54,13 @@ struct DeploymentSettings {
   // A missing file gives the defaults; a malformed file, or a key of the wrong kind, is logged
   // and its values fall back to the defaults.
   static DeploymentSettings Load(const std::filesystem::path& file = DefaultFile());
+
+  // The file alone, without the variable and the override.
+  static DeploymentSettings FromFile(const std::filesystem::path& file);
+
+  // The file:// URL of the build tree's pack folder.
+  static std::string BuiltPacksUrl();
+  static void SetContentServerOverride(std::optional<std::string> url);
 };
 
 }  // namespace reelhall::platform

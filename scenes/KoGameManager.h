@@ -24,6 +24,8 @@ class KoGameManager : public platform::Singleton<KoGameManager>, public KoExpand
   const platform::DeploymentSettings& settings() const { return _settings; }
   const std::string& androidAppLink() const { return _settings.storePageUrl; }
   const std::string& supportEmail() const { return _settings.supportEmail; }
+  // Where the loading screens fetch content packs from.
+  const std::string& contentServerUrl() const { return _settings.contentServerUrl; }
 
   // The rate button: the store page in the platform's browser.
   void Rate() {

@@ -1,8 +1,13 @@
 #pragma once
 
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <utility>
 #include <string>
 
 #include "platform/Component.h"
+#include "scenes/KoBundleRequest.h"
 
 namespace reelhall {
 
@@ -16,7 +21,9 @@ enum class KoLoadingState {
 
 // The controller of a machine's loading screen: a second after the screen opens it loads the
 // machine (direction In) or the lobby (Out), showing the progress on its bar. The farm loader's
-// machine is the farm; the subclasses name theirs.
+// machine is the farm; the subclasses name theirs. A machine that is not built in is a content
+// pack: the screen fetches its hash file and the pack from the content server (or, offline, the
+// cache), and any failure is logged and ends in the lobby.
 class KoLFLoading : public platform::Component {
  public:
   static constexpr const char* kLobbyScene = "GameLobby";
@@ -25,7 +32,16 @@ class KoLFLoading : public platform::Component {
   // The direction of the next loading screen, for the whole run; In at start.
   inline static KoLoadingState state = KoLoadingState::In;
 
+  static constexpr const char* kDownloadCaption = "Updating & Setting Up";
+  static constexpr const char* kLoadCaption = "Loading";
+  static constexpr float kPollSeconds = 0.1f;
+
+  // The limits and the reachability test of every pack fetch.
+  inline static KoPackFetchSettings packFetch;
+
   KoLFProgressBar* progressBar = nullptr;
+  // True while a pack request is in flight.
+  bool isDownloading = false;
 
   // Loads this screen's machine or the lobby, by `state`.
   void Load();
@@ -38,11 +54,27 @@ class KoLFLoading : public platform::Component {
 
  protected:
   void Start() override;
+  void OnDestroy() override;
 
  private:
-  // A pack machine's scene is there once its content folder has been read at start-up.
-  void LoadPackScene(const std::string& sceneName);
+  // The pack fetch: the hash file, then the pack (or the cache alone when offline).
+  void LoadSceneAssetBundle(const std::string& sceneName);
+  void OnHashFile(const std::string& name, const std::filesystem::path& hashFile, const std::string& packUrl);
+  void loadSceneAssetBundle(std::unique_ptr<KoBundleRequest> request, bool isLocal);
+  void OnBundle(KoBundleRequest& request);
+  void DownloadProgressBar();
+  void BackToTheLobby();
+  // The downloaded hash file replaces the local one once its pack is there; dropped otherwise.
+  void CommitHashFile();
+  void DropHashFile();
+  // Calls `step` every kPollSeconds until it returns true.
+  void Poll(std::function<bool()> step);
   void LoadWithProgress(const std::string& sceneName);
+
+  std::unique_ptr<platform::web::WebDownload> _hashRequest;
+  std::unique_ptr<KoBundleRequest> _bundleRequest;
+  // (the downloaded hash file, the local hash file it is to replace)
+  std::optional<std::pair<std::filesystem::path, std::filesystem::path>> _pendingHashFile;
 };
 
 // The classic-seven machine's loader.

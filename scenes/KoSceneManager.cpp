@@ -3,7 +3,10 @@
 #include <algorithm>
 
 #include "platform/Engine.h"
+#include "platform/base/ContentMounts.h"
 #include "platform/base/Log.h"
+#include "platform/packs/PackReader.h"
+#include "scenes/KoPackScenes.h"
 
 namespace reelhall {
 namespace {
@@ -14,6 +17,29 @@ constexpr float kActivationPoint = 0.9f;
 float Half(float progress) { return std::clamp(progress / kActivationPoint, 0.0f, 1.0f) * 0.5f; }
 
 }  // namespace
+
+std::string KoAssetBundle::sceneName() const { return platform::packs::PackReader::SceneNameOf(scenePath); }
+
+void KoSceneManager::AddSceneAssetBundle(KoAssetBundle bundle) {
+  if (engine()) {
+    engine()->scenes().Register(bundle.sceneName(), KoPackScenes::BuilderFor(bundle.sceneName(), bundle.contentRoot));
+  }
+  platform::ContentMounts::Mount(bundle.contentRoot);
+  _assetBundleList.push_back(std::move(bundle));
+}
+
+void KoSceneManager::UnloadAllAssetBundles() {
+  for (const KoAssetBundle& bundle : _assetBundleList) {
+    if (engine()) engine()->scenes().Unregister(bundle.sceneName());
+    platform::ContentMounts::Unmount(bundle.contentRoot);
+  }
+  _assetBundleList.clear();
+}
+
+void KoSceneManager::OnSingletonDestroy() {
+  for (const KoAssetBundle& bundle : _assetBundleList) platform::ContentMounts::Unmount(bundle.contentRoot);
+  _assetBundleList.clear();
+}
 
 bool KoSceneManager::LoadScene(const std::string& sceneName, Progress callback) {
   if (!engine() || !engine()->scenes().CanLoad(sceneName)) {

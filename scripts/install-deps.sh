@@ -6,6 +6,7 @@ packages=(
   nlohmann-json3-dev libcli11-dev
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
+  libcurl4-openssl-dev libzip-dev libssl-dev libcpp-httplib-dev
 )
 missing=()
 for p in "${packages[@]}"; do

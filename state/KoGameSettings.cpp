@@ -157,8 +157,7 @@ void KoGameSettings::SetAside(const std::string& reason) {
 }
 
 void KoGameSettings::SetPlatformString() {
-  // A desktop build is neither phone: its content packs live under the standalone name.
-  platform = "StandaloneWindows";
+  platform = kPlatformName;
   platform::Log::Info("platform: " + platform);
 }
 

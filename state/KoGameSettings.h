@@ -40,6 +40,10 @@ class KoGameSettings : public platform::FirstInstance<KoGameSettings> {
   // destroys this one.
   bool Awake();
 
+  // The platform string of this (desktop) build: neither phone, so its content packs live under
+  // the standalone name.
+  static constexpr const char* kPlatformName = "StandaloneWindows";
+
   std::unique_ptr<KoGameData> data;  // none before start-up
   std::string platform;
   std::array<int32_t, KoBetLadder::kSteps> entryLevels = KoBetLadder::kEntryLevels;

@@ -7,6 +7,7 @@
 #include <iterator>
 #include <string_view>
 
+#include "platform/base/ContentMounts.h"
 #include "platform/base/Log.h"
 #include "platform/sdl/SvgSize.h"
 
@@ -32,7 +33,7 @@ void SpriteFiles::Fail(const std::string& sprite, const std::string& reason) {
 const std::vector<char>* SpriteFiles::Bytes(const std::string& sprite) {
   if (_failed.contains(sprite)) return nullptr;
   if (auto cached = _sources.find(sprite); cached != _sources.end()) return &cached->second;
-  const std::filesystem::path file = _contentRoot / sprite;
+  const std::filesystem::path file = ContentMounts::Resolve(_contentRoot, sprite);
   std::ifstream in(file, std::ios::binary);
   if (!in) {
     Fail(sprite, "cannot open " + file.string());

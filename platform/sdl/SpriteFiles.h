@@ -11,9 +11,10 @@
 
 namespace reelhall::platform {
 
-// Reads sprite files (SVG or PNG) below the content root and rasterises them. A file that is
-// missing or unreadable is logged once and from then on treated as empty, so a broken content
-// reference costs neither a log line nor a disk read per frame.
+// Reads sprite files (SVG or PNG) below the content root, or a mounted pack's folder in front
+// of it (ContentMounts), and rasterises them. A file that is missing or unreadable is logged once
+// and from then on treated as empty, so a broken content reference costs neither a log line nor
+// a disk read per frame.
 class SpriteFiles {
  public:
   explicit SpriteFiles(std::filesystem::path contentRoot);

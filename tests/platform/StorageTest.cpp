@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "platform/base/Files.h"
 #include "platform/base/Log.h"
 #include "platform/Preferences.h"
@@ -63,6 +65,35 @@ TEST(DeploymentSettings, FileOverridesDefaultsKeyByKey) {
   EXPECT_EQ(settings.adGameId, DeploymentSettings{}.adGameId);
   EXPECT_EQ(settings.supportEmail, DeploymentSettings{}.supportEmail);
   EXPECT_EQ(errors.size(), 1u) << "the number where a string belongs is reported";
+}
+
+TEST(DeploymentSettings, TheContentUrlComesFromTheFlagThenTheVariableThenTheFile) {
+  testing::TempFolder folder;
+  const auto file = folder.path() / "settings.json";
+  ASSERT_TRUE(Files::WriteAtomically(file, std::string_view(R"({"contentServerUrl": "https://file.example/"})")));
+  struct Case {
+    const char* variable;
+    std::optional<std::string> flag;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {nullptr, std::nullopt, "https://file.example/"},
+      {"", std::nullopt, "https://file.example/"},
+      {"https://variable.example/", std::nullopt, "https://variable.example/"},
+      {"https://variable.example/", "http://127.0.0.1:8000/", "http://127.0.0.1:8000/"},
+  };
+  for (const Case& c : cases) {
+    if (c.variable) {
+      ::setenv("REELHALL_CONTENT_URL", c.variable, 1);
+    } else {
+      ::unsetenv("REELHALL_CONTENT_URL");
+    }
+    DeploymentSettings::SetContentServerOverride(c.flag);
+    EXPECT_EQ(DeploymentSettings::Load(file).contentServerUrl, c.expected) << (c.variable ? c.variable : "(unset)");
+  }
+  ::unsetenv("REELHALL_CONTENT_URL");
+  DeploymentSettings::SetContentServerOverride(std::nullopt);
+  EXPECT_EQ(DeploymentSettings{}.contentServerUrl.rfind("file://", 0), 0u) << "out of the box, the build's own packs";
 }
 
 TEST(DeploymentSettings, MalformedFileFallsBackToDefaultsWithALoggedError) {

@@ -60,6 +60,7 @@ class QuickContent {
 std::vector<std::string> PlayableMachines() {
   platform::Harness harness;
   RegisterGameScenes(harness.engine().scenes(), kSourceContent);
+  RegisterPackMachinesUnpackedIn(harness.engine().scenes(), kSourceContent);
   std::vector<std::string> names;
   for (const KoGameMachine& machine : kGameMachines)
     if (harness.engine().scenes().CanLoad(machine.machineScene)) names.emplace_back(machine.machineScene);
@@ -128,6 +129,7 @@ TEST_P(Soak, AutoSpinsWithRandomAnswersNeverStallAndAccountForEveryCoin) {
     platform::Harness harness({.framesPerSecond = 10});
     KoSoundManager::RegisterSynthesizedClips(harness.engine().audio());
     RegisterGameScenes(harness.engine().scenes(), content.root());
+    RegisterPackMachinesUnpackedIn(harness.engine().scenes(), content.root());
     harness.engine().scenes().LoadNow(GetParam());
     harness.advanceFrames(2);
     KoReels* reels = KoReels::instance();

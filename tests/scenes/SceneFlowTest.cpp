@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <stdexcept>
-
 #include <string>
+#include <thread>
+#include <utility>
 #include <vector>
 
 #include "SceneTestSupport.h"
@@ -13,12 +15,14 @@
 #include "lobby/KoLobbyNotice.h"
 #include "panels/KoBankCoinPanel.h"
 #include "panels/KoTopPanel.h"
+#include "platform/Settings.h"
 #include "platform/base/Log.h"
 #include "scenes/KoGameManager.h"
 #include "scenes/KoGameMachines.h"
 #include "scenes/KoGameScaler.h"
 #include "scenes/KoLFLoading.h"
 #include "scenes/KoLFProgressBar.h"
+#include "scenes/KoPackBuilder.h"
 #include "scenes/KoSceneManager.h"
 #include "scenes/RazidEdovuScene.h"
 #include "themes/classic_seven/KoCSReels.h"
@@ -228,15 +232,26 @@ TEST_F(GameFlow, TheBalanceAndTheBetStepSurviveAVisitToTheLobby) {
   EXPECT_EQ(fixture.panel().step(), step);
 }
 
-TEST_F(GameFlow, TheClassicSevenMachineIsEnteredFromItsTileAndLeftThroughItsLoadingScreen) {
-  std::filesystem::copy_file(kSourceContent / RazidEdovuScene::kMachineFile,
-                             fixture.contentRoot() / RazidEdovuScene::kMachineFile);
+// A pack machine: its loading screen fetches its pack (built from the shipped content and served
+// from a folder) and opens the machine from the cache; going back unloads it.
+TEST_F(GameFlow, TheClassicSevenMachineIsFetchedByItsLoadingScreenAndLeftThroughIt) {
+  TempFolder served;
+  const KoPackBuildReport built = KoPackBuilder::Build(kSourceContent, served.path(), "StandaloneWindows");
+  ASSERT_TRUE(built.errors.empty());
+  platform::DeploymentSettings::SetContentServerOverride("file://" + served.path().string() + "/");
   const KoGameMachine& classic = *FindGameMachine(RazidEdovuScene::kName);
+  fixture.harness.engine().scenes().Unregister(classic.machineScene);  // only the pack brings it
   fixture.profile.setLevel(classic.levelToUnlock);
   fixture.harness.engine().scenes().LoadNow(kFirstScene);  // reopened at the new level
   fixture.harness.advanceFrames(2);
   fixture.harness.click(Tile(classic.loadingScene).playButton->node());
-  ASSERT_TRUE(ReachScene(classic.loadingScene));
+  // The fetch runs on a worker thread: frames go on in real time until the machine is there.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (active() != RazidEdovuScene::kName && std::chrono::steady_clock::now() < deadline) {
+    fixture.harness.advanceFrames(1);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  platform::DeploymentSettings::SetContentServerOverride(std::nullopt);
   ASSERT_TRUE(ReachScene(RazidEdovuScene::kName));
   EXPECT_NE(dynamic_cast<KoCSReels*>(KoReels::instance()), nullptr);
   EXPECT_EQ(fixture.profile.selectedTheme(), classic.loadingScene);
@@ -281,16 +296,15 @@ TEST_F(GameFlow, AClassicSevenMachineWithoutItsContentFileShowsAMessageInstead) 
   EXPECT_EQ(errors.size(), 1u);
 }
 
-TEST_F(GameFlow, APackMachineTileSaysItIsComingAndOpensNothing) {
-  // The first machine of the lobby whose scene the game does not carry yet.
-  const auto coming = std::find_if(std::begin(kGameMachines), std::end(kGameMachines), [this](const KoGameMachine& m) {
-    return !fixture.harness.engine().scenes().CanLoad(m.machineScene);
-  });
-  ASSERT_NE(coming, std::end(kGameMachines));
-  fixture.profile.setLevel(coming->levelToUnlock);
+TEST_F(GameFlow, AMachineWithoutItsSceneSaysItIsComingAndOpensNothing) {
+  const KoGameMachine& gems = *FindGameMachine("VivaRodiZedi");
+  // As in a build that does not carry the gems machine.
+  fixture.harness.engine().scenes().Unregister(gems.machineScene);
+  fixture.harness.engine().scenes().Unregister(gems.loadingScene);
+  fixture.profile.setLevel(gems.levelToUnlock);
   fixture.harness.engine().scenes().LoadNow(kFirstScene);  // reopened at the new level
   fixture.harness.advanceFrames(2);
-  fixture.harness.click(Tile(coming->loadingScene).playButton->node());
+  fixture.harness.click(Tile(gems.loadingScene).playButton->node());
   fixture.harness.advanceFrames(5);
   EXPECT_EQ(active(), kFirstScene);
   EXPECT_TRUE(lobby().notice->showing());
@@ -326,6 +340,8 @@ TEST(KoLFLoading, PicksTheMachineOfItsKindOrTheLobbyByDirection) {
 }
 
 TEST_F(GameFlow, ALoadingScreenWhosePackMachineIsMissingGoesBackToTheLobby) {
+  // Offline with no hash file of the pack: nothing can bring it.
+  const auto online = std::exchange(KoLFLoading::packFetch.reachable, [](const std::string&) { return false; });
   SlotSceneLoad* loader = nullptr;
   fixture.harness.engine().scenes().Register("MissingLoading", [&loader](platform::Node& root) {
     loader = &root.AddComponent<SlotSceneLoad>();
@@ -334,10 +350,12 @@ TEST_F(GameFlow, ALoadingScreenWhosePackMachineIsMissingGoesBackToTheLobby) {
   fixture.harness.engine().scenes().LoadNow("MissingLoading");
   std::vector<std::string> errors;
   platform::ScopedLogSink sink([&](platform::LogLevel level, std::string_view line) {
-    if (level == platform::LogLevel::Error && line.find("NotInstalled") != std::string_view::npos) errors.emplace_back(line);
+    if (level == platform::LogLevel::Error && line.find("notinstalled") != std::string_view::npos) errors.emplace_back(line);
   });
-  ASSERT_TRUE(ReachScene(kFirstScene));
-  EXPECT_EQ(errors.size(), 1u) << "the missing machine is logged once";
+  const bool backInTheLobby = ReachScene(kFirstScene);
+  KoLFLoading::packFetch.reachable = online;
+  ASSERT_TRUE(backInTheLobby);
+  EXPECT_EQ(errors.size(), 1u) << "the missing machine is logged once, by its pack's file name";
 }
 
 }  // namespace

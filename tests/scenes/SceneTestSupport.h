@@ -10,6 +10,9 @@
 #include "platform/base/DataFolder.h"
 #include "platform/headless/Harness.h"
 #include "scenes/GameScenes.h"
+#include "scenes/KoGameMachines.h"
+#include "scenes/KoLFLoading.h"
+#include "scenes/KoPackScenes.h"
 #include "scenes/ViredOradScene.h"
 #include "state/KoGameSettings.h"
 #include "support/TempFolder.h"
@@ -17,6 +20,15 @@
 namespace reelhall::testing {
 
 inline const std::filesystem::path kSourceContent = std::filesystem::path(REELHALL_SOURCE_DIR) / "content";
+
+// The scenes of the machines that come as content packs, as if each pack had been unpacked into
+// `contentRoot`: they open directly, without a fetch.
+inline void RegisterPackMachinesUnpackedIn(platform::SceneManager& scenes, const std::filesystem::path& contentRoot) {
+  for (const KoGameMachine& machine : kGameMachines) {
+    if (KoLFLoading::IsBuiltIn(machine.machineScene)) continue;
+    scenes.Register(machine.machineScene, KoPackScenes::BuilderFor(machine.machineScene, contentRoot));
+  }
+}
 
 // A content folder holding one farm machine file (a copy of a test machine unless the test
 // writes its own), a data folder and a profile, and the game's scenes on a headless engine.
@@ -44,6 +56,7 @@ class SceneFixture {
   // start.
   void Open(const char* scene = ViredOradScene::kName) {
     RegisterGameScenes(harness.engine().scenes(), contentRoot());
+    RegisterPackMachinesUnpackedIn(harness.engine().scenes(), contentRoot());
     harness.engine().scenes().LoadNow(scene);
     harness.advanceFrames(2);
   }
