@@ -22,6 +22,7 @@ struct KoCoinReason {
   static constexpr std::string_view Wheel = "wheel";        // the lobby's bonus wheel
   static constexpr std::string_view DailyReward = "dailyreward";  // the lobby's daily reward
   static constexpr std::string_view Present = "present";    // the lobby's present
+  static constexpr std::string_view Invite = "invite";      // friends invited through the social network
   static constexpr std::string_view Unspecified = "unspecified";
 };
 

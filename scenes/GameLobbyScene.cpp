@@ -10,6 +10,7 @@
 #include "scenes/KoGameMachines.h"
 #include "scenes/KoGameScaler.h"
 #include "scenes/KoSceneDoors.h"
+#include "settings/KoEscapeKey.h"
 
 namespace reelhall {
 namespace {
@@ -41,6 +42,10 @@ void GameLobbyScene::Build(platform::Node& root) const {
   platform::Node* popUps = root.FindInDescendants(KoGameLobby::kPopUps);
   if (wheelPlace && presentPlace && popUps)
     AddLobbyRewards(*wheelPlace, *presentPlace, *popUps, root.GetComponentInChildren<KoBankCoinPanel>());
+  // The settings button at the right end of the top bar; Esc closes the dialog on top.
+  if (platform::Node* bar = root.FindInDescendants(KoGameLobby::kTopBar))
+    AddSettings(*bar, {580, 0}, root, {485, 140}, root.GetComponentInChildren<KoBankCoinPanel>());
+  root.AddComponent<KoEscapeKey>();
 }
 
 }  // namespace reelhall

@@ -1,10 +1,16 @@
 #include "scenes/KoSceneDoors.h"
 
+#include <memory>
+
 #include "platform/Engine.h"
 #include "platform/base/Log.h"
 #include "scenes/KoGameManager.h"
 #include "scenes/KoLFLoading.h"
 #include "scenes/KoSceneManager.h"
+#include "settings/KoSettingsMenu.h"
+#include "social/KoDesktopSocial.h"
+#include "social/KoFacebookManager.h"
+#include "social/KoPictureShare.h"
 
 namespace reelhall {
 namespace {
@@ -41,9 +47,31 @@ KoGameManager& AddGameManager(platform::Node& root) {
   return root.AddChild("GameManager").AddComponent<KoGameManager>(platform::DeploymentSettings::Load());
 }
 
+IShareSheet& AddSocial(platform::Node& root) {
+  if (KoFacebookManager* running = KoFacebookManager::instance()) {
+    if (auto* share = running->node().GetComponent<KoPictureShare>()) return *share;
+  }
+  auto social = std::make_unique<platform::Node>("Social");
+  social->StretchToParent();
+  KoDesktopSocial& sdk = social->AddComponent<KoDesktopSocial>();
+  KoPictureShare& share = social->AddComponent<KoPictureShare>();
+  social->AddComponent<KoFacebookManager>(sdk);
+  root.AddChild(std::move(social));
+  return share;
+}
+
 void AddAppManagers(platform::Node& root) {
   AddSceneManager(root);
   AddGameManager(root);
+  AddSocial(root);
+}
+
+void AddSettings(platform::Node& bar, platform::Vec2 buttonPosition, platform::Node& screen, platform::Vec2 menuPosition,
+                 KoBankCoinPanel* coins) {
+  KoGameManager& manager = AddGameManager(screen);
+  // The store's restore is not on this screen yet: the button logs that it has none.
+  AddSettingsMenu(bar, buttonPosition, screen, menuPosition,
+                  {.coinPanel = coins, .restorer = nullptr, .rating = &manager, .supportEmail = manager.supportEmail()});
 }
 
 }  // namespace reelhall

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/Component.h"
+#include "platform/Text.h"
+#include "social/ISocialSdk.h"
+
+namespace reelhall {
+
+class KoSocialDialog;
+
+// The social network on the desktop, with screens of our own: a sign-in dialog that names the
+// player (the account's name; no password is asked or kept) and an invite dialog that picks how
+// many friends get the invitation and answers with their ids under "to", as the network's
+// request dialog does. The signed-in name is kept in the preference store under "SocialUser".
+// There is no network behind it: a link share answers with an error, a post only logs.
+class KoDesktopSocial : public platform::Component, public ISocialSdk {
+ public:
+  static constexpr const char* kUserKey = "SocialUser";
+  static constexpr int kMaxInvites = 20;
+
+  // The name the sign-in dialog offers: the account's, reduced to letters, digits, "-", "_" and
+  // "." (at most 24), or "Player" when nothing is left.
+  static std::string AccountName();
+
+  void Init(std::function<void()> completed, std::function<void(bool shown)> showGame) override;
+  bool isInitialized() const override { return _initialized; }
+  void ActivateApp() override {}
+  bool isLoggedIn() const override { return !_user.empty(); }
+  std::optional<std::string> userId() const override;
+  void LogInWithReadPermissions(const std::vector<std::string>& permissions, std::function<void()> answered) override;
+  void LogOut() override;
+  void AppRequest(const std::string& message, const std::string& title,
+                  std::function<void(const std::string& rawResult)> answered) override;
+  void ShareLink(const std::string& uri, const std::string& title, const std::string& description,
+                 const std::optional<std::string>& photo, std::function<void(const ShareAnswer&)> answered) override;
+  void Post(const std::string& graphPath, const std::vector<FormField>& form, std::function<void()> answered) override;
+
+  KoSocialDialog* dialog() const { return _dialog; }
+  int inviteCount() const { return _invites; }
+  // The invite dialog's minus and plus buttons.
+  void ChangeInvites(int delta);
+
+ protected:
+  void Awake() override;
+
+ private:
+  void Covering(bool covered);
+  void SaveUser();
+
+  KoSocialDialog* _dialog = nullptr;
+  platform::Text* _inviteLabel = nullptr;
+  std::function<void(bool)> _showGame;
+  std::string _user;
+  int _invites = 3;
+  bool _initialized = false;
+};
+
+}  // namespace reelhall
