@@ -49,7 +49,7 @@ platform::Button& AddCaptionButton(platform::Node& parent, const char* name, con
   n.AddComponent<KoButtonTap>();
   platform::Node& text = n.AddChild("Caption");
   text.StretchToParent();
-  const bool green = std::string_view(sprite).ends_with("button_collect.svg");
+  const bool green = std::string_view(sprite).ends_with("button_green.svg");
   KoStyle::Caption(text, caption, 24, green ? KoStyle::ButtonCaption : KoTextStyle{});
   return button;
 }
@@ -78,7 +78,7 @@ KoSettingsPanel& BuildSettingsPanel(platform::Node& parent, const KoSettingsLink
   panel.rating = links.rating;
 
   platform::Node& board = Place(root, "Board", {760, 600}, {0, 0});
-  board.AddComponent<platform::Image>("art/settings/settings_board.svg");
+  board.AddComponent<platform::Image>("art/settings/settings_panel.svg");
   board.AddComponent<platform::CanvasGroup>();
   panel.board = &board;
   KoStyle::Caption(Place(board, "Title", {500, 60}, {0, 236}), "SETTINGS", 44, KoStyle::Headline);
@@ -113,10 +113,10 @@ KoSettingsPanel& BuildSettingsPanel(platform::Node& parent, const KoSettingsLink
                    [p] { p->OnFacebookLogout(); });
   platform::Node& invite = Place(content, "Invite", kButton, {220, -70});
   panel.fbInvite = &invite.AddComponent<platform::CanvasGroup>();
-  AddCaptionButton(invite, "Button", "art/ui/button_collect.svg", "INVITE", kButton, {0, 0}, [p] { p->OnFacebookInvite(); });
+  AddCaptionButton(invite, "Button", "art/settings/button_green.svg", "INVITE", kButton, {0, 0}, [p] { p->OnFacebookInvite(); });
   AddCaptionButton(content, "Restore", "art/settings/button_blue.svg", "RESTORE", kButton, {-110, -160},
                    [p] { p->OnRestore(); });
-  AddCaptionButton(content, "Rate", "art/ui/button_collect.svg", "RATE US", kButton, {110, -160}, [p] { p->OnRate(); });
+  AddCaptionButton(content, "Rate", "art/settings/button_green.svg", "RATE US", kButton, {110, -160}, [p] { p->OnRate(); });
 
   parent.AddChild(std::move(rootOwned));
   return panel;
@@ -129,7 +129,7 @@ KoSettingsMenu AddSettingsMenu(platform::Node& bar, platform::Vec2 buttonPositio
   platform::Node& menuNode = Place(screen, "SettingsMenu", {260, 250}, menuPosition);
   menuNode.setLayer(KoMenuToggle::kMenuLayer);
   menuNode.AddComponent<platform::BoxCollider>();
-  menuNode.AddComponent<platform::Image>("art/settings/menu_board.svg");
+  menuNode.AddComponent<platform::Image>("art/settings/menu_plate.svg");
   menuNode.AddComponent<platform::CanvasGroup>();
   menuNode.setLocalScale({0, 0});
   KoSettingsPanelSmall& menu = menuNode.AddComponent<KoSettingsPanelSmall>();
@@ -143,7 +143,7 @@ KoSettingsMenu AddSettingsMenu(platform::Node& bar, platform::Vec2 buttonPositio
   KoSettingsPanelSmall* m = &menu;
   sound.onValueChanged.Subscribe([m, &sound](bool) { m->OnSound(sound); });
   AddCaptionButton(menuNode, "Open", "art/settings/button_blue.svg", "SETTINGS", {210, 62}, {0, -2}, [m] { m->OnSettings(); });
-  AddCaptionButton(menuNode, "Contact", "art/ui/button_collect.svg", "CONTACT US", {210, 62}, {0, -74},
+  AddCaptionButton(menuNode, "Contact", "art/settings/button_green.svg", "CONTACT US", {210, 62}, {0, -74},
                    [m] { m->OnContactUs(); });
 
   menu.settings = &BuildSettingsPanel(screen, links);

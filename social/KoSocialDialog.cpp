@@ -69,7 +69,7 @@ KoSocialDialog& KoSocialDialog::Build(platform::Node& parent, const std::string&
 
   platform::Node& board = root.AddChild("Board");
   board.setSizeDelta({640, 420});
-  board.AddComponent<platform::Image>("art/social/dialog_board.svg");
+  board.AddComponent<platform::Image>("art/social/dialog_frame.svg");
 
   platform::Node& title = board.AddChild("Title");
   title.setSizeDelta({560, 56});

@@ -118,7 +118,7 @@ def buttons():
                 path(d, stroke=WHITE, stroke_width=r * 0.18, stroke_linecap="round")]
     round_icon_button("social/button_minus.svg", 70, ("#FFC46A", "#E0701A"), minus)
     round_icon_button("social/button_plus.svg", 70, ("#FFC46A", "#E0701A"), plus)
-    for name, colours in (("button_blue", BLUE), ("button_red", RED)):
+    for name, colours in (("button_blue", BLUE), ("button_red", RED), ("button_green", GREEN)):
         w, h = 260, 86
         svg = Svg(w, h)
         svg.add(rect(4, 8, w - 8, h - 10, (h - 10) / 2, fill="#000000", opacity=0.25),
@@ -129,14 +129,14 @@ def buttons():
 
 
 def boards():
-    board("settings_board", 760, 600).save("settings/settings_board.svg")
-    board("dialog_board", 640, 420).save("social/dialog_board.svg")
+    board("settings_panel", 760, 600).save("settings/settings_panel.svg")
+    board("dialog_frame", 640, 420).save("social/dialog_frame.svg")
     menu = Svg(260, 250)
     menu.add(rect(4, 10, 252, 236, 22, fill="#000000", opacity=0.3),
              rect(4, 4, 252, 236, 22, fill=menu.linear([(0, WOOD_LIGHT), (1, WOOD_DARK)]), stroke=O, stroke_width=4),
              rect(16, 16, 228, 212, 14, fill=menu.linear([(0, CREAM), (1, "#F0D8A4")]), stroke=O, stroke_width=3),
              path("M200,4 L214,-10 L228,4", fill=WOOD_LIGHT, stroke=O, stroke_width=3, stroke_linejoin="round"))
-    menu.save("settings/menu_board.svg")
+    menu.save("settings/menu_plate.svg")
     row = Svg(560, 70)
     row.add(rect(2, 2, 556, 66, 18, fill="#E8CFA0", stroke="#C9A36A", stroke_width=3))
     row.save("settings/row_plate.svg")
