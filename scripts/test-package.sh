@@ -26,23 +26,26 @@ run() {
   (cd "$scratch" && REELHALL_DATA_DIR="$scratch/data" XDG_CONFIG_HOME="$scratch/config" SDL_VIDEODRIVER=offscreen \
      SDL_AUDIODRIVER=dummy "$@")
 }
+# `program` must read its content from `content`, and draw the lobby from it.
 check_screenshot() {
-  local program=$1
+  local program=$1 content=$2
   run "$program" --version
-  run "$program" --seed 4 play --software --screenshot "$scratch/shot.png" --after 1
-  # A frame of the lobby is far larger than an empty one: the content was found and drawn.
+  run "$program" --seed 4 play --software --screenshot "$scratch/shot.png" --after 1 2>&1 | tee "$scratch/play.log"
+  grep -qx "\[info\] Content from $content" "$scratch/play.log" ||
+    { echo "$program did not read its content from $content"; exit 1; }
+  if grep -q "^\[error\]" "$scratch/play.log"; then echo "$program logged errors"; exit 1; fi
+  # A frame of the lobby is far larger than an empty one: the art was found and drawn.
   local size
   size=$(stat -c %s "$scratch/shot.png")
   [ "$size" -gt 50000 ] || { echo "the screenshot of $program is only $size bytes"; exit 1; }
-  if grep -rq "$(pwd)/content" "$scratch/data" 2> /dev/null; then echo "read content from the source tree"; exit 1; fi
   echo "screenshot from $program: $size bytes"
   rm -f "$scratch/shot.png"
 }
-check_screenshot "$scratch/root/usr/bin/reelhall"
+check_screenshot "$scratch/root/usr/bin/reelhall" "$scratch/root/usr/share/reelhall"
 
 if [ "$(id -u)" = 0 ]; then
   apt-get install -y "$deb" > "$scratch/apt.log" || { cat "$scratch/apt.log"; exit 1; }
-  check_screenshot /usr/bin/reelhall
+  check_screenshot /usr/bin/reelhall /usr/share/reelhall
   dpkg -r reelhall > /dev/null
 fi
 echo "package installs and starts"
