@@ -35,7 +35,7 @@ void KoPictureShare::ShareScreenshot(const std::string& title, const std::string
     _lastPicture = file;
     platform::Log::Info("Share: saved " + file.string());
     running->backend().OpenUrl(file.string());
-    said = text + "\n\nSaved to " + file.string();
+    said = text + "\nSaved in " + folder.string() + "\nas " + file.filename().string();
   } else {
     platform::Log::Error("Share: the screen could not be saved to " + folder.string());
     said = "The picture could not be saved to " + folder.string() + ".";

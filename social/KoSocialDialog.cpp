@@ -77,14 +77,17 @@ KoSocialDialog& KoSocialDialog::Build(platform::Node& parent, const std::string&
   dialog.titleLabel = &KoStyle::Caption(title, "", 40, KoStyle::Headline);
 
   platform::Node& text = board.AddChild("Text");
-  text.setSizeDelta({540, 110});
-  text.setAnchoredPosition({0, 60});
+  text.setSizeDelta({540, 104});
+  text.setAnchoredPosition({0, 52});
   dialog.textLabel = &KoStyle::Caption(text, "", 24, {.color = KoPalette::Walnut, .outlineWidth = 0});
   dialog.textLabel->setWordWrap(true);
+  // A long folder name shrinks the lettering rather than run off the board.
+  dialog.textLabel->setBestFit(true);
+  dialog.textLabel->setMinFontSize(12);
 
   dialog.content = &board.AddChild("Content");
   dialog.content->setSizeDelta({540, 80});
-  dialog.content->setAnchoredPosition({0, -40});
+  dialog.content->setAnchoredPosition({0, -52});
 
   dialog.buttonRow = &board.AddChild("Buttons");
   dialog.buttonRow->setSizeDelta({560, 72});

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "panels/PanelFixture.h"
+#include "platform/Audio.h"
 #include "platform/Slider.h"
 #include "settings/KoMenuToggle.h"
 #include "settings/KoSettingsMenu.h"
@@ -197,6 +198,22 @@ TEST_F(SettingsPanelTest, TheMenuMailsSupportAndThePanelRatesAndRestores) {
   harness.click(Button("Content/Restore").node());
   EXPECT_EQ(rating.rated, 1);
   EXPECT_EQ(restorer.restored, 1);
+}
+
+TEST_F(SettingsPanelTest, EveryTappedButtonAndToggleTicksWhileEffectsAreOn) {
+  harness.engine().audio().RegisterClip("move", platform::SoundBuffer{std::vector<int16_t>(2 * 441), 2});
+  Build();
+  Sound tap;
+  tap.clip = "move";
+  sounds->sounds.push_back(tap);
+  sounds->ClipForName("move", [&](Sound& s) { s.AddSource(sounds->node().AddComponent<platform::AudioSource>()); });
+  OpenPanel();
+  harness.click(Button("Content/Restore").node());
+  harness.click(*menu.panel->board->Find(KoSettingsPanel::kMusicToggle));  // off
+  EXPECT_EQ(harness.sounds().PlayCount("move"), 2);
+  harness.click(*menu.panel->board->Find(KoSettingsPanel::kSoundToggle));  // effects off: this tap is silent
+  harness.click(Button("Content/Rate").node());
+  EXPECT_EQ(harness.sounds().PlayCount("move"), 2);
 }
 
 TEST(KoSliderGroup, MovingOneSliderMovesTheOthersTheOtherWayOnce) {
