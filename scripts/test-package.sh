@@ -6,6 +6,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=$(realpath "${1:-build}")
+scripts/install-deps.sh dpkg-dev  # dpkg-shlibdeps finds the package's library dependencies
 cmake --build "$build" -j4 --target reelhall
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
