@@ -13,20 +13,11 @@
 #include "platform/Image.h"
 #include "platform/Preferences.h"
 #include "platform/base/Log.h"
+#include "social/KoNameField.h"
 #include "social/KoSocialDialog.h"
 
 namespace reelhall {
 namespace {
-
-std::string PlainName(const std::string& raw) {
-  std::string name;
-  for (const char c : raw) {
-    const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
-                       c == '_' || c == '.';
-    if (plain && name.size() < 24) name += c;
-  }
-  return name;
-}
 
 std::string InviteText(int count) { return "Friends to invite: " + std::to_string(count); }
 
@@ -38,13 +29,23 @@ std::string KoDesktopSocial::AccountName() {
   if (raw.empty()) {
     if (const char* user = std::getenv("USER")) raw = user;
   }
-  const std::string name = PlainName(raw);
+  const std::string name = KoNameField::Plain(raw);
   return name.empty() ? "Player" : name;
 }
 
 void KoDesktopSocial::Awake() {
   _dialog = &KoSocialDialog::Build(node(), "SocialDialog");
-  platform::Node& row = *_dialog->content;
+  platform::Node& nameRow = _dialog->content->AddChild("Name");
+  nameRow.setSizeDelta({400, 64});
+  nameRow.AddComponent<platform::Image>("art/settings/row_plate.svg");
+  platform::Node& nameText = nameRow.AddChild("Text");
+  nameText.StretchToParent();
+  _nameField = &nameRow.AddComponent<KoNameField>();
+  _nameField->label = &KoStyle::Caption(nameText, "", 30, {.color = KoPalette::Walnut, .outlineWidth = 0});
+  nameRow.SetActive(false);
+
+  platform::Node& row = _dialog->content->AddChild("Invite");
+  row.setSizeDelta(_dialog->content->sizeDelta());
   auto stepper = [&](const char* name, const char* sprite, float x, int delta) {
     platform::Node& button = row.AddChild(name);
     button.setSizeDelta({70, 70});
@@ -58,11 +59,12 @@ void KoDesktopSocial::Awake() {
   label.setSizeDelta({340, 60});
   _inviteLabel = &KoStyle::Caption(label, InviteText(_invites), 30, {.color = KoPalette::Walnut, .outlineWidth = 0});
   row.SetActive(false);
+  ShowContent(nullptr);
 }
 
 void KoDesktopSocial::Init(std::function<void()> completed, std::function<void(bool shown)> showGame) {
   _showGame = std::move(showGame);
-  if (engine()) _user = PlainName(engine()->preferences().GetString(kUserKey));
+  if (engine()) _user = KoNameField::Plain(engine()->preferences().GetString(kUserKey));
   _initialized = true;
   if (completed) completed();
 }
@@ -82,14 +84,21 @@ void KoDesktopSocial::SaveUser() {
   engine()->preferences().Save();
 }
 
+void KoDesktopSocial::ShowContent(const char* row) {
+  for (const char* name : {"Name", "Invite"}) {
+    if (platform::Node* n = _dialog->content->Find(name)) n->SetActive(row && std::string_view(name) == row);
+  }
+}
+
 void KoDesktopSocial::LogInWithReadPermissions(const std::vector<std::string>&, std::function<void()> answered) {
   if (!_dialog) return;
-  const std::string name = AccountName();
-  _dialog->content->SetActive(false);
+  ShowContent("Name");
+  _nameField->setValue(_user.empty() ? AccountName() : _user);
   Covering(true);
-  _dialog->Show("Log in", "Play as " + name + " on this computer? Only the name is kept; no password is asked.",
+  _dialog->Show("Log in", "Your name on this computer (type to change it). Only the name is kept; no password is asked.",
                 {{"LOG IN",
-                  [this, name, answered] {
+                  [this, answered] {
+                    const std::string name = _nameField->value().empty() ? AccountName() : _nameField->value();
                     _user = name;
                     SaveUser();
                     platform::Log::Info("Social: logged in as " + name);
@@ -115,7 +124,7 @@ void KoDesktopSocial::ChangeInvites(int delta) {
 void KoDesktopSocial::AppRequest(const std::string& message, const std::string& title,
                                  std::function<void(const std::string&)> answered) {
   if (!_dialog) return;
-  _dialog->content->SetActive(true);
+  ShowContent("Invite");
   ChangeInvites(0);
   Covering(true);
   _dialog->Show(title, message,

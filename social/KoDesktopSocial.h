@@ -11,10 +11,11 @@
 
 namespace reelhall {
 
+class KoNameField;
 class KoSocialDialog;
 
-// The social network on the desktop, with screens of our own: a sign-in dialog that names the
-// player (the account's name; no password is asked or kept) and an invite dialog that picks how
+// The social network on the desktop, with screens of our own: a sign-in dialog where the player
+// types a name (the account's name to start with; no password is asked or kept) and an invite dialog that picks how
 // many friends get the invitation and answers with their ids under "to", as the network's
 // request dialog does. The signed-in name is kept in the preference store under "SocialUser".
 // There is no network behind it: a link share answers with an error, a post only logs.
@@ -23,8 +24,8 @@ class KoDesktopSocial : public platform::Component, public ISocialSdk {
   static constexpr const char* kUserKey = "SocialUser";
   static constexpr int kMaxInvites = 20;
 
-  // The name the sign-in dialog offers: the account's, reduced to letters, digits, "-", "_" and
-  // "." (at most 24), or "Player" when nothing is left.
+  // The name the sign-in dialog offers first: the account's, reduced to what a name field takes
+  // (KoNameField), or "Player" when nothing is left. Logging in with an empty field takes it too.
   static std::string AccountName();
 
   void Init(std::function<void()> completed, std::function<void(bool shown)> showGame) override;
@@ -41,6 +42,7 @@ class KoDesktopSocial : public platform::Component, public ISocialSdk {
   void Post(const std::string& graphPath, const std::vector<FormField>& form, std::function<void()> answered) override;
 
   KoSocialDialog* dialog() const { return _dialog; }
+  KoNameField* nameField() const { return _nameField; }
   int inviteCount() const { return _invites; }
   // The invite dialog's minus and plus buttons.
   void ChangeInvites(int delta);
@@ -50,10 +52,13 @@ class KoDesktopSocial : public platform::Component, public ISocialSdk {
 
  private:
   void Covering(bool covered);
+  // Shows the content row of that name ("Name", "Invite") under the dialog's text; none for null.
+  void ShowContent(const char* row);
   void SaveUser();
 
   KoSocialDialog* _dialog = nullptr;
   platform::Text* _inviteLabel = nullptr;
+  KoNameField* _nameField = nullptr;
   std::function<void(bool)> _showGame;
   std::string _user;
   int _invites = 3;

@@ -12,7 +12,9 @@
 #include "settings/KoSettingsPorts.h"
 #include "settings/KoSliderGroup.h"
 #include "social/KoDesktopSocial.h"
+#include "platform/Preferences.h"
 #include "social/KoFacebookManager.h"
+#include "social/KoNameField.h"
 #include "social/KoSocialDialog.h"
 
 namespace reelhall {
@@ -152,6 +154,34 @@ TEST_F(SettingsPanelTest, TimeStandsStillWhileTheFullPanelIsOpenAndRunsAgainAfte
   EXPECT_EQ(harness.engine().time().timeScale(), 1.0f);
   EXPECT_FALSE(spin->source->paused());
   EXPECT_FALSE(menu.panel->active());
+}
+
+TEST_F(SettingsPanelTest, TheLogInTakesTheTypedNameAndKeepsItAcrossRuns) {
+  Build();
+  menu.panel->OnFacebookLogin();
+  KoNameField& field = *social->nameField();
+  EXPECT_EQ(field.value(), KoDesktopSocial::AccountName()) << "the account's name to start with";
+  for (size_t i = 0; i < KoDesktopSocial::AccountName().size(); ++i) harness.pressKey(platform::Key::Backspace);
+  harness.pressKey(platform::Key::Backspace);  // on an empty field
+  harness.typeText("Zoë Mill");
+  harness.typeText("er/../x");
+  EXPECT_EQ(field.value(), "ZoMiller..x") << "only letters, digits and -_. are kept";
+  EXPECT_EQ(field.label->text(), "ZoMiller..x|");
+  harness.typeText(std::string(40, 'a'));
+  EXPECT_EQ(field.value().size(), KoNameField::kMaxLength);
+  for (int i = 0; i < 13; ++i) harness.pressKey(platform::Key::Backspace);
+  harness.click(Dialog().buttons().front()->node());
+  EXPECT_EQ(KoFacebookManager::instance()->accessToken, "desktop-ZoMiller..x");
+  EXPECT_EQ(harness.engine().preferences().GetString(KoDesktopSocial::kUserKey), "ZoMiller..x");
+  harness.typeText("more");
+  EXPECT_EQ(field.value(), "ZoMiller..x") << "a closed dialog takes no typing";
+
+  // The next run finds the player logged in; its dialog offers the kept name.
+  platform::Preferences saved(platform::Preferences::DefaultFile());
+  EXPECT_EQ(saved.GetString(KoDesktopSocial::kUserKey), "ZoMiller..x");
+  menu.panel->OnFacebookLogout();
+  EXPECT_FALSE(KoFacebookManager::instance()->isLoggedIn());
+  EXPECT_EQ(platform::Preferences(platform::Preferences::DefaultFile()).GetString(KoDesktopSocial::kUserKey), "");
 }
 
 TEST_F(SettingsPanelTest, TheSocialDialogStopsTheGameWhileItCoversIt) {
