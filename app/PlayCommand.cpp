@@ -36,6 +36,7 @@ void Play(const PlayOptions& options) {
   if (options.screenshot)
     if (const auto problem = platform::Files::WriteProblem(*options.screenshot))
       throw std::runtime_error("cannot write " + options.screenshot->string() + ": " + *problem);
+  platform::Log::Info("Content from " + options.contentRoot.string());
   platform::SdlOptions window;
   window.contentRoot = options.contentRoot;
   window.renderer = RendererModeFor(options);
@@ -56,7 +57,7 @@ std::function<void()> AddPlayCommand(CLI::App& app, const GlobalOptions& global)
   CLI::App* play = app.add_subcommand("play", "Play the game in a window (the default)");
   // Shared with the runner, which outlives this function and runs after parsing.
   auto options = std::make_shared<PlayOptions>();
-  play->add_option("--content", options->contentRoot, "Content folder with machines/ and art/ (default: the source tree's)")
+  play->add_option("--content", options->contentRoot, "Content folder with machines/ and art/ (default: share/reelhall beside an installed program, else the source tree's)")
       ->check(CLI::ExistingDirectory);
   auto contentUrl = std::make_shared<std::optional<std::string>>();
   play->add_option("--content-url", *contentUrl,

@@ -4,7 +4,17 @@
 
 namespace reelhall::app {
 
-std::filesystem::path PlayOptions::BuiltInContentRoot() { return REELHALL_BUILD_CONTENT_DIR; }
+// An installed program finds its content beside it (bin/../share/reelhall); the binary of a build
+// tree has none there and reads the source tree's content/.
+std::filesystem::path PlayOptions::BuiltInContentRoot() {
+  std::error_code error;
+  const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+  if (!error) {
+    const std::filesystem::path installed = program.parent_path().parent_path() / "share" / "reelhall";
+    if (std::filesystem::is_directory(installed / "machines", error)) return installed;
+  }
+  return REELHALL_BUILD_CONTENT_DIR;
+}
 
 PlayLoop::PlayLoop(GameShell& shell, PlayOptions options) : _shell(shell), _options(std::move(options)) {}
 

@@ -34,7 +34,7 @@ platform::Node& AddPicture(platform::Node& parent, const char* name, const char*
 }
 
 void BuildTopBar(platform::Node& root) {
-  platform::Node& bar = root.AddChild("TopBar");
+  platform::Node& bar = root.AddChild(KoGameLobby::kTopBar);
   bar.setAnchors({0, 1}, {1, 1});
   bar.setPivot({0.5f, 1});
   bar.setSizeDelta({0, 90});

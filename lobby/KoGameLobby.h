@@ -25,6 +25,7 @@ class KoGameLobby : public platform::Component {
  public:
   static constexpr const char* kSceneName = "GameLobby";
   static constexpr const char* kPopUps = "LobbyPopUps";
+  static constexpr const char* kTopBar = "TopBar";
   static constexpr const char* kComingSoonText = "Coming soon";
 
   platform::Node* themesContent = nullptr;

@@ -50,6 +50,7 @@ void KoAlertRewardAnim::AppearWithMessage(const std::string& message, float mess
 void KoAlertRewardAnim::ShowAsMessage(bool message) {
   _showingMessage = message;
   if (collectButton) collectButton->node().SetActive(!message);
+  if (shareButton) shareButton->node().SetActive(!message && share);
   if (!rewardLabel) return;
   // The label rides on the board: a message sits at the middle of the screen wherever the
   // board stands.
@@ -116,6 +117,13 @@ void KoAlertRewardAnim::Wire(const KoAlertParts& parts, KoBankCoinPanel* coins) 
   platform::Node& caption = collect.AddChild("Caption");
   caption.StretchToParent();
   KoStyle::Caption(caption, "COLLECT", 34, KoStyle::ButtonCaption);
+
+  platform::Node& shareNode = parts.buttons->AddChild("Share");
+  shareNode.setSizeDelta({96, 72});
+  shareNode.setAnchoredPosition({210, -250});
+  shareNode.AddComponent<platform::Image>("art/social/icon_camera.svg");
+  shareButton = &shareNode.AddComponent<platform::Button>();
+  shareButton->onClick.Subscribe([this] { OnShare(); });
 }
 
 }  // namespace reelhall

@@ -24,6 +24,7 @@ class KoAlertRewardAnim : public KoAlert, public KoRewardNotice {
   KoBankCoinPanel* coinPanel = nullptr;  // may be absent: nothing is paid
   platform::Text* rewardLabel = nullptr;
   platform::Button* collectButton = nullptr;
+  platform::Button* shareButton = nullptr;  // shown with the collect button while a share sheet is set
 
   int64_t reward() const { return _reward; }
   void setReward(int64_t value) { _reward = value; }

@@ -25,6 +25,7 @@ struct KoCoinReason {
   static constexpr std::string_view Ad = "ad";              // a rewarded video in the lobby
   static constexpr std::string_view GambleStake = "gamblestake";  // a credited win put at stake
   static constexpr std::string_view Gamble = "gamble";      // a collected gamble stake
+  static constexpr std::string_view Invite = "invite";      // friends invited through the social network
   static constexpr std::string_view Unspecified = "unspecified";
 };
 

@@ -135,14 +135,16 @@ class AudioDevice {
   virtual void SetMasterVolume(float volume) = 0;
 };
 
-enum class Key { Unknown, Space, Up, Down, Left, Right, Enter, Escape, M, F11, F12, B, F };
+enum class Key { Unknown, Space, Up, Down, Left, Right, Enter, Escape, M, F11, F12, B, F, Backspace };
 
 struct InputEvent {
-  enum class Kind { PointerDown, PointerUp, PointerMove, KeyDown, KeyUp, Quit };
+  // Text: characters typed (after the keyboard layout and any input method), for text fields.
+  enum class Kind { PointerDown, PointerUp, PointerMove, KeyDown, KeyUp, Text, Quit };
   Kind kind = Kind::PointerMove;
   Vec2 position;  // design units, for pointer events
   Key key = Key::Unknown;
   bool repeat = false;  // key auto-repeat
+  std::string text{};   // UTF-8, for Text events
 };
 
 // A backend: made by its factory (MakeHeadlessBackend, MakeSdlBackend), owned by the app.

@@ -60,6 +60,9 @@ void InputRouter::Dispatch(const InputEvent& event) {
     case Kind::KeyUp:
       keyEvent.Invoke(event);
       return;
+    case Kind::Text:
+      textEvent.Invoke(event.text);
+      return;
     case Kind::Quit:
       return;
     case Kind::PointerDown: {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "platform/Backend.h"
 #include "platform/Event.h"
 #include "platform/Node.h"
@@ -20,6 +22,7 @@ class InputRouter {
   explicit InputRouter(Engine& engine) : _engine(engine) {}
 
   Event<const InputEvent&> keyEvent;      // KeyDown and KeyUp
+  Event<const std::string&> textEvent;    // typed text (UTF-8)
   Event<const InputEvent&> pointerEvent;  // every pointer event, after routing
 
   void Dispatch(const InputEvent& event);

@@ -50,6 +50,7 @@ void GameLobbyScene::Build(platform::Node& root) const {
   AddSceneManager(root);
   const KoGameManager& manager = AddGameManager(root);
   const KoIAPManager& purchases = AddPurchasing(root, manager.settings().storeProducts);
+  AddSocial(root);
   root.AddComponent<KoGame>();
   KoMachineDoor& door = root.AddComponent<KoMachineDoor>();
   KoGameLobby::Build(root, GameMachineList(), &door);
@@ -64,6 +65,9 @@ void GameLobbyScene::Build(platform::Node& root) const {
   KoBankCoinPanel* coins = root.GetComponentInChildren<KoBankCoinPanel>();
   if (videoPlace && popUps) AddRewardedAds(*videoPlace, *popUps, coins, manager.settings().adGameId);
   if (storePlace && popUps) AddLobbyStore(*storePlace, *popUps, coins, purchases.products);
+  // The settings button at the right end of the top bar.
+  if (platform::Node* bar = root.FindInDescendants(KoGameLobby::kTopBar))
+    AddSettings(*bar, {580, 0}, root, {485, 140}, coins);
   root.AddChild("Keyboard").AddComponent<KoLobbyKeyboard>();
 }
 

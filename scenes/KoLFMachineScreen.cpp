@@ -6,7 +6,9 @@
 
 #include "panels/KoStyle.h"
 #include "platform/Text.h"
+#include "panels/KoAlertRewardAnim.h"
 #include "themes/farm/KoLFBGStartAlert.h"
+#include "themes/farm/KoLFBSWinAlert.h"
 #include "themes/farm/KoLFDevelopmentKeys.h"
 #include "themes/farm/KoLFMillLayout.h"
 
@@ -72,6 +74,8 @@ KoLFMachineScreen FinishFarmScreen(KoMachineScreen screen, const KoMachineDefini
   farm.bonus = BuildMillBonus(*screen.root, KoLFMillLayout::FromScreen(machine.screen.json(), machine.name), coins,
                               screen.reels);
   if (farm.reels) farm.reels->alert = farm.bonus.startAlert;
+  // The bonus win shares through the same sheet as the screen's reward pop-up.
+  if (farm.bonus.winAlert && screen.rewardAlert) farm.bonus.winAlert->share = screen.rewardAlert->share;
   if (options.developmentKeys && farm.reels)
     screen.root->AddChild("DevelopmentKeys").AddComponent<KoLFDevelopmentKeys>().reels = farm.reels;
   farm.screen = screen;

@@ -50,6 +50,9 @@ using nlohmann::json;
 
 // The free-game plate stands on its bar, where the bet controls stand in the base game.
 constexpr float kFreeGamePanelY = 10;
+// The settings button on the top bar and its drop-down just under it, right-aligned with it.
+constexpr platform::Vec2 kSettingsButtonPosition{497, 0};
+constexpr platform::Vec2 kSettingsMenuPosition{402, 140};
 
 std::shared_ptr<KoSymbolEffects> MakeEffects(const KoMachineDefinition& machine, const KoScreenSettings& screen) {
   auto effects = std::make_shared<KoSymbolEffects>();
@@ -201,6 +204,7 @@ void BuildPanels(platform::Node& root, platform::Node& basePage, platform::Node&
   KoAlertRewardAnim& alert =
       KoAlertRewardAnim::Build(root, top.coinPanel, settings.Text(settings.Object("rewardAlert"), "title"));
   DressRewardTitle(alert, settings);
+  alert.share = &AddSocial(root);
   KoLevelUpAlert& levelUp = KoLevelUpAlert::Build(root, top.coinPanel);
   if (top.xpPanel) top.xpPanel->alert = &levelUp;
   // Above the other pop-ups: it closes by itself and uncovers what opened meanwhile.
@@ -213,6 +217,8 @@ void BuildPanels(platform::Node& root, platform::Node& basePage, platform::Node&
       FillHelpPage(*screen.info->helpPage, machine.lines, machine.columns, machine.rows,
                    settings.TextList(settings.Object("info"), "rules"));
   }
+  // Between the store and the information buttons; its pop-ups above every other one.
+  AddSettings(top.node(), kSettingsButtonPosition, root, kSettingsMenuPosition, top.coinPanel);
   screen.bottomPanel = &bottom;
   screen.topPanel = &top;
   screen.freeGamePanel = &freeGame;

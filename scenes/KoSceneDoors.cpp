@@ -1,14 +1,30 @@
 #include "scenes/KoSceneDoors.h"
 
+#include <memory>
+
 #include "platform/Engine.h"
 #include "platform/base/Log.h"
 #include "scenes/KoGameManager.h"
 #include "scenes/KoLFLoading.h"
 #include "scenes/KoSceneManager.h"
+#include "settings/KoSettingsMenu.h"
+#include "settings/KoSettingsPorts.h"
+#include "social/KoDesktopSocial.h"
+#include "social/KoFacebookManager.h"
+#include "social/KoPictureShare.h"
+#include "store/KoIAPManager.h"
 #include "store/KoPurchasingSetup.h"
 
 namespace reelhall {
 namespace {
+
+// The settings' restore button, on the purchase manager that runs.
+class KoStoreRestorer final : public platform::Component, public IKoPurchaseRestorer {
+ public:
+  void RestorePurchases() override {
+    if (KoIAPManager* purchases = KoIAPManager::instance()) purchases->RestorePurchases();
+  }
+};
 
 void OpenThroughLoadingScreen(const std::string& loadingScene, KoLoadingState direction) {
   KoSceneManager* scenes = KoSceneManager::instance();
@@ -42,10 +58,32 @@ KoGameManager& AddGameManager(platform::Node& root) {
   return root.AddChild("GameManager").AddComponent<KoGameManager>(platform::DeploymentSettings::Load());
 }
 
+IShareSheet& AddSocial(platform::Node& root) {
+  if (KoFacebookManager* running = KoFacebookManager::instance()) {
+    if (auto* share = running->node().GetComponent<KoPictureShare>()) return *share;
+  }
+  auto social = std::make_unique<platform::Node>("Social");
+  social->StretchToParent();
+  KoDesktopSocial& sdk = social->AddComponent<KoDesktopSocial>();
+  KoPictureShare& share = social->AddComponent<KoPictureShare>();
+  social->AddComponent<KoFacebookManager>(sdk);
+  root.AddChild(std::move(social));
+  return share;
+}
+
 void AddAppManagers(platform::Node& root) {
   AddSceneManager(root);
   const KoGameManager& manager = AddGameManager(root);
   AddPurchasing(root, manager.settings().storeProducts);
+  AddSocial(root);
+}
+
+void AddSettings(platform::Node& bar, platform::Vec2 buttonPosition, platform::Node& screen, platform::Vec2 menuPosition,
+                 KoBankCoinPanel* coins) {
+  KoGameManager& manager = AddGameManager(screen);
+  AddSettingsMenu(bar, buttonPosition, screen, menuPosition,
+                  {.coinPanel = coins, .restorer = &screen.AddComponent<KoStoreRestorer>(), .rating = &manager,
+                   .supportEmail = manager.supportEmail()});
 }
 
 }  // namespace reelhall

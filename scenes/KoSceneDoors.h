@@ -8,6 +8,8 @@
 
 namespace reelhall {
 
+class IShareSheet;
+class KoBankCoinPanel;
 class KoGameManager;
 
 // The lobby's way into a machine: its loading screen with the direction "in".
@@ -36,7 +38,15 @@ void AddSceneManager(platform::Node& root);
 // `root`, which the first scene keeps for the whole run. A machine screen wires its controller
 // to it.
 KoGameManager& AddGameManager(platform::Node& root);
-// The scene manager, the game manager and the purchase service with its manager.
+// The social network (the desktop's own dialogs behind the SDK's interface) and the share
+// sheet: the ones that run, else new ones on `root`, kept for the whole run.
+IShareSheet& AddSocial(platform::Node& root);
+// The scene manager, the game manager, the purchase service with its manager and the social
+// network.
 void AddAppManagers(platform::Node& root);
+// The settings button on `bar`, its menu and the full pop-up over `screen`, linked to the game
+// manager (rating, support address) and to `coins` for the invite reward.
+void AddSettings(platform::Node& bar, platform::Vec2 buttonPosition, platform::Node& screen, platform::Vec2 menuPosition,
+                 KoBankCoinPanel* coins);
 
 }  // namespace reelhall

@@ -16,6 +16,11 @@ class DataFolder {
 
   // The settings folder: $XDG_CONFIG_HOME/reelhall, else ~/.config/reelhall.
   static std::filesystem::path ConfigPath();
+
+  // The user's pictures folder as `xdg-user-dir PICTURES` finds it: $XDG_PICTURES_DIR, else the
+  // XDG_PICTURES_DIR line of $XDG_CONFIG_HOME/user-dirs.dirs (with $HOME expanded), else
+  // ~/Pictures.
+  static std::filesystem::path PicturesPath();
 };
 
 }  // namespace reelhall::platform

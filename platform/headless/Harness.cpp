@@ -57,6 +57,13 @@ void Harness::pointerDownAt(Vec2 position) { Send({InputEvent::Kind::PointerDown
 void Harness::pointerUpAt(Vec2 position) { Send({InputEvent::Kind::PointerUp, position}); }
 void Harness::pointerMoveTo(Vec2 position) { Send({InputEvent::Kind::PointerMove, position}); }
 
+void Harness::typeText(const std::string& text) {
+  InputEvent event;
+  event.kind = InputEvent::Kind::Text;
+  event.text = text;
+  Send(event);
+}
+
 void Harness::pressKey(Key key) {
   Send({InputEvent::Kind::KeyDown, {}, key});
   Send({InputEvent::Kind::KeyUp, {}, key});

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "platform/Engine.h"
 #include "platform/headless/HeadlessBackend.h"
@@ -41,6 +42,8 @@ class Harness {
   void pointerMoveTo(Vec2 position);
   // Key down then key up, one frame each.
   void pressKey(Key key);
+  // Typed text, one frame.
+  void typeText(const std::string& text);
 
  private:
   void Send(const InputEvent& event);

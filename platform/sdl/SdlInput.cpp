@@ -17,6 +17,7 @@ Key SdlInput::ToKey(SDL_Keycode key) {
     case SDLK_F12: return Key::F12;
     case SDLK_b: return Key::B;
     case SDLK_f: return Key::F;
+    case SDLK_BACKSPACE: return Key::Backspace;
     default: return Key::Unknown;
   }
 }
@@ -49,6 +50,12 @@ std::optional<InputEvent> SdlInput::Translate(const SDL_Event& event, const Lett
       out.kind = event.type == SDL_KEYDOWN ? InputEvent::Kind::KeyDown : InputEvent::Kind::KeyUp;
       out.key = key;
       out.repeat = event.key.repeat != 0;
+      return out;
+    }
+    case SDL_TEXTINPUT: {
+      InputEvent out;
+      out.kind = InputEvent::Kind::Text;
+      out.text = event.text.text;
       return out;
     }
     default: return std::nullopt;

@@ -136,6 +136,22 @@ TEST(SdlBackend, F11TogglesFullscreenAndIsStillReported) {
   EXPECT_FALSE(backend->fullscreen());
 }
 
+TEST(SdlBackend, TypedTextArrivesAsTextAndBackspaceAsAKey) {
+  auto backend = MakeTestBackend();
+  ASSERT_NE(backend, nullptr);
+  SDL_Event typed{};
+  typed.type = SDL_TEXTINPUT;
+  SDL_strlcpy(typed.text.text, "Zoë", sizeof typed.text.text);
+  SDL_PushEvent(&typed);
+  PushKey(SDL_KEYDOWN, SDLK_BACKSPACE);
+  const auto events = Poll(*backend);
+  ASSERT_EQ(events.size(), 2u);
+  EXPECT_EQ(events[0].kind, InputEvent::Kind::Text);
+  EXPECT_EQ(events[0].text, "Zoë");
+  EXPECT_EQ(events[1].kind, InputEvent::Kind::KeyDown);
+  EXPECT_EQ(events[1].key, Key::Backspace);
+}
+
 TEST(SdlBackend, ClosingTheWindowQuits) {
   auto backend = MakeTestBackend();
   ASSERT_NE(backend, nullptr);

@@ -80,8 +80,9 @@ class RandomPlayer {
     }
     std::vector<platform::Button*> buttons;
     if (auto* component = dynamic_cast<platform::Component*>(&layer)) {
+      // Everything but the share: a picture of the screen needs a window.
       for (platform::Button* button : component->node().GetComponentsInChildren<platform::Button>())
-        if (button->IsInteractable()) buttons.push_back(button);
+        if (button->IsInteractable() && button->node().name() != "Share") buttons.push_back(button);
     }
     if (!buttons.empty() && Chance(0.7)) {
       harness.click(buttons[std::uniform_int_distribution<size_t>(0, buttons.size() - 1)(_random)]->node());

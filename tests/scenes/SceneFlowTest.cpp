@@ -28,6 +28,10 @@
 #include "themes/classic_seven/KoCSReels.h"
 #include "scenes/VivaRodiZediScene.h"
 #include "themes/gems/KoLLGReels.h"
+#include "settings/KoMenuToggle.h"
+#include "settings/KoSettingsPanel.h"
+#include "social/KoFacebookManager.h"
+#include "social/KoPictureShare.h"
 
 namespace reelhall::testing {
 namespace {
@@ -150,6 +154,21 @@ TEST(KoGameManager, RatesTheGameOnItsStorePageAndSetsTheFrameRate) {
   EXPECT_EQ(harness.engine().time().targetFrameRate(), KoGameManager::kTargetFrameRate);
   manager.Rate();
   EXPECT_EQ(harness.backend().openedUrls(), std::vector<std::string>{"https://store.test/reelhall"});
+}
+
+TEST(KoGameManager, OpensNoStorePageThatIsNotAPlainWebLink) {
+  for (const char* link : {"file:///home/player/.ssh/id_rsa", "https://store.test/a b", "--help", ""}) {
+    platform::Harness harness;
+    platform::DeploymentSettings settings;
+    settings.storePageUrl = link;
+    KoGameManager& manager = harness.scene().AddChild("GameManager").AddComponent<KoGameManager>(settings);
+    harness.advanceFrames(1);
+    int errors = 0;
+    platform::ScopedLogSink sink([&](platform::LogLevel level, std::string_view) { errors += level == platform::LogLevel::Error; });
+    manager.Rate();
+    EXPECT_TRUE(harness.backend().openedUrls().empty()) << link;
+    EXPECT_EQ(errors, 1) << link;
+  }
 }
 
 // The game's scenes on a test farm machine, opened at the lobby as the game starts.
@@ -337,6 +356,35 @@ TEST(KoLFLoading, PicksTheMachineOfItsKindOrTheLobbyByDirection) {
   EXPECT_EQ(slot.machineScene(), "VivaRodiZedi");
   for (const char* builtIn : {"ViredOrad", "VivaRodiZedi", "GameLobby"}) EXPECT_TRUE(KoLFLoading::IsBuiltIn(builtIn));
   for (const char* pack : {"RazidEdovu", "Dirediruvo", "viredorad", "gamelobby"}) EXPECT_FALSE(KoLFLoading::IsBuiltIn(pack));
+}
+
+TEST_F(GameFlow, TheSettingsAreOnTheLobbyAndTheMachineAndTheSocialNetworkIsOneForTheRun) {
+  auto settingsOf = [&] { return fixture.harness.engine().scenes().activeSceneRoot()->GetComponentInChildren<KoSettingsPanel>(); };
+  auto menuButton = [&] { return fixture.harness.engine().scenes().activeSceneRoot()->GetComponentInChildren<KoMenuToggle>(); };
+  ASSERT_NE(menuButton(), nullptr) << "the lobby's settings button";
+  KoFacebookManager* social = KoFacebookManager::instance();
+  ASSERT_NE(social, nullptr);
+
+  // Esc in the lobby closes the full pop-up.
+  settingsOf()->Appear();
+  fixture.harness.advance(0.5);
+  EXPECT_EQ(fixture.harness.engine().time().timeScale(), 0.0f);
+  fixture.harness.pressKey(platform::Key::Escape);
+  fixture.harness.advance(0.5);
+  EXPECT_FALSE(settingsOf()->active());
+  EXPECT_EQ(fixture.harness.engine().time().timeScale(), 1.0f);
+
+  const KoGameMachine& farm = *FindGameMachine(ViredOradScene::kName);
+  fixture.harness.click(Tile(farm.loadingScene).playButton->node());
+  ASSERT_TRUE(ReachScene(ViredOradScene::kName));
+  ASSERT_NE(menuButton(), nullptr) << "the machine's settings button";
+  EXPECT_EQ(menuButton()->node().parent(), LobbyButton().parent()) << "on the top panel";
+  EXPECT_EQ(KoFacebookManager::instance(), social);
+  int managers = 0;
+  fixture.harness.engine().keptRoot().ForEach([&](platform::Node& n) { managers += n.GetComponent<KoFacebookManager>() != nullptr; });
+  EXPECT_EQ(managers, 1);
+  EXPECT_EQ(fixture.reels().rewardAlert ? dynamic_cast<KoAlert*>(fixture.reels().rewardAlert)->share : nullptr,
+            social->node().GetComponent<KoPictureShare>());
 }
 
 TEST_F(GameFlow, ALoadingScreenWhosePackMachineIsMissingGoesBackToTheLobby) {
