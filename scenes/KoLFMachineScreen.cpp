@@ -8,7 +8,7 @@
 #include "platform/Text.h"
 #include "themes/farm/KoLFBGStartAlert.h"
 #include "themes/farm/KoLFDevelopmentKeys.h"
-#include "themes/farm/KoLFMillLayout.h"
+#include "maths/bonus/KoLFMillLayout.h"
 
 namespace reelhall {
 

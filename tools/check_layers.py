@@ -17,18 +17,19 @@ LAYERS = {
     "platform/sdl": ["platform", "platform/base"],
     "maths": ["platform/base"],
     "maths/fast": ["maths", "platform/base"],
+    "maths/bonus": ["maths", "platform/base"],
     "state": ["maths", "platform", "platform/base"],
     "sound": ["state", "maths", "platform", "platform/base"],
     "machine": ["sound", "state", "maths", "platform", "platform/base"],
     "panels": ["machine", "sound", "state", "maths", "platform", "platform/base"],
-    "themes": ["panels", "machine", "sound", "state", "maths", "platform", "platform/base"],
+    "themes": ["panels", "machine", "sound", "state", "maths/bonus", "maths", "platform", "platform/base"],
     "lobby": ["panels", "machine", "sound", "state", "maths", "platform", "platform/base"],
-    "scenes": ["lobby", "themes", "panels", "machine", "sound", "state", "maths", "platform", "platform/base"],
-    "simulation": ["maths/fast", "maths", "platform/base"],
+    "scenes": ["lobby", "themes", "panels", "machine", "sound", "state", "maths/bonus", "maths", "platform", "platform/base"],
+    "simulation": ["maths/bonus", "maths/fast", "maths", "platform/base"],
     "simulation/screen": ["simulation", "maths/fast", "machine", "sound", "state", "maths", "platform",
                           "platform/base"],
     "app/cli": ["platform/base"],
-    "app/maths": ["app/cli", "simulation", "maths/fast", "maths", "platform/base"],
+    "app/maths": ["app/cli", "simulation", "maths/bonus", "maths/fast", "maths", "platform/base"],
 }
 # Folders that may include anything: the program itself, tests, benchmarks, fuzzers, tools.
 FREE = ("app", "tests", "bench", "fuzz", "tools")

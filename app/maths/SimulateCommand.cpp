@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "app/cli/WholeNumber.h"
+#include "app/maths/FullRoundReport.h"
 #include "app/maths/MathsCommands.h"
 #include "app/maths/ProgressBar.h"
 #include "platform/base/DataFolder.h"
@@ -14,6 +15,7 @@
 #include "maths/RedrawControl.h"
 #include "simulation/SimulationCsv.h"
 #include "simulation/SimulationPlot.h"
+#include "simulation/WholeRounds.h"
 #include "maths/KoBetLadder.h"
 
 namespace reelhall::app {
@@ -26,6 +28,8 @@ struct SimulateOptions {
   std::optional<uint64_t> seed;
   int betStep = 0;
   bool freeSpins = false;
+  bool full = false;
+  bool boosted = false;
   std::string out;
   std::string json;
   std::string plot;
@@ -76,13 +80,91 @@ nlohmann::ordered_json Summary(const SimulateOptions& options, const KoMachineDe
           {"spinsPerSecond", result.seconds > 0 ? static_cast<double>(result.spins) / result.seconds : 0.0}};
 }
 
+// What a boosted spin adds to the step's target return, as on the machine screen.
+constexpr float kBoostRTP = 0.05f;
+
+std::filesystem::path CsvPath(const SimulateOptions& options) {
+  return options.out.empty() ? platform::DataFolder::Ensure() / SimulationCsv::kFileName : std::filesystem::path(options.out);
+}
+
+void CheckOutputs(const SimulateOptions& options, const std::filesystem::path& csv) {
+  for (const std::filesystem::path& output : {csv, std::filesystem::path(options.json), std::filesystem::path(options.plot)})
+    if (!output.empty()) CheckOutputFile(output);
+}
+
+void WriteCsv(const std::filesystem::path& csv, const KoMachineDefinition& machine, const SimulationTally& tally,
+              int64_t spins, int64_t totalBet, float targetRTP, float probRejectZero) {
+  SimulationReport report;
+  report.simulations = spins;
+  report.totalBet = totalBet;
+  report.targetRTP = targetRTP;
+  report.probRejectZero = probRejectZero;
+  report.reelCount = machine.columns;
+  report.tally = tally;
+  if (!SimulationCsv::Write(csv, report)) throw CannotWrite(csv);
+}
+
+// Whole rounds: each paid spin with the features it starts, by the machine's round model.
+void RunFullRounds(const SimulateOptions& options, const KoMachineDefinition& machine, uint64_t seed, float targetRTP) {
+  WholeRoundSettings settings;
+  settings.rounds = options.spins;
+  settings.threads = options.threads;
+  settings.seed = seed;
+  settings.totalBet = KoBetLadder::kEntryLevels[static_cast<size_t>(options.betStep)];
+  settings.probRejectZero = KoProbRejectZero(targetRTP, machine.baseRTP, machine.stripsHitFreq);
+  const std::filesystem::path csv = CsvPath(options);
+  CheckOutputs(options, csv);
+  std::optional<ProgressBar> bar;
+  if (isatty(fileno(stderr))) {
+    bar.emplace(static_cast<double>(options.spins), "rounds");
+    settings.progress = [&bar](int64_t done) { bar->Show(static_cast<double>(done)); };
+  }
+  const WholeRoundResult result = WholeRounds::Run(machine, settings);
+  if (bar) bar->Finish();
+  const WholeRoundTally& t = result.tally;
+  WriteCsv(csv, machine, t.baseTally, t.baseTally.hits + t.baseTally.misses, settings.totalBet, targetRTP,
+           settings.probRejectZero);
+
+  nlohmann::ordered_json summary = {{"machine", machine.name},
+                                    {"rounds", "whole"},
+                                    {"seed", seed},
+                                    {"threads", options.threads},
+                                    {"betStep", options.betStep},
+                                    {"boosted", options.boosted},
+                                    {"targetRTP", targetRTP},
+                                    {"probRejectZero", settings.probRejectZero}};
+  summary.update(FullRoundReport::Json(result));
+  summary["seconds"] = result.seconds;
+  if (!options.json.empty()) WriteOutputFile(options.json, summary.dump(2) + "\n");
+  if (!options.plot.empty()) {
+    MonteCarloResult plotted;
+    plotted.spins = t.rounds;
+    plotted.totalBet = result.totalBet;
+    plotted.histogram = t.histogram;
+    plotted.convergence = result.convergence;
+    WriteOutputFile(options.plot,
+                    SimulationPlot::Svg(plotted, machine.name + ": " + std::to_string(t.rounds) + " whole rounds"));
+  }
+  const double spins = static_cast<double>(t.baseTally.hits + t.baseTally.misses + t.freeSpins);
+  std::printf("%s, whole rounds, bet step %d (%lld coins)%s, %lld rounds (%.0f spins) on %d thread%s in %.2f s (%.1fM spins/s)\n",
+              machine.name.c_str(), options.betStep, static_cast<long long>(result.totalBet),
+              options.boosted ? ", boosted" : "", static_cast<long long>(t.rounds), spins, options.threads,
+              options.threads == 1 ? "" : "s", result.seconds, result.seconds > 0 ? spins / result.seconds / 1e6 : 0.0);
+  std::fputs(FullRoundReport::Text(result).c_str(), stdout);
+  std::printf("statistics (base spins): %s\n", csv.string().c_str());
+}
+
 void RunSimulate(const SimulateOptions& options, const GlobalOptions& global) {
   const MachineFiles files(REELHALL_BUILD_CONTENT_DIR);
   const KoMachineDefinition machine = files.Load(options.machine);
   // Its own --seed, else the run's (printed in the summary).
   const uint64_t seed = options.seed.value_or(global.runSeed);
   const size_t step = static_cast<size_t>(options.betStep);
-  const float targetRTP = KoBetLadder::kEntryLevelsRTP[step];
+  const float targetRTP = KoBetLadder::kEntryLevelsRTP[step] + (options.boosted ? kBoostRTP : 0.0f);
+  if (options.full) {
+    RunFullRounds(options, machine, seed, targetRTP);
+    return;
+  }
 
   MonteCarloSettings settings;
   settings.spins = options.spins;
@@ -91,10 +173,8 @@ void RunSimulate(const SimulateOptions& options, const GlobalOptions& global) {
   settings.freeGame = options.freeSpins;
   settings.totalBet = KoBetLadder::kEntryLevels[step];
   settings.probRejectZero = KoProbRejectZero(targetRTP, machine.baseRTP, machine.stripsHitFreq);
-  const std::filesystem::path csv =
-      options.out.empty() ? platform::DataFolder::Ensure() / SimulationCsv::kFileName : std::filesystem::path(options.out);
-  for (const std::filesystem::path& output : {csv, std::filesystem::path(options.json), std::filesystem::path(options.plot)})
-    if (!output.empty()) CheckOutputFile(output);
+  const std::filesystem::path csv = CsvPath(options);
+  CheckOutputs(options, csv);
 
   std::optional<ProgressBar> bar;
   if (isatty(fileno(stderr))) {
@@ -104,14 +184,7 @@ void RunSimulate(const SimulateOptions& options, const GlobalOptions& global) {
   const MonteCarloResult result = MonteCarlo::Run(machine, settings);
   if (bar) bar->Finish();
 
-  SimulationReport report;
-  report.simulations = result.spins;
-  report.totalBet = result.totalBet;
-  report.targetRTP = targetRTP;
-  report.probRejectZero = settings.probRejectZero;
-  report.reelCount = machine.columns;
-  report.tally = result.tally;
-  if (!SimulationCsv::Write(csv, report)) throw CannotWrite(csv);
+  WriteCsv(csv, machine, result.tally, result.spins, result.totalBet, targetRTP, settings.probRejectZero);
 
   const auto summary = Summary(options, machine, seed, settings, result, targetRTP);
   if (!options.json.empty()) WriteOutputFile(options.json, summary.dump(2) + "\n");
@@ -145,6 +218,10 @@ void AddSimulateCommand(CLI::App& app, const GlobalOptions& global) {
   simulate->add_option("--bet-step", options->betStep, "Bet step 0..19 whose target RTP steers the re-draws")
       ->check(CLI::Range(0, KoBetLadder::kSteps - 1));
   simulate->add_flag("--free-spins", options->freeSpins, "Use the free-game strips (nothing is re-drawn)");
+  CLI::Option* full = simulate->add_flag(
+      "--full", options->full, "Whole rounds: every paid spin with the free games and bonus games it starts (--spins counts rounds)");
+  simulate->add_flag("--boosted", options->boosted, "Every paid spin is a boosted spin (the step's target RTP + 0.05)");
+  full->excludes("--free-spins");
   simulate->add_option("--out", options->out, "Statistics file (default: SimulationOutput.csv in the data folder)");
   simulate->add_option("--json", options->json, "Write a JSON summary to this file");
   simulate->add_option("--plot", options->plot, "Write an SVG of the win distribution and the RTP over the run");
