@@ -77,11 +77,11 @@ FarmFigures::Mill MillExpectation(const KoLFMillLayout& layout, KoLFBonusGameSet
   const KoMillTallies start = KoMillTallies::Start(settings);
   open[key(start)] = {start, 1.0};
   constexpr double kNegligible = 1e-18;  // chance of a state not followed further
-  while (!open.empty()) {
+  for (int turn = 0; !open.empty(); ++turn) {
     std::map<State, std::pair<KoMillTallies, double>> next;
     for (const auto& [state, entry] : open) {
       const auto& [tallies, chance] = entry;
-      if (tallies.millSpins <= 0 || chance < kNegligible) {
+      if (tallies.millSpins <= 0 || chance < kNegligible || turn >= kMaxMillTurns) {
         figures.coins += chance * static_cast<double>(tallies.coins);
         const double product = chance * tallies.freeSpins * tallies.multiplier;
         (tallies.expandWild ? figures.spinsTimesMultiplierExpanded : figures.spinsTimesMultiplier) += product;

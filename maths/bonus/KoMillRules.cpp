@@ -55,7 +55,7 @@ KoMillTallies KoPlayMill(const KoLFMillLayout& layout, KoLFBonusGameSettings set
   const int slotCount = static_cast<int>(layout.slots.size());
   if (slotCount == 0) return t;
   const auto prizeAt = [&](int slot) { return layout.slots[static_cast<size_t>(slot)]; };
-  while (t.millSpins > 0) {
+  while (t.millSpins > 0 && t.turns < kMaxMillTurns) {
     --t.millSpins;
     ++t.turns;
     const int stop = random.Range(0, slotCount);

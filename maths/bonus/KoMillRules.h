@@ -67,7 +67,9 @@ struct KoMillTallies {
 };
 
 // Plays a whole mill bonus from its start: every turn stops on a slot drawn evenly from `random`,
-// as the wheel chooses, until the mill spins are used up.
+// as the wheel chooses, until the mill spins are used up. A wheel that gives a spin back on every
+// turn would never end: play stops after kMaxMillTurns turns.
+inline constexpr int kMaxMillTurns = 10'000;
 KoMillTallies KoPlayMill(const KoLFMillLayout& layout, KoLFBonusGameSettings settings, platform::Random& random);
 
 }  // namespace reelhall
