@@ -18,6 +18,8 @@
 #include "simulation/MachineFiles.h"
 #include "simulation/RedrawTable.h"
 #include "simulation/ReelCounting.h"
+#include "simulation/WholeRounds.h"
+#include "maths/RedrawControl.h"
 
 namespace reelhall::app {
 namespace {
@@ -46,6 +48,36 @@ std::string FloatText(double value) {
     if (std::strtof(buffer, nullptr) == rounded) break;
   }
   return buffer;
+}
+
+// The machine's stated whole-game return against a fresh run of whole rounds at bet step 0: it
+// must lie inside the run's 99 % interval.
+void CheckWholeGameFigure(const KoMachineDefinition& machine, int threads) {
+  if (machine.wholeGameRTP <= 0) {
+    std::printf("check: no whole-game RTP stated\n");
+    return;
+  }
+  constexpr int64_t kCheckRounds = 4'000'000;
+  constexpr uint64_t kCheckSeed = 2027;
+  WholeRoundSettings settings;
+  settings.rounds = kCheckRounds;
+  settings.threads = threads;
+  settings.seed = kCheckSeed;
+  settings.totalBet = KoBetLadder::kEntryLevels[0];
+  settings.probRejectZero = KoProbRejectZero(KoBetLadder::kEntryLevelsRTP[0], machine.baseRTP, machine.stripsHitFreq);
+  const WholeRoundResult run = WholeRounds::Run(machine, settings);
+  const double halfWidth = 2.575829 * run.standardError();
+  const double stated = machine.wholeGameRTP;
+  if (std::abs(stated - run.rtp()) > halfWidth) {
+    char buffer[256];
+    std::snprintf(buffer, sizeof buffer, "check failed for %s: the stated wholeGameRTP %s lies outside %.6f .. %.6f, "
+                  "the 99%% interval of %lld whole rounds at bet step 0 (simulate --full)",
+                  machine.name.c_str(), FloatText(stated).c_str(), run.rtp() - halfWidth, run.rtp() + halfWidth,
+                  static_cast<long long>(kCheckRounds));
+    throw std::runtime_error(buffer);
+  }
+  std::printf("check: wholeGameRTP %s lies inside %.6f .. %.6f (99%%, %lld whole rounds)\n", FloatText(stated).c_str(),
+              run.rtp() - halfWidth, run.rtp() + halfWidth, static_cast<long long>(kCheckRounds));
 }
 
 // "1 in N" of a chance, or "never".
@@ -208,6 +240,7 @@ void RunAnalyze(const AnalyzeOptions& options) {
                                ", \"stripsHitFreq\": " + FloatText(exact.hitFrequency()) + " (the file has " +
                                FloatText(machine.baseRTP) + ", " + FloatText(machine.stripsHitFreq) + ")");
     std::printf("check: baseRTP and stripsHitFreq agree with the strips\n");
+    CheckWholeGameFigure(machine, threads);
   }
 }
 

@@ -52,6 +52,35 @@ TEST_F(SimulateCommandTest, WritesTheStatisticsTheSummaryAndThePlot) {
   EXPECT_TRUE(Read(Path("plot.svg")).starts_with("<svg"));
 }
 
+TEST_F(SimulateCommandTest, FullRoundsSplitTheReturnAndReportEveryFeature) {
+  ASSERT_EQ(Run({"simulate", "--machine", "ViredOrad", "--full", "--spins", "200000", "--seed", "5", "--threads", "2",
+                 "--out", Path("stats.csv"), "--json", Path("full.json"), "--plot", Path("full.svg")}),
+            0);
+  const auto summary = nlohmann::json::parse(Read(Path("full.json")));
+  EXPECT_EQ(summary["rounds"], 200000);
+  const auto& split = summary["rtpSplit"];
+  EXPECT_NEAR(summary["rtp"].get<double>(),
+              split["base game"].get<double>() + split["free games"].get<double>() + split["mill bonus"].get<double>(),
+              1e-12);
+  ASSERT_EQ(summary["features"].size(), 2u);
+  for (const auto& feature : summary["features"]) {
+    EXPECT_GT(feature["starts"].get<int64_t>(), 0) << feature;
+    EXPECT_NEAR(feature["oneIn"].get<double>() * feature["frequency"].get<double>(), 1, 1e-12);
+    EXPECT_GT(feature["averageLength"].get<double>(), 1);
+  }
+  int64_t binned = 0;
+  for (const auto& bin : summary["winHistogram"]) binned += bin["rounds"].get<int64_t>();
+  EXPECT_EQ(binned, 200000);
+  EXPECT_GE(summary["largestWinTotalBets"].get<double>(), 100) << "some round reaches the top bin";
+  EXPECT_GT(summary["freeSpins"].get<int64_t>(), 0);
+  // The statistics file counts the paid spins, re-draws included, as the base simulation does.
+  EXPECT_TRUE(Line(Read(Path("stats.csv")), 1).starts_with("Simulations,200000,,Hits,"));
+  EXPECT_TRUE(Read(Path("full.svg")).starts_with("<svg"));
+  EXPECT_NE(Run({"simulate", "--machine", "ViredOrad", "--full", "--free-spins", "--spins", "10", "--out",
+                 Path("x.csv")}),
+            0);
+}
+
 TEST_F(SimulateCommandTest, TheSameSeedGivesTheSameStatistics) {
   for (const char* out : {"a.csv", "b.csv"})
     ASSERT_EQ(Run({"simulate", "--machine", "TestWays", "--spins", "20000", "--seed", "77", "--threads", "4", "--out",
