@@ -10,6 +10,7 @@ int RunCommandLine(int argc, char** argv) {
     AddProfileCommand(app);
     AddSimulateCommand(app, global);
     AddAnalyzeCommand(app);
+    AddMergeCommand(app);
     return runPlay;
   });
 }

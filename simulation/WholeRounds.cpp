@@ -104,15 +104,23 @@ WholeRoundResult WholeRounds::Run(const KoMachineDefinition& machine, const Whol
   std::vector<std::unique_ptr<RoundWorker>> workers;
   for (int i = 0; i < threads; ++i) workers.push_back(std::make_unique<RoundWorker>(strips, settings));
 
-  std::vector<int64_t> chunkCoins(static_cast<size_t>(chunks));
+
+  const int shards = std::max(1, settings.shards);
+  const int64_t shard = std::clamp<int64_t>(settings.shard, 0, shards - 1);
+  // The chunks of this shard, in order.
+  std::vector<int64_t> mine;
+  for (int64_t chunk = shard; chunk < chunks; chunk += shards) mine.push_back(chunk);
+  std::vector<int64_t> chunkCoins(mine.size());
   std::atomic<int64_t> nextChunk{0};
   std::atomic<int64_t> done{0};
   RunWorkerThreads(
       threads,
       [&](int worker) {
-        for (int64_t chunk = nextChunk++; chunk < chunks; chunk = nextChunk++)
-          chunkCoins[static_cast<size_t>(chunk)] = workers[static_cast<size_t>(worker)]->RunChunk(static_cast<uint64_t>(chunk),
+        for (int64_t next = nextChunk++; next < static_cast<int64_t>(mine.size()); next = nextChunk++) {
+          const int64_t chunk = mine[static_cast<size_t>(next)];
+          chunkCoins[static_cast<size_t>(next)] = workers[static_cast<size_t>(worker)]->RunChunk(static_cast<uint64_t>(chunk),
                                                           std::min(chunkSize, rounds - chunk * chunkSize), done);
+        }
       },
       settings.progress ? std::function<void()>([&] { settings.progress(done.load()); }) : nullptr);
   for (const auto& worker : workers) {
@@ -123,7 +131,7 @@ WholeRoundResult WholeRounds::Run(const KoMachineDefinition& machine, const Whol
   int64_t wonSoFar = 0;
   const size_t step = std::max<size_t>(1, chunkCoins.size() / 256);
   for (size_t i = 0; i < chunkCoins.size(); ++i) {
-    roundsSoFar += std::min(chunkSize, rounds - static_cast<int64_t>(i) * chunkSize);
+    roundsSoFar += std::min(chunkSize, rounds - mine[i] * chunkSize);
     KoAddCoins(wonSoFar, chunkCoins[i]);
     if ((i + 1) % step == 0 || i + 1 == chunkCoins.size())
       result.convergence.push_back(

@@ -20,6 +20,10 @@ struct WholeRoundSettings {
   uint64_t seed = 0;
   float probRejectZero = -1;  // of the bet step (boosted or not)
   int64_t totalBet = 0;
+  // Shard `shard` of `shards` plays only the chunks whose number leaves that remainder, each with
+  // its own stream: the shards' tallies add up to the whole run's.
+  int shard = 0;
+  int shards = 1;
   // Called on the calling thread a few times a second with the rounds done so far.
   std::function<void(int64_t done)> progress;
 };
@@ -51,7 +55,7 @@ struct WholeRoundResult {
   int64_t totalBet = 0;  // of one round
   std::vector<std::string> features;
   WholeRoundTally tally;
-  std::vector<ConvergencePoint> convergence;  // the RTP after each share of the run
+  std::vector<ConvergencePoint> convergence;  // the RTP after each share of the run (its own chunks)
   double seconds = 0;
 
   // In total bets per round.

@@ -4,11 +4,14 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <stdexcept>
+#include <tuple>
+#include <utility>
 
 #include "app/cli/WholeNumber.h"
 #include "app/maths/FullRoundReport.h"
 #include "app/maths/MathsCommands.h"
 #include "app/maths/ProgressBar.h"
+#include "app/maths/ShardFile.h"
 #include "platform/base/DataFolder.h"
 #include "simulation/MachineFiles.h"
 #include "simulation/MonteCarlo.h"
@@ -30,6 +33,7 @@ struct SimulateOptions {
   bool freeSpins = false;
   bool full = false;
   bool boosted = false;
+  std::string shard;  // "I/N"
   std::string out;
   std::string json;
   std::string plot;
@@ -104,6 +108,24 @@ void WriteCsv(const std::filesystem::path& csv, const KoMachineDefinition& machi
   if (!SimulationCsv::Write(csv, report)) throw CannotWrite(csv);
 }
 
+// "I/N": shard I of N, 0 <= I < N <= 1024.
+std::pair<int, int> ParseShard(const std::string& text) {
+  const size_t slash = text.find('/');
+  int shard = -1, shards = 0;
+  if (slash != std::string::npos) {
+    char* end = nullptr;
+    const long i = std::strtol(text.c_str(), &end, 10);
+    const bool firstWhole = end == text.c_str() + slash && slash > 0;
+    const long n = std::strtol(text.c_str() + slash + 1, &end, 10);
+    if (firstWhole && *end == '\0' && slash + 1 < text.size() && n >= 1 && n <= 1024 && i >= 0 && i < n) {
+      shard = static_cast<int>(i);
+      shards = static_cast<int>(n);
+    }
+  }
+  if (shards == 0) throw std::runtime_error("--shard " + text + ": give I/N with 0 <= I < N <= 1024");
+  return {shard, shards};
+}
+
 // Whole rounds: each paid spin with the features it starts, by the machine's round model.
 void RunFullRounds(const SimulateOptions& options, const KoMachineDefinition& machine, uint64_t seed, float targetRTP) {
   WholeRoundSettings settings;
@@ -112,11 +134,12 @@ void RunFullRounds(const SimulateOptions& options, const KoMachineDefinition& ma
   settings.seed = seed;
   settings.totalBet = KoBetLadder::kEntryLevels[static_cast<size_t>(options.betStep)];
   settings.probRejectZero = KoProbRejectZero(targetRTP, machine.baseRTP, machine.stripsHitFreq);
+  if (!options.shard.empty()) std::tie(settings.shard, settings.shards) = ParseShard(options.shard);
   const std::filesystem::path csv = CsvPath(options);
   CheckOutputs(options, csv);
   std::optional<ProgressBar> bar;
   if (isatty(fileno(stderr))) {
-    bar.emplace(static_cast<double>(options.spins), "rounds");
+    bar.emplace(static_cast<double>(options.spins) / settings.shards, "rounds");
     settings.progress = [&bar](int64_t done) { bar->Show(static_cast<double>(done)); };
   }
   const WholeRoundResult result = WholeRounds::Run(machine, settings);
@@ -125,15 +148,14 @@ void RunFullRounds(const SimulateOptions& options, const KoMachineDefinition& ma
   WriteCsv(csv, machine, t.baseTally, t.baseTally.hits + t.baseTally.misses, settings.totalBet, targetRTP,
            settings.probRejectZero);
 
-  nlohmann::ordered_json summary = {{"machine", machine.name},
-                                    {"rounds", "whole"},
-                                    {"seed", seed},
-                                    {"threads", options.threads},
-                                    {"betStep", options.betStep},
-                                    {"boosted", options.boosted},
-                                    {"targetRTP", targetRTP},
-                                    {"probRejectZero", settings.probRejectZero}};
-  summary.update(FullRoundReport::Json(result));
+  ShardFile file;
+  file.run = {machine.name,   WholeRoundRun::DigestOf(machine), REELHALL_VERSION, seed, options.spins,
+              options.betStep, options.boosted, settings.shard, settings.shards};
+  file.result = result;
+  nlohmann::ordered_json summary = file.Json();
+  summary["targetRTP"] = targetRTP;
+  summary["probRejectZero"] = settings.probRejectZero;
+  summary["threads"] = options.threads;
   summary["seconds"] = result.seconds;
   if (!options.json.empty()) WriteOutputFile(options.json, summary.dump(2) + "\n");
   if (!options.plot.empty()) {
@@ -146,6 +168,7 @@ void RunFullRounds(const SimulateOptions& options, const KoMachineDefinition& ma
                     SimulationPlot::Svg(plotted, machine.name + ": " + std::to_string(t.rounds) + " whole rounds"));
   }
   const double spins = static_cast<double>(t.baseTally.hits + t.baseTally.misses + t.freeSpins);
+  if (settings.shards > 1) std::printf("shard %d/%d of %lld rounds: ", settings.shard, settings.shards, static_cast<long long>(options.spins));
   std::printf("%s, whole rounds, bet step %d (%lld coins)%s, %lld rounds (%.0f spins) on %d thread%s in %.2f s (%.1fM spins/s)\n",
               machine.name.c_str(), options.betStep, static_cast<long long>(result.totalBet),
               options.boosted ? ", boosted" : "", static_cast<long long>(t.rounds), spins, options.threads,
@@ -222,6 +245,8 @@ void AddSimulateCommand(CLI::App& app, const GlobalOptions& global) {
       "--full", options->full, "Whole rounds: every paid spin with the free games and bonus games it starts (--spins counts rounds)");
   simulate->add_flag("--boosted", options->boosted, "Every paid spin is a boosted spin (the step's target RTP + 0.05)");
   full->excludes("--free-spins");
+  simulate->add_option("--shard", options->shard, "I/N: play only shard I of N of the run (with --full; see merge)")
+      ->needs(full);
   simulate->add_option("--out", options->out, "Statistics file (default: SimulationOutput.csv in the data folder)");
   simulate->add_option("--json", options->json, "Write a JSON summary to this file");
   simulate->add_option("--plot", options->plot, "Write an SVG of the win distribution and the RTP over the run");
