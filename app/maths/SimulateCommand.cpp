@@ -10,6 +10,7 @@
 #include "app/cli/WholeNumber.h"
 #include "app/maths/FullRoundReport.h"
 #include "app/maths/MathsCommands.h"
+#include "app/maths/MpiRun.h"
 #include "app/maths/ProgressBar.h"
 #include "app/maths/ShardFile.h"
 #include "platform/base/DataFolder.h"
@@ -34,6 +35,7 @@ struct SimulateOptions {
   bool full = false;
   bool boosted = false;
   std::string shard;  // "I/N"
+  bool mpi = false;
   std::string out;
   std::string json;
   std::string plot;
@@ -135,23 +137,37 @@ void RunFullRounds(const SimulateOptions& options, const KoMachineDefinition& ma
   settings.totalBet = KoBetLadder::kEntryLevels[static_cast<size_t>(options.betStep)];
   settings.probRejectZero = KoProbRejectZero(targetRTP, machine.baseRTP, machine.stripsHitFreq);
   if (!options.shard.empty()) std::tie(settings.shard, settings.shards) = ParseShard(options.shard);
+  std::optional<MpiRun> mpi;
+  if (options.mpi) {
+    mpi.emplace();
+    settings.shard = mpi->rank();
+    settings.shards = mpi->ranks();
+  }
+  const bool speaks = !mpi || mpi->rank() == 0;  // only rank 0 writes and prints
   const std::filesystem::path csv = CsvPath(options);
-  CheckOutputs(options, csv);
+  if (speaks) CheckOutputs(options, csv);
   std::optional<ProgressBar> bar;
-  if (isatty(fileno(stderr))) {
+  if (speaks && isatty(fileno(stderr))) {
     bar.emplace(static_cast<double>(options.spins) / settings.shards, "rounds");
     settings.progress = [&bar](int64_t done) { bar->Show(static_cast<double>(done)); };
   }
-  const WholeRoundResult result = WholeRounds::Run(machine, settings);
+  const WholeRoundResult local = WholeRounds::Run(machine, settings);
   if (bar) bar->Finish();
+  ShardFile file;
+  file.run = {machine.name,   WholeRoundRun::DigestOf(machine), REELHALL_VERSION, seed, options.spins,
+              options.betStep, options.boosted, settings.shard, settings.shards};
+  file.result = local;
+  if (mpi) {
+    std::optional<ShardFile> merged = mpi->Gather(file);
+    if (!merged) return;
+    file = std::move(*merged);
+    file.result.seconds = local.seconds;
+  }
+  const WholeRoundResult& result = file.result;
   const WholeRoundTally& t = result.tally;
   WriteCsv(csv, machine, t.baseTally, t.baseTally.hits + t.baseTally.misses, settings.totalBet, targetRTP,
            settings.probRejectZero);
 
-  ShardFile file;
-  file.run = {machine.name,   WholeRoundRun::DigestOf(machine), REELHALL_VERSION, seed, options.spins,
-              options.betStep, options.boosted, settings.shard, settings.shards};
-  file.result = result;
   nlohmann::ordered_json summary = file.Json();
   summary["targetRTP"] = targetRTP;
   summary["probRejectZero"] = settings.probRejectZero;
@@ -168,7 +184,8 @@ void RunFullRounds(const SimulateOptions& options, const KoMachineDefinition& ma
                     SimulationPlot::Svg(plotted, machine.name + ": " + std::to_string(t.rounds) + " whole rounds"));
   }
   const double spins = static_cast<double>(t.baseTally.hits + t.baseTally.misses + t.freeSpins);
-  if (settings.shards > 1) std::printf("shard %d/%d of %lld rounds: ", settings.shard, settings.shards, static_cast<long long>(options.spins));
+  if (mpi) std::printf("%d MPI ranks: ", mpi->ranks());
+  else if (settings.shards > 1) std::printf("shard %d/%d of %lld rounds: ", settings.shard, settings.shards, static_cast<long long>(options.spins));
   std::printf("%s, whole rounds, bet step %d (%lld coins)%s, %lld rounds (%.0f spins) on %d thread%s in %.2f s (%.1fM spins/s)\n",
               machine.name.c_str(), options.betStep, static_cast<long long>(result.totalBet),
               options.boosted ? ", boosted" : "", static_cast<long long>(t.rounds), spins, options.threads,
@@ -250,6 +267,10 @@ void AddSimulateCommand(CLI::App& app, const GlobalOptions& global) {
   simulate->add_option("--out", options->out, "Statistics file (default: SimulationOutput.csv in the data folder)");
   simulate->add_option("--json", options->json, "Write a JSON summary to this file");
   simulate->add_option("--plot", options->plot, "Write an SVG of the win distribution and the RTP over the run");
+  simulate->add_flag("--mpi", options->mpi, "Under mpirun: one run over all its ranks, reported by rank 0 (with --full)")
+      ->needs(full)
+      ->excludes("--shard")
+      ->excludes("--plot");
   simulate->callback([options, &global] { RunSimulate(*options, global); });
 }
 
