@@ -67,6 +67,11 @@ RoundReels::Spin RoundReels::Free(platform::Random& random, FreeGameGrid& game) 
   return Judge(true, &game);
 }
 
+RoundReels::Spin RoundReels::FreeAt(std::span<const int> stops, FreeGameGrid& game) {
+  std::copy_n(stops.begin(), std::min(stops.size(), _stops.size()), _stops.begin());
+  return Judge(true, &game);
+}
+
 RoundReels::Spin RoundReels::Judge(bool freeGame, FreeGameGrid* game) {
   const KoMachineDefinition& machine = _strips.machine();
   const bool expand = _alwaysExpand || (game && game->expandWild);

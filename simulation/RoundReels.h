@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "maths/KoGridView.h"
@@ -65,6 +66,8 @@ class RoundReels {
   Spin Base(platform::Random& random, float probRejectZero);
   // A free spin, never drawn again.
   Spin Free(platform::Random& random, FreeGameGrid& game);
+  // A free spin at these reel stops.
+  Spin FreeAt(std::span<const int> stops, FreeGameGrid& game);
   // The symbols of a scatter type on the last spin's grid, as its scatter record counts them.
   int Scatters(KoSymbolType type) const;
   double lineBet() const { return _lineBet; }
