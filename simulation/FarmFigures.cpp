@@ -7,14 +7,15 @@
 
 #include "maths/bonus/KoLFMillLayout.h"
 #include "maths/bonus/KoMillRules.h"
+#include "simulation/FarmRound.h"
 #include "simulation/MonteCarlo.h"
 #include "simulation/StripWindows.h"
 
 namespace reelhall {
 namespace {
 
-constexpr KoSymbolType kFreeSpin = KoSymbolType::SymbolFreeSpin_S_1;
-constexpr KoSymbolType kBonus = KoSymbolType::SymbolBonus_1;
+constexpr KoSymbolType kFreeSpin = FarmRound::kFreeSpinSymbol;
+constexpr KoSymbolType kBonus = FarmRound::kBonusSymbol;
 constexpr int kCountCap = 16;  // more scatters than this on one grid are counted here
 
 // The grid's joint distribution of free-spin and bonus symbols, reel by reel (reels stop
@@ -49,12 +50,6 @@ Joint ScatterCounts(const StripWindows& windows, bool expanded) {
     grid = std::move(next);
   }
   return grid;
-}
-
-int MinimumOf(const KoMachineDefinition& machine, KoSymbolType type, bool freeGame) {
-  for (const KoSymbolData& symbol : *machine.symbols)
-    if (symbol.type == type) return symbol.rule.ScatterMinimum(freeGame);
-  return kCountCap + 1;
 }
 
 double RetriggerAdded(const Joint& counts, int minimum) {
@@ -152,8 +147,8 @@ FarmFigures FarmFigures::Compute(const KoMachineDefinition& machine, int threads
   const StripWindows base(machine, false);
   const StripWindows free(machine, true);
   const Joint counts = ScatterCounts(base, machine.alwaysExpandingWild);
-  const int bonusMin = MinimumOf(machine, kBonus, false);
-  const int freeSpinMin = MinimumOf(machine, kFreeSpin, false);
+  const int bonusMin = FarmRound::ScatterMinimum(machine, kBonus, false);
+  const int freeSpinMin = FarmRound::ScatterMinimum(machine, kFreeSpin, false);
   for (int fs = 0; fs <= kCountCap; ++fs) {
     for (int b = 0; b <= kCountCap; ++b) {
       const size_t index = static_cast<size_t>(std::min(b, 5) - 3);
@@ -163,7 +158,7 @@ FarmFigures FarmFigures::Compute(const KoMachineDefinition& machine, int threads
         f.freeSpinTrigger[static_cast<size_t>(std::min(fs, 5) - 3)] += counts[fs][b];
     }
   }
-  const int retriggerMin = MinimumOf(machine, kFreeSpin, true);
+  const int retriggerMin = FarmRound::ScatterMinimum(machine, kFreeSpin, true);
   f.retriggerAdded = RetriggerAdded(ScatterCounts(free, machine.alwaysExpandingWild), retriggerMin);
   f.retriggerAddedExpanded = RetriggerAdded(ScatterCounts(free, true), retriggerMin);
   f.freeSpinRtp = FullCycle::Run(machine, true, threads, progress, machine.alwaysExpandingWild).rtp;

@@ -3,34 +3,19 @@
 #include "maths/bonus/KoMillRules.h"
 
 namespace reelhall {
-namespace {
-
-constexpr KoSymbolType kFreeSpin = KoSymbolType::SymbolFreeSpin_S_1;
-constexpr KoSymbolType kBonus = KoSymbolType::SymbolBonus_1;
-
-// A scatter type's record needs at least this many symbols (its rule's minimum); a machine
-// without the symbol never reaches it.
-int ScatterMinimum(const KoMachineDefinition& machine, KoSymbolType type, bool freeGame) {
-  for (const KoSymbolData& symbol : *machine.symbols)
-    if (symbol.type == type) return symbol.rule.ScatterMinimum(freeGame);
-  return 1 << 20;
-}
-
-}  // namespace
-
 FarmRound::FarmRound(const KoMachineDefinition& machine)
     : _layout(KoLFMillLayout::Of(machine)),
       _alwaysExpand(machine.alwaysExpandingWild),
-      _freeSpinMinMain(ScatterMinimum(machine, kFreeSpin, false)),
-      _freeSpinMinFree(ScatterMinimum(machine, kFreeSpin, true)),
-      _bonusMinMain(ScatterMinimum(machine, kBonus, false)) {}
+      _freeSpinMinMain(ScatterMinimum(machine, kFreeSpinSymbol, false)),
+      _freeSpinMinFree(ScatterMinimum(machine, kFreeSpinSymbol, true)),
+      _bonusMinMain(ScatterMinimum(machine, kBonusSymbol, false)) {}
 
 void FarmRound::Play(RoundReels& reels, platform::Random& random, float probRejectZero, RoundRecord& round) {
   const RoundReels::Spin base = reels.Base(random, probRejectZero);
   round.baseCoins = base.coins;
   round.baseHit = base.hit;
-  const int bonus = reels.Scatters(kBonus);
-  const int freeSpin = reels.Scatters(kFreeSpin);
+  const int bonus = reels.Scatters(kBonusSymbol);
+  const int freeSpin = reels.Scatters(kFreeSpinSymbol);
   // Both scatters on one spin: the mill opens (its pop-up comes over the free-spin one).
   if (bonus >= _bonusMinMain) {
     const KoMillTallies won = KoPlayMill(_layout, KoMillRules::SettingsForScatter(bonus), random);
@@ -58,7 +43,7 @@ void FarmRound::PlayFreeGames(RoundReels& reels, platform::Random& random, int s
     KoAddCoins(won, multiplier < 2 ? spin.coins : spin.coins * multiplier);
     ++round.freeSpins;
     ++round.featureLength[kFreeGames];
-    const int scatters = reels.Scatters(kFreeSpin);
+    const int scatters = reels.Scatters(kFreeSpinSymbol);
     if (scatters >= _freeSpinMinFree) left += KoMillRules::RetriggerSpins(scatters);
   }
   KoAddCoins(round.featureCoins[kFreeGames], won);

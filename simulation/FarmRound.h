@@ -13,6 +13,12 @@ namespace reelhall {
 class FarmRound : public IRoundModel {
  public:
   enum Feature { kFreeGames = 0, kMill = 1 };
+  static constexpr KoSymbolType kFreeSpinSymbol = KoSymbolType::SymbolFreeSpin_S_1;
+  static constexpr KoSymbolType kBonusSymbol = KoSymbolType::SymbolBonus_1;
+  // A scatter record of `type` needs this many symbols (its rule's minimum).
+  static int ScatterMinimum(const KoMachineDefinition& machine, KoSymbolType type, bool freeGame) {
+    return machine.dictionary.RuleOf(type).ScatterMinimum(freeGame);
+  }
   explicit FarmRound(const KoMachineDefinition& machine);
 
   std::vector<std::string> Features() const override { return {"free games", "mill bonus"}; }

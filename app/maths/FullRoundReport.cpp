@@ -8,7 +8,7 @@ namespace {
 constexpr double kZ95 = 1.959964;
 constexpr double kZ99 = 2.575829;
 
-nlohmann::ordered_json Interval(double centre, double halfWidth) {
+nlohmann::ordered_json RoundInterval(double centre, double halfWidth) {
   return nlohmann::ordered_json::array({centre - halfWidth, centre + halfWidth});
 }
 
@@ -58,8 +58,8 @@ nlohmann::ordered_json FullRoundReport::Json(const WholeRoundResult& result) {
           {"standardDeviation", sd},
           {"volatilityIndex", kVolatilityFactor * sd},
           {"standardError", se},
-          {"confidence95", Interval(rtp, kZ95 * se)},
-          {"confidence99", Interval(rtp, kZ99 * se)},
+          {"confidence95", RoundInterval(rtp, kZ95 * se)},
+          {"confidence99", RoundInterval(rtp, kZ99 * se)},
           {"features", features},
           {"largestWinTotalBets", static_cast<double>(t.largestWin) / bet},
           {"reDrawn", t.baseTally.zerosRejected},
