@@ -11,6 +11,7 @@ int RunCommandLine(int argc, char** argv) {
     AddPackCommand(app);
     AddSimulateCommand(app, global);
     AddAnalyzeCommand(app);
+    AddMergeCommand(app);
     return runPlay;
   });
 }

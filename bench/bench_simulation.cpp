@@ -1,6 +1,7 @@
 // Speed of the designers' tools on the farm machine (5x3, 20 lines): mass simulation through the
-// real evaluator on one thread and on 15, full-cycle enumeration of five 40-stop strips, and
-// per-reel counting.
+// real evaluator on one thread and on 15, whole rounds (free games and the mill included) on one
+// thread and on 15, full-cycle enumeration of the farm's own strips on one thread (the plain loop
+// the base simulation is measured against) and of five 40-stop strips, and per-reel counting.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -12,6 +13,7 @@
 #include "simulation/FullCycle.h"
 #include "simulation/MonteCarlo.h"
 #include "simulation/ReelCounting.h"
+#include "simulation/WholeRounds.h"
 
 namespace reelhall {
 namespace {
@@ -64,6 +66,31 @@ void MonteCarloSpins(benchmark::State& state) {
                          benchmark::Counter::kIsRate);
 }
 BENCHMARK(MonteCarloSpins)->Args({20'000'000, 1})->Args({300'000'000, 15})->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Whole rounds at bet step 0; spins counts every paid spin (re-draws not) and every free spin.
+void WholeRoundSpins(benchmark::State& state) {
+  WholeRoundSettings settings;
+  settings.rounds = state.range(0);
+  settings.threads = static_cast<int>(state.range(1));
+  settings.totalBet = 1000;
+  settings.probRejectZero = 0.05f;
+  double spins = 0;
+  for (auto _ : state) {
+    settings.seed = static_cast<uint64_t>(state.iterations());
+    const WholeRoundResult result = WholeRounds::Run(Farm(), settings);
+    spins += static_cast<double>(result.tally.rounds + result.tally.freeSpins);
+  }
+  state.counters["spins/s"] = benchmark::Counter(spins, benchmark::Counter::kIsRate);
+}
+BENCHMARK(WholeRoundSpins)->Args({20'000'000, 1})->Args({300'000'000, 15})->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void FullCycleFarm(benchmark::State& state) {
+  double cycle = 0;
+  for (auto _ : state) cycle = FullCycle::Run(Farm(), false, 1).cycle;
+  state.counters["combinations/s"] =
+      benchmark::Counter(cycle * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(FullCycleFarm)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void FullCycle40Stops(benchmark::State& state) {
   const int threads = static_cast<int>(state.range(0));

@@ -89,14 +89,10 @@ class KoPaylineOf {
   bool AddOtherWayPaySymbol(const Grid& grid, Symbol symbol) {
     if (symbols.Contains(symbol)) return true;
     const KoSymbolType symbolType = grid.Type(symbol);
-    KoSymbolType t;
-    if (!symbols.empty() && !SymbolCheck::IsWild(type)) {
-      t = type;
-    } else {
-      type = symbolType;
-      t = type;
-    }
-    if (t != symbolType && !SymbolCheck::IsWild(symbolType)) return false;
+    // A way keeps the type it started with, also a wild way that meets another wild type: which
+    // row of a column is read first must not change what the way is (and pays).
+    if (symbols.empty()) type = symbolType;
+    if (type != symbolType && !SymbolCheck::IsWild(symbolType)) return false;
     otherWayPaySymbols.Add(symbol);
     return true;
   }

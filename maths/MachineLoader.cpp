@@ -457,7 +457,7 @@ void readMachine(Reader& in, const json& root, KoMachineDefinition& machine) {
   }
   in.CheckKeys(root, "",
                {"name", "columns", "rows", "symbols", "percents", "symbolEnabled", "reels", "lines", "unitBet",
-                "wayPay", "alwaysExpandingWild", "baseRTP", "stripsHitFreq", "timings", "screen"});
+                "wayPay", "alwaysExpandingWild", "baseRTP", "stripsHitFreq", "wholeGameRTP", "timings", "screen"});
   in.Read(root, "", "columns", machine.columns, true, kColumnsRange);
   in.Read(root, "", "rows", machine.rows, true, kRowsRange);
   // Everything below is checked against the grid size.
@@ -468,6 +468,7 @@ void readMachine(Reader& in, const json& root, KoMachineDefinition& machine) {
   in.Read(root, "", "alwaysExpandingWild", machine.alwaysExpandingWild, false);
   in.Read(root, "", "baseRTP", machine.baseRTP, true, kBaseRTPRange);
   in.Read(root, "", "stripsHitFreq", machine.stripsHitFreq, true, kHitFrequencyRange);
+  in.Read(root, "", "wholeGameRTP", machine.wholeGameRTP, false, kBaseRTPRange);
   if (const json* screen = in.Object(root, "", "screen", false)) machine.screen = KoScreenPart(*screen);
 
   auto symbols = readSymbols(in, root);

@@ -53,6 +53,9 @@ struct KoMachineDefinition {
   bool alwaysExpandingWild = false;
   float baseRTP = 0.9f;
   float stripsHitFreq = 0.3f;
+  // The whole game's return at bet step 0 as a simulation of whole rounds measured it (free games
+  // and bonus games included), as the machine's documents state it; 0 when none is stated.
+  float wholeGameRTP = 0;
   KoMachineTimings timings;
   KoScreenPart screen;
 };

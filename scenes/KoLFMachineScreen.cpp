@@ -10,7 +10,7 @@
 #include "themes/farm/KoLFBGStartAlert.h"
 #include "themes/farm/KoLFBSWinAlert.h"
 #include "themes/farm/KoLFDevelopmentKeys.h"
-#include "themes/farm/KoLFMillLayout.h"
+#include "maths/bonus/KoLFMillLayout.h"
 
 namespace reelhall {
 

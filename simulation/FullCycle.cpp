@@ -118,8 +118,8 @@ double FullCycleFigures::ComboProbability(KoSymbolType type, int length) const {
 }
 
 FullCycleFigures FullCycle::Run(const KoMachineDefinition& machine, bool freeGame, int threads,
-                                const std::function<void(double done, double cycle)>& progress) {
-  const StripWindows windows(machine, freeGame);
+                                const std::function<void(double done, double cycle)>& progress, bool expandWilds) {
+  const StripWindows windows(machine, freeGame, expandWilds);
   FullCycleFigures figures;
   figures.cycle = windows.cycle();
   const int leading = std::min(2, machine.columns);

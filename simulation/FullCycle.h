@@ -33,8 +33,10 @@ class FullCycle {
  public:
   // `progress`, if given, hears the combinations done so far and the whole cycle, on the calling
   // thread, a few times a second.
+  // `expandWilds`: every reel with a wild turns wild before the evaluation.
   static FullCycleFigures Run(const KoMachineDefinition& machine, bool freeGame, int threads,
-                              const std::function<void(double done, double cycle)>& progress = {});
+                              const std::function<void(double done, double cycle)>& progress = {},
+                              bool expandWilds = false);
 };
 
 }  // namespace reelhall

@@ -10,19 +10,12 @@
 #include "maths/KoMatchFinder.h"
 #include "maths/fast/KoWindowCodes.h"
 #include "platform/base/Random.h"
+#include "simulation/StopDraw.h"
 #include "simulation/StripWindows.h"
 #include "simulation/WorkerThreads.h"
 
 namespace reelhall {
 namespace {
-
-// Independent generator seeds for the chunks of one run (splitmix64 finaliser).
-uint64_t StreamSeed(uint64_t seed, uint64_t stream) {
-  uint64_t z = seed + 0x9E3779B97F4A7C15ULL * (stream + 1);
-  z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
-  z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
-  return z ^ (z >> 31);
-}
 
 struct ChunkResult {
   int64_t spins = 0;
@@ -48,7 +41,7 @@ class alignas(64) Spinner {
   WinHistogram histogram;
 
   ChunkResult RunChunk(uint64_t stream, int64_t spins, std::atomic<int64_t>& done) {
-    platform::Random random(StreamSeed(_settings.seed, stream));
+    platform::Random random(ChunkStreamSeed(_settings.seed, stream));
     ChunkResult result;
     const bool control = !_settings.freeGame;
     const double totalBet = static_cast<double>(_settings.totalBet);
@@ -78,16 +71,7 @@ class alignas(64) Spinner {
 
  private:
   const KoWinTotal& Spin(platform::Random& random) {
-    // Two reels a draw: the high and the low 32 bits.
-    const int columns = static_cast<int>(_stops.size());
-    for (int column = 0; column < columns; column += 2) {
-      const uint64_t bits = random.NextU64();
-      _stops[static_cast<size_t>(column)] =
-          static_cast<int>(platform::Random::Scale(static_cast<uint32_t>(bits >> 32), static_cast<uint32_t>(_windows.stops(column))));
-      if (column + 1 < columns)
-        _stops[static_cast<size_t>(column) + 1] = static_cast<int>(
-            platform::Random::Scale(static_cast<uint32_t>(bits), static_cast<uint32_t>(_windows.stops(column + 1))));
-    }
+    DrawStops(random, _windows, _stops);
     return _evaluator.Evaluate(_windows, _stops, _machine.lines, _settings.freeGame, _grid);
   }
 

@@ -1,11 +1,14 @@
 #include "simulation/StripWindows.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "maths/KoReelStrips.h"
 #include "platform/base/Random.h"
 
 namespace reelhall {
 
-StripWindows::StripWindows(const KoMachineDefinition& machine, bool freeGame) : _rows(machine.rows) {
+StripWindows::StripWindows(const KoMachineDefinition& machine, bool freeGame, bool expandWilds) : _rows(machine.rows) {
   std::vector<int> ids(static_cast<size_t>(machine.rows) + 1);
   for (int column = 0; column < machine.columns; ++column) {
     KoReelStrips reel;
@@ -26,6 +29,14 @@ StripWindows::StripWindows(const KoMachineDefinition& machine, bool freeGame) : 
         const int id = ids[static_cast<size_t>(row)];
         windows.push_back(static_cast<unsigned>(id) < kSymbolTypeCount ? static_cast<KoSymbolType>(id)
                                                                         : KoSymbolType::SymbolNone);
+      }
+    }
+    if (expandWilds) {
+      for (int stop = 0; stop < length; ++stop) {
+        const auto first = windows.begin() + static_cast<std::ptrdiff_t>(stop) * _rows;
+        const auto highestWild = std::find_if(std::make_reverse_iterator(first + _rows), std::make_reverse_iterator(first),
+                                              [](KoSymbolType type) { return SymbolCheck::IsWild(type); });
+        if (highestWild != std::make_reverse_iterator(first)) std::fill(first, first + _rows, *highestWild);
       }
     }
     _stops.push_back(length);

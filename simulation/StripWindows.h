@@ -14,7 +14,9 @@ namespace reelhall {
 // strips.
 class StripWindows {
  public:
-  StripWindows(const KoMachineDefinition& machine, bool freeGame);
+  // With `expandWilds` every window holding a wild shows its highest wild in all its rows, as
+  // the expanding wilds leave a reel before the evaluation.
+  StripWindows(const KoMachineDefinition& machine, bool freeGame, bool expandWilds = false);
 
   int columns() const { return static_cast<int>(_windows.size()); }
   int rows() const { return _rows; }

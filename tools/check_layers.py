@@ -37,7 +37,7 @@ LAYERS = {
     "simulation/screen": ["simulation", "maths/fast", "machine", "sound", "state", "maths", "platform",
                           "platform/base"],
     "app/cli": ["platform/base"],
-    "app/maths": ["app/cli", "simulation", "maths/fast", "maths", "platform/base"],
+    "app/maths": ["app/cli", "simulation", "maths/bonus", "maths/fast", "maths", "platform/base"],
 }
 # Folders that may include anything: the program itself, tests, benchmarks, fuzzers, tools.
 FREE = ("app", "tests", "bench", "fuzz", "tools")

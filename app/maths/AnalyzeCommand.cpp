@@ -10,10 +10,16 @@
 
 #include "app/maths/MathsCommands.h"
 #include "app/maths/ProgressBar.h"
+#include "maths/bonus/KoMillRules.h"
+#include "maths/bonus/KoRuleKind.h"
+#include "maths/KoBetLadder.h"
+#include "simulation/FarmFigures.h"
 #include "simulation/FullCycle.h"
 #include "simulation/MachineFiles.h"
 #include "simulation/RedrawTable.h"
 #include "simulation/ReelCounting.h"
+#include "simulation/WholeRounds.h"
+#include "maths/RedrawControl.h"
 
 namespace reelhall::app {
 namespace {
@@ -44,6 +50,95 @@ std::string FloatText(double value) {
   return buffer;
 }
 
+// The machine's stated whole-game return against a fresh run of whole rounds at bet step 0: it
+// must lie inside the run's 99 % interval.
+void CheckWholeGameFigure(const KoMachineDefinition& machine, int threads) {
+  if (machine.wholeGameRTP <= 0) {
+    std::printf("check: no whole-game RTP stated\n");
+    return;
+  }
+  constexpr int64_t kCheckRounds = 4'000'000;
+  constexpr uint64_t kCheckSeed = 2027;
+  WholeRoundSettings settings;
+  settings.rounds = kCheckRounds;
+  settings.threads = threads;
+  settings.seed = kCheckSeed;
+  settings.totalBet = KoBetLadder::kEntryLevels[0];
+  settings.probRejectZero = KoProbRejectZero(KoBetLadder::kEntryLevelsRTP[0], machine.baseRTP, machine.stripsHitFreq);
+  const WholeRoundResult run = WholeRounds::Run(machine, settings);
+  const double halfWidth = 2.575829 * run.standardError();
+  const double stated = machine.wholeGameRTP;
+  if (std::abs(stated - run.rtp()) > halfWidth) {
+    char buffer[256];
+    std::snprintf(buffer, sizeof buffer, "check failed for %s: the stated wholeGameRTP %s lies outside %.6f .. %.6f, "
+                  "the 99%% interval of %lld whole rounds at bet step 0 (simulate --full)",
+                  machine.name.c_str(), FloatText(stated).c_str(), run.rtp() - halfWidth, run.rtp() + halfWidth,
+                  static_cast<long long>(kCheckRounds));
+    throw std::runtime_error(buffer);
+  }
+  std::printf("check: wholeGameRTP %s lies inside %.6f .. %.6f (99%%, %lld whole rounds)\n", FloatText(stated).c_str(),
+              run.rtp() - halfWidth, run.rtp() + halfWidth, static_cast<long long>(kCheckRounds));
+}
+
+// "1 in N" of a chance, or "never".
+std::string OneIn(double chance) {
+  if (chance <= 0) return "never";
+  char buffer[48];
+  std::snprintf(buffer, sizeof buffer, "1 in %.1f", 1 / chance);
+  return buffer;
+}
+
+// The farm machine's features, exact, and the whole game at every bet step from them.
+nlohmann::ordered_json PrintFarmFeatures(const KoMachineDefinition& machine, const FullCycleFigures& base, int threads) {
+  const FarmFigures f = FarmFigures::Compute(machine, threads);
+  std::printf("  features (exact; per paid spin before re-draws):\n");
+  nlohmann::ordered_json triggers = nlohmann::ordered_json::array();
+  for (int i = 0; i < 3; ++i) {
+    const size_t k = static_cast<size_t>(i);
+    std::printf("    %d%s bonus symbols: mill %s, worth %.1f coins + %.2f bets of free games (%.3f turns, "
+                "expanding wilds %.1f %%)\n",
+                i + 3, i == 2 ? "+" : " ", OneIn(f.millTrigger[k]).c_str(), f.mill[k].coins, f.MillFreeGames(i), f.mill[k].turns,
+                100 * f.mill[k].expandWild);
+    std::printf("    %d%s free-spin symbols: free games %s, %.2f free spins, worth %.2f bets\n", i + 3,
+                i == 2 ? "+" : " ", OneIn(f.freeSpinTrigger[k]).c_str(),
+                f.FreeGamesPerTrigger(KoMillRules::SettingsForScatter(i + 3).freeSpins, false), f.FreeSpinTriggerValue(i));
+    triggers.push_back({{"symbols", i + 3},
+                        {"millChance", f.millTrigger[k]},
+                        {"millCoins", f.mill[k].coins},
+                        {"millFreeGamesBets", f.MillFreeGames(i)},
+                        {"millExpandWild", f.mill[k].expandWild},
+                        {"freeGamesChance", f.freeSpinTrigger[k]},
+                        {"freeGamesBets", f.FreeSpinTriggerValue(i)}});
+  }
+  std::printf("    free spin: %.6f bets (%.6f with expanding wilds), re-triggers add %.6f spins (%.6f)\n",
+              f.freeSpinRtp, f.freeSpinRtpExpanded, f.retriggerAdded, f.retriggerAddedExpanded);
+  std::printf("  whole game (base at the re-draw control's RTP given, plus the features):\n");
+  std::printf("    step  base      free games  mill      whole game\n");
+  nlohmann::ordered_json steps = nlohmann::ordered_json::array();
+  for (const RedrawStep& row :
+       RedrawTable::Build(machine.baseRTP, machine.stripsHitFreq, base.rtp, base.hitFrequency())) {
+    const int64_t bet = KoBetLadder::kEntryLevels[static_cast<size_t>(row.step)];
+    const double factor = base.rtp > 0 ? row.effectiveRTP / base.rtp : 1;
+    const double freeGames = f.FreeGamesRtp(factor);
+    const double mill = f.MillRtp(bet, factor);
+    const double whole = row.effectiveRTP + freeGames + mill;
+    std::printf("    %2d%s  %.6f  %.6f    %.6f  %.6f\n", row.step, row.boosted ? "+" : " ", row.effectiveRTP, freeGames,
+                mill, whole);
+    steps.push_back({{"step", row.step},
+                     {"boosted", row.boosted},
+                     {"base", row.effectiveRTP},
+                     {"freeGames", freeGames},
+                     {"mill", mill},
+                     {"rtp", whole}});
+  }
+  return {{"freeSpinRtp", f.freeSpinRtp},
+          {"freeSpinRtpExpanded", f.freeSpinRtpExpanded},
+          {"retriggerAdded", f.retriggerAdded},
+          {"retriggerAddedExpanded", f.retriggerAddedExpanded},
+          {"triggers", triggers},
+          {"steps", steps}};
+}
+
 void RunAnalyze(const AnalyzeOptions& options) {
   const MachineFiles files(REELHALL_BUILD_CONTENT_DIR);
   const KoMachineDefinition machine = files.Load(options.machine);
@@ -58,7 +153,10 @@ void RunAnalyze(const AnalyzeOptions& options) {
       if (!bar) bar.emplace(cycle, "combinations");
       bar->Show(done);
     };
-  const FullCycleFigures exact = FullCycle::Run(machine, options.freeSpins, threads, progress);
+  // Wilds that always expand do so before every evaluation, also the re-draw control's look
+  // ahead: the figures it steers with are those of the expanded grids.
+  const FullCycleFigures exact =
+      FullCycle::Run(machine, options.freeSpins, threads, progress, machine.alwaysExpandingWild);
   if (bar) bar->Finish();
   const double enumerationSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
   const ReelCountingFigures counted = ReelCounting::Run(machine, options.freeSpins);
@@ -70,13 +168,16 @@ void RunAnalyze(const AnalyzeOptions& options) {
               FloatText(machine.stripsHitFreq).c_str());
   std::printf("  standard deviation     %.6f total bets per spin\n", exact.standardDeviation());
   std::printf("  largest win            %.4f total bets\n", exact.largestWin);
-  if (counted.exact)
+  if (machine.alwaysExpandingWild)
+    std::printf("  wilds always expand: every figure here is of the grids with their wilds expanded\n");
+  if (counted.exact && !machine.alwaysExpandingWild)
     std::printf("  per-reel counting RTP  %.9f   (difference %.2e)\n", counted.rtp, counted.rtp - exact.rtp);
   else
-    std::printf("  per-reel counting      not exact here: %s\n", counted.reason.c_str());
+    std::printf("  per-reel counting      not exact here: %s\n",
+                machine.alwaysExpandingWild ? "the wilds expand" : counted.reason.c_str());
 
   nlohmann::ordered_json kinds = nlohmann::ordered_json::object();
-  std::printf("  paying combinations, probability per spin (1 .. 5 of a kind):\n");
+  std::printf("  paying records per spin (1 .. 5 of a kind; a record of more counts as 5):\n");
   for (const KoSymbolType type : AllSymbolTypes()) {
     const auto& counts = exact.combos[static_cast<size_t>(type)].combo;
     if (std::all_of(counts.begin(), counts.end(), [](int64_t c) { return c == 0; })) continue;
@@ -126,6 +227,7 @@ void RunAnalyze(const AnalyzeOptions& options) {
                        {"reachable", !row.belowStrips && !row.beyondReach}});
     }
     json["redraw"] = steps;
+    if (KoRuleKindOf(machine) == "farm") json["wholeGame"] = PrintFarmFeatures(machine, exact, threads);
   }
 
   if (!options.json.empty()) WriteOutputFile(options.json, json.dump(2) + "\n");
@@ -138,6 +240,7 @@ void RunAnalyze(const AnalyzeOptions& options) {
                                ", \"stripsHitFreq\": " + FloatText(exact.hitFrequency()) + " (the file has " +
                                FloatText(machine.baseRTP) + ", " + FloatText(machine.stripsHitFreq) + ")");
     std::printf("check: baseRTP and stripsHitFreq agree with the strips\n");
+    CheckWholeGameFigure(machine, threads);
   }
 }
 

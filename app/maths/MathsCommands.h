@@ -13,6 +13,7 @@ namespace reelhall::app {
 // window and link no screen code.
 void AddSimulateCommand(CLI::App& app, const GlobalOptions& global);
 void AddAnalyzeCommand(CLI::App& app);
+void AddMergeCommand(CLI::App& app);
 
 // The cores of this machine, the default number of worker threads.
 int AllCores();

@@ -49,6 +49,36 @@ TEST_F(AnalyzeCommandTest, CheckComparesTheFileWithTheExactFigures) {
             0);
 }
 
+// A stated whole-game return is checked against a fresh run of whole rounds.
+TEST_F(AnalyzeCommandTest, CheckFailsWhenTheStatedWholeGameReturnDrifts) {
+  const std::string stated = "\"stripsHitFreq\": 0.20833333, \"wholeGameRTP\": ";
+  // The tiny machine has no features: its whole game is its base game, 28/24 at every step.
+  EXPECT_EQ(Run({"analyze", "--machine", TinyFile("\"stripsHitFreq\": 0.20833333", stated + "1.1666666"), "--check"}), 0);
+  EXPECT_NE(printed.find("wholeGameRTP 1.16666"), std::string::npos) << printed;
+  EXPECT_NE(Run({"analyze", "--machine", TinyFile("\"stripsHitFreq\": 0.20833333", stated + "1.2"), "--check"}), 0);
+  EXPECT_NE(errors.find("wholeGameRTP 1.2 lies outside"), std::string::npos) << errors;
+}
+
+TEST_F(AnalyzeCommandTest, TheFarmsFeaturesAndWholeGameArePrintedBesideTheBase) {
+  ASSERT_EQ(Run({"analyze", "--machine", "ViredOrad", "--json", (folder.path() / "figures.json").string()}), 0);
+  const auto whole = Json()["wholeGame"];
+  ASSERT_EQ(whole["steps"].size(), 40u);
+  for (const auto& step : whole["steps"]) {
+    EXPECT_NEAR(step["rtp"].get<double>(),
+                step["base"].get<double>() + step["freeGames"].get<double>() + step["mill"].get<double>(), 1e-12);
+    if (step["boosted"].get<bool>()) continue;
+    if (step["step"] == 0) {
+      EXPECT_GE(step["rtp"].get<double>(), 0.92);
+      EXPECT_LE(step["rtp"].get<double>(), 1.0);
+    }
+    if (step["step"] == 19) {
+      EXPECT_LE(step["rtp"].get<double>(), 1.05);
+    }
+  }
+  EXPECT_GT(whole["freeSpinRtpExpanded"].get<double>(), whole["freeSpinRtp"].get<double>());
+  EXPECT_NE(printed.find("paying records per spin"), std::string::npos);
+}
+
 TEST_F(AnalyzeCommandTest, BadArgumentsAndUnknownMachinesFail) {
   EXPECT_NE(Run({"analyze"}), 0);
   EXPECT_NE(Run({"analyze", "--machine", "NoSuchMachine"}), 0);

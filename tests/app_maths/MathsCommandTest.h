@@ -14,6 +14,7 @@ class MathsCommandTest : public CommandTest {
     return app::RunCommandRoot(argc, argv, [](CLI::App& app, const app::GlobalOptions& global) {
       app::AddSimulateCommand(app, global);
       app::AddAnalyzeCommand(app);
+      app::AddMergeCommand(app);
       return std::function<void()>{};
     });
   }

@@ -52,6 +52,88 @@ TEST_F(SimulateCommandTest, WritesTheStatisticsTheSummaryAndThePlot) {
   EXPECT_TRUE(Read(Path("plot.svg")).starts_with("<svg"));
 }
 
+TEST_F(SimulateCommandTest, FullRoundsSplitTheReturnAndReportEveryFeature) {
+  ASSERT_EQ(Run({"simulate", "--machine", "ViredOrad", "--full", "--spins", "200000", "--seed", "5", "--threads", "2",
+                 "--out", Path("stats.csv"), "--json", Path("full.json"), "--plot", Path("full.svg")}),
+            0);
+  const auto summary = nlohmann::json::parse(Read(Path("full.json")))["report"];
+  EXPECT_EQ(summary["rounds"], 200000);
+  const auto& split = summary["rtpSplit"];
+  EXPECT_NEAR(summary["rtp"].get<double>(),
+              split["base game"].get<double>() + split["free games"].get<double>() + split["mill bonus"].get<double>(),
+              1e-12);
+  ASSERT_EQ(summary["features"].size(), 2u);
+  for (const auto& feature : summary["features"]) {
+    EXPECT_GT(feature["starts"].get<int64_t>(), 0) << feature;
+    EXPECT_NEAR(feature["oneIn"].get<double>() * feature["frequency"].get<double>(), 1, 1e-12);
+    EXPECT_GT(feature["averageLength"].get<double>(), 1);
+  }
+  int64_t binned = 0;
+  for (const auto& bin : summary["winHistogram"]) binned += bin["rounds"].get<int64_t>();
+  EXPECT_EQ(binned, 200000);
+  EXPECT_GE(summary["largestWinTotalBets"].get<double>(), 100) << "some round reaches the top bin";
+  EXPECT_GT(summary["freeSpins"].get<int64_t>(), 0);
+  // The statistics file counts the paid spins, re-draws included, as the base simulation does.
+  EXPECT_TRUE(Line(Read(Path("stats.csv")), 1).starts_with("Simulations,200000,,Hits,"));
+  EXPECT_TRUE(Read(Path("full.svg")).starts_with("<svg"));
+  EXPECT_NE(Run({"simulate", "--machine", "ViredOrad", "--full", "--free-spins", "--spins", "10", "--out",
+                 Path("x.csv")}),
+            0);
+}
+
+// Shards of one run put together give the single run's figures to the last bit.
+TEST_F(SimulateCommandTest, MergedShardsGiveTheSingleRunsFigures) {
+  const auto run = [&](const std::string& json, const std::vector<std::string>& more) {
+    std::vector<std::string> args = {"simulate", "--machine", "ViredOrad", "--full", "--spins", "100003", "--seed", "3",
+                                     "--out", Path("s.csv"), "--json", Path(json.c_str())};
+    args.insert(args.end(), more.begin(), more.end());
+    return Run(args);
+  };
+  ASSERT_EQ(run("single.json", {"--threads", "1"}), 0);
+  for (int i = 0; i < 3; ++i)
+    ASSERT_EQ(run("shard" + std::to_string(i) + ".json", {"--threads", "2", "--shard", std::to_string(i) + "/3"}), 0);
+  ASSERT_EQ(Run({"merge", Path("shard2.json"), Path("shard0.json"), Path("shard1.json"), "--json", Path("merged.json")}), 0);
+  const auto single = nlohmann::json::parse(Read(Path("single.json")));
+  const auto merged = nlohmann::json::parse(Read(Path("merged.json")));
+  for (const char* part : {"run", "features", "report", "tally"}) EXPECT_EQ(single[part].dump(), merged[part].dump()) << part;
+  EXPECT_NE(printed.find("merged from 3 shards"), std::string::npos);
+}
+
+TEST_F(SimulateCommandTest, MergeRefusesShardsOfOtherRunsAndMissingOrRepeatedOnes) {
+  const auto shard = [&](const std::string& name, const std::string& machine, const std::string& seed,
+                         const std::string& which) {
+    ASSERT_EQ(Run({"simulate", "--machine", machine, "--full", "--spins", "20000", "--seed", seed, "--out",
+                   Path("s.csv"), "--json", Path(name.c_str()), "--shard", which}),
+              0);
+  };
+  shard("a0.json", "ViredOrad", "1", "0/2");
+  shard("a1.json", "ViredOrad", "1", "1/2");
+  shard("seed.json", "ViredOrad", "2", "1/2");
+  shard("lines.json", "TestLines", "1", "1/2");
+  shard("three.json", "ViredOrad", "1", "1/3");
+  std::ofstream(Path("broken.json")) << R"({"run": {"machine": "ViredOrad"}})";
+  struct Case {
+    std::vector<std::string> files;
+    const char* reason;
+  };
+  for (const Case& c : std::vector<Case>{{{"a0.json"}, "shard 1/2 is missing"},
+                                         {{"a0.json", "a1.json", "a1.json"}, "shard 1/2 is given twice"},
+                                         {{"a0.json", "seed.json"}, "its seed differs"},
+                                         {{"a0.json", "lines.json"}, "its machine differs"},
+                                         {{"a0.json", "three.json"}, "its number of shards differs"},
+                                         {{"a0.json", "broken.json"}, "not a summary of whole rounds"}}) {
+    std::vector<std::string> args = {"merge"};
+    for (const std::string& file : c.files) args.push_back(Path(file.c_str()));
+    EXPECT_NE(Run(args), 0) << c.reason;
+    EXPECT_NE(errors.find(c.reason), std::string::npos) << errors;
+  }
+  EXPECT_EQ(Run({"merge", Path("a1.json"), Path("a0.json")}), 0) << errors;
+  for (const char* bad : {"2/2", "1/0", "-1/2", "1", "a/2", "1/2x"})
+    EXPECT_NE(Run({"simulate", "--machine", "ViredOrad", "--full", "--spins", "10", "--out", Path("s.csv"), "--shard", bad}),
+              0)
+        << bad;
+}
+
 TEST_F(SimulateCommandTest, TheSameSeedGivesTheSameStatistics) {
   for (const char* out : {"a.csv", "b.csv"})
     ASSERT_EQ(Run({"simulate", "--machine", "TestWays", "--spins", "20000", "--seed", "77", "--threads", "4", "--out",

@@ -226,17 +226,23 @@ TEST_F(EvaluationTest, WildInColumnZeroStartsAWayOfItsOwn) {
   EXPECT_EQ(wins[1]->win, 2 * 1);
 }
 
-TEST_F(EvaluationTest, WayOfOneWildSwitchedToTheOtherWildTypePaysNothing) {
+// The W way meets W2 on the second reel: it keeps its own type and pays as W, whichever of the
+// two wilds the column holds lower. The A way goes on through both wilds.
+TEST_F(EvaluationTest, AWildWayKeepsItsTypeWhenTheOtherWildExtendsItInEitherRowOrder) {
   rules[A].reward = {0, 0, 5};
-  auto& grid = Grid({{W, A, X}, {W, W2, X}, {A, X, X}});
   const std::vector<KoLine> none;
-  const auto wins = grid.Evaluate(none, true);
-  // The W way took W2 as another symbol and now carries W2's type with no W2 counted: no rule,
-  // no payout. The A way goes on through both wilds.
-  ASSERT_EQ(wins.size(), 1u);
-  EXPECT_EQ(wins[0]->type, A);
-  EXPECT_EQ(wins[0]->count(), 3);
-  EXPECT_EQ(wins[0]->win, 5 * 2 * 2 * 1);
+  for (const auto& second : std::vector<std::vector<KoSymbolType>>{{W, W2, X}, {W2, W, X}}) {
+    auto& grid = Grid({{W, A, X}, second, {A, X, X}});
+    const auto wins = grid.Evaluate(none, true);
+    ASSERT_EQ(wins.size(), 2u);
+    std::map<KoSymbolType, const KoPayline*> byType;
+    for (const auto& win : wins) byType[win->type] = win.get();
+    ASSERT_TRUE(byType.count(A) && byType.count(W));
+    EXPECT_EQ(byType[A]->count(), 3);
+    EXPECT_EQ(byType[A]->win, 5 * 2 * 2 * 1);
+    EXPECT_EQ(byType[W]->count(), 2);
+    EXPECT_EQ(byType[W]->win, 5 * 2);  // W's two of a kind, two ways through the second reel
+  }
 }
 
 TEST_F(EvaluationTest, ScatterInColumnZeroStartsNoWay) {

@@ -332,7 +332,7 @@ TEST_F(FarmPopUps, ThePayTableHasACardForTheWildTheHorseshoeAndTheWindmillBelowT
   platform::Node& board = *farm.screen.info->payTablePage;
   const std::vector<std::pair<std::string, std::string>> specials = {
       {"SymbolWild_1", "WILD: stands in for every symbol but the scatters"},
-      {"SymbolFreeSpin_S_1", "3+ HORSESHOES: 10 / 20 / 30 FREE SPINS"},
+      {"SymbolFreeSpin_S_1", "3+ HORSESHOES: 10 / 20 FREE SPINS"},
       {"SymbolBonus_1", "3+ WINDMILLS: THE MILL BONUS"},
   };
   const float lineCardsBottom = board.Find("Pays_Symbol_1")->anchoredPosition().y - 85;

@@ -99,23 +99,26 @@ void KoLFBGMill::CollectPrizes() {
 void KoLFBGMill::DefineWinners(int idx) {
   _winned.clear();
   if (rewards.empty()) return;
-  const int arrowCount = static_cast<int>(arrows.size());
-  int n = static_cast<int>(std::count_if(arrows.begin(), arrows.end(),
-                                         [](const platform::Node* a) { return a && a->activeSelf(); }));
-  for (int i = 0; i < n; ++i) {
-    KoLFBGReward* prize = GetNextRewardForArrowIndex(idx, i);
-    if (!prize) continue;
-    // An extra arrow joins in at once: the next arrow collects in this same turn.
-    if (prize->type == KoLFBGRewardTypes::MillArrow_1) n = std::min(n + 1, arrowCount);
-    _winned.push_back(prize);
-  }
+  const int active = static_cast<int>(std::count_if(arrows.begin(), arrows.end(),
+                                                    [](const platform::Node* a) { return a && a->activeSelf(); }));
+  const auto prizeAt = [this](int slot) {
+    const platform::Node* node = rewards[static_cast<size_t>(slot)];
+    return node ? node->GetComponent<KoLFBGReward>() : nullptr;
+  };
+  KoMillRules::CollectTurn(
+      static_cast<int>(rewards.size()), static_cast<int>(arrows.size()), active, idx,
+      [&](int slot) {
+        const KoLFBGReward* prize = prizeAt(slot);
+        return prize && prize->type == KoLFBGRewardTypes::MillArrow_1;
+      },
+      [&](int slot) {
+        if (KoLFBGReward* prize = prizeAt(slot)) _winned.push_back(prize);
+      });
 }
 
 KoLFBGReward* KoLFBGMill::GetNextRewardForArrowIndex(int idx, int i) const {
   if (rewards.empty()) return nullptr;
-  const int count = static_cast<int>(rewards.size());
-  // Wraps round the whole wheel however small it is.
-  const int k = ((idx + kArrowSpacing * i) % count + count) % count;
+  const int k = KoMillRules::SlotUnderArrow(static_cast<int>(rewards.size()), idx, i);
   const platform::Node* slot = rewards[static_cast<size_t>(k)];
   return slot ? slot->GetComponent<KoLFBGReward>() : nullptr;
 }

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "maths/bonus/KoMillRules.h"
 #include "platform/Component.h"
 #include "platform/Event.h"
 #include "platform/Math.h"
@@ -19,7 +20,7 @@ class KoLFBGMill : public platform::Component {
  public:
   static constexpr float kTurnSeconds = 3.0f;
   static constexpr float kFullTurns = 5;
-  static constexpr int kArrowSpacing = 3;
+  static constexpr int kArrowSpacing = KoMillRules::kArrowSpacing;
 
   // The prizes one turn collected, in arrow order.
   platform::Event<const std::vector<KoLFBGReward*>&> RotatetionEnded;

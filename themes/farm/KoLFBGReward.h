@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/Component.h"
-#include "themes/farm/KoLFBGRewardTypes.h"
+#include "maths/bonus/KoLFBGRewardTypes.h"
 
 namespace reelhall {
 

@@ -2,7 +2,7 @@
 
 #include "panels/KoAlert.h"
 #include "platform/Button.h"
-#include "themes/farm/KoLFBonusGameSettings.h"
+#include "maths/bonus/KoLFBonusGameSettings.h"
 
 namespace reelhall {
 

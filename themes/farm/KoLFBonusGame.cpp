@@ -146,13 +146,15 @@ void KoLFBonusGame::RotationEnded(const std::vector<KoLFBGReward*>& list) {
 }
 
 void KoLFBonusGame::RewardForType(KoLFBGRewardTypes reward) {
-  const KoLFBGRewardEffect e = EffectOf(reward);
-  if (e.coins) setCoins(_coins + e.coins);
-  if (e.freeSpins) setFreeSpins(_freeSpins + e.freeSpins);
-  if (e.multiplier) setMulitplier(_mulitplier + e.multiplier);
-  if (e.millSpins) setMillSpins(_millSpins + e.millSpins);
-  if (e.millArrows) setMillArrows(_millArrows + e.millArrows);
-  if (e.expandWild) {
+  KoMillTallies now{_coins, _freeSpins, _mulitplier, _millSpins, _millArrows, _expandWild};
+  now.Apply(reward);
+  // Only what the prize changed, so untouched rows keep their look.
+  if (now.coins != _coins) setCoins(now.coins);
+  if (now.freeSpins != _freeSpins) setFreeSpins(now.freeSpins);
+  if (now.multiplier != _mulitplier) setMulitplier(now.multiplier);
+  if (now.millSpins != _millSpins) setMillSpins(now.millSpins);
+  if (now.millArrows != _millArrows) setMillArrows(now.millArrows);
+  if (EffectOf(reward).expandWild) {
     setExpandWild(true);
     if (reels) reels->setExpandWildSwitch(true);
   }

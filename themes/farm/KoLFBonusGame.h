@@ -14,8 +14,9 @@
 #include "platform/Text.h"
 #include "platform/Tween.h"
 #include "state/KoFeatureRecord.h"
-#include "themes/farm/KoLFBGRewardTypes.h"
-#include "themes/farm/KoLFBonusGameSettings.h"
+#include "maths/bonus/KoLFBGRewardTypes.h"
+#include "maths/bonus/KoLFBonusGameSettings.h"
+#include "maths/bonus/KoMillRules.h"
 
 namespace reelhall {
 
@@ -36,9 +37,8 @@ class KoLFBonusGame : public platform::Component, public KoFrontLayer {
   using Action = std::function<void()>;
   static constexpr float kFadeSeconds = 0.4f;
   static constexpr float kAlertDelaySeconds = 1.0f;
-  static constexpr int kMaxMillArrows = 3;
-  // The free games' multiplier when the bonus opens.
-  static constexpr int kStartMultiplier = 1;
+  static constexpr int kMaxMillArrows = KoMillRules::kMaxMillArrows;
+  static constexpr int kStartMultiplier = KoMillRules::kStartMultiplier;
 
   // The machine: its feature file hears every change of the tallies; the expanding-wild prize
   // switches its wilds.

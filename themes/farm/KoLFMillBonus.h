@@ -2,7 +2,7 @@
 
 #include "platform/Button.h"
 #include "platform/Node.h"
-#include "themes/farm/KoLFMillLayout.h"
+#include "maths/bonus/KoLFMillLayout.h"
 
 namespace reelhall {
 

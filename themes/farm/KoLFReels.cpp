@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "maths/bonus/KoMillRules.h"
 #include "panels/KoAlertRewardAnim.h"
 #include "panels/KoBottomPanel.h"
 #include "platform/base/Log.h"
@@ -13,37 +14,16 @@
 
 namespace reelhall {
 
-namespace {
-
-// Free spins a re-trigger of n free-spin symbols adds to a running free game.
-int RetriggerSpins(int n) {
-  switch (n) {
-    case 2: return 3;
-    case 3: return 10;
-    case 4: return 20;
-    case 5: return 30;
-    default: return 0;
-  }
-}
-
-}  // namespace
-
 KoLFBonusGameSettings KoLFReels::SettingsForScatter(int count, KoSymbolType symbolType) {
-  const int n = std::min(5, count);
   if (symbolType == KoSymbolType::SymbolFreeSpin_S_1 && freeGame()) {
-    const int extra = RetriggerSpins(n);
+    const int extra = KoMillRules::RetriggerSpins(count);
     if (extra > 0 && freeGamePanel) {
       freeGamePanel->setFreeSpins(freeGamePanel->freeSpins() + extra);
       if (rewardAlert) rewardAlert->ShowMessage(kMoreSpinsMessage, kMoreSpinsSeconds);
     }
     return KoLFBonusGameSettings::Zero;
   }
-  switch (n) {
-    case 3: return {3, 0, 10};
-    case 4: return {4, 0, 20};
-    case 5: return {5, 0, 30};
-    default: return KoLFBonusGameSettings::Zero;
-  }
+  return KoMillRules::SettingsForScatter(count);
 }
 
 void KoLFReels::ScatterEvent(int scatterCount, KoSymbolType symbolType) {

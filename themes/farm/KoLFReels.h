@@ -2,7 +2,7 @@
 
 #include "machine/KoReels.h"
 #include "maths/KoSymbolType.h"
-#include "themes/farm/KoLFBonusGameSettings.h"
+#include "maths/bonus/KoLFBonusGameSettings.h"
 
 namespace reelhall {
 

@@ -1,7 +1,8 @@
-#include "themes/farm/KoLFMillLayout.h"
+#include "maths/bonus/KoLFMillLayout.h"
 
 #include <nlohmann/json.hpp>
 
+#include "maths/MachineLoader.h"
 #include "platform/base/Log.h"
 
 namespace reelhall {
@@ -59,6 +60,10 @@ KoLFMillLayout KoLFMillLayout::FromScreen(const nlohmann::json& screen, const st
   for (const std::string& fault : faults) platform::Log::Error(fault);
   platform::Log::Error(where + ": using the standard farm wheel instead");
   return fallback;
+}
+
+KoLFMillLayout KoLFMillLayout::Of(const KoMachineDefinition& machine) {
+  return FromScreen(machine.screen.json(), machine.name);
 }
 
 }  // namespace reelhall

@@ -5,9 +5,11 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "themes/farm/KoLFBGRewardTypes.h"
+#include "maths/bonus/KoLFBGRewardTypes.h"
 
 namespace reelhall {
+
+struct KoMachineDefinition;
 
 // The authored wheel of a mill bonus: its prize slots clockwise from the top and how many
 // arrows stand round it (arrow i points three slots further along than arrow i - 1).
@@ -28,6 +30,8 @@ struct KoLFMillLayout {
   // missing object gives the default wheel; a broken one is logged, fault by fault, and also
   // gives the default wheel.
   static KoLFMillLayout FromScreen(const nlohmann::json& screen, const std::string& machineName);
+  // The wheel of a machine file, read as its screen reads it.
+  static KoLFMillLayout Of(const KoMachineDefinition& machine);
 };
 
 }  // namespace reelhall

@@ -1,4 +1,4 @@
-#include "themes/farm/KoLFBGRewardTypes.h"
+#include "maths/bonus/KoLFBGRewardTypes.h"
 
 #include <array>
 

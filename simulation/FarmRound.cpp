@@ -1,0 +1,52 @@
+#include "simulation/FarmRound.h"
+
+#include "maths/bonus/KoMillRules.h"
+
+namespace reelhall {
+FarmRound::FarmRound(const KoMachineDefinition& machine)
+    : _layout(KoLFMillLayout::Of(machine)),
+      _alwaysExpand(machine.alwaysExpandingWild),
+      _freeSpinMinMain(ScatterMinimum(machine, kFreeSpinSymbol, false)),
+      _freeSpinMinFree(ScatterMinimum(machine, kFreeSpinSymbol, true)),
+      _bonusMinMain(ScatterMinimum(machine, kBonusSymbol, false)) {}
+
+void FarmRound::Play(RoundReels& reels, platform::Random& random, float probRejectZero, RoundRecord& round) {
+  const RoundReels::Spin base = reels.Base(random, probRejectZero);
+  round.baseCoins = base.coins;
+  round.baseHit = base.hit;
+  const int bonus = reels.Scatters(kBonusSymbol);
+  const int freeSpin = reels.Scatters(kFreeSpinSymbol);
+  // Both scatters on one spin: the mill opens (its pop-up comes over the free-spin one).
+  if (bonus >= _bonusMinMain) {
+    const KoMillTallies won = KoPlayMill(_layout, KoMillRules::SettingsForScatter(bonus), random);
+    ++round.featureStarts[kMill];
+    round.featureLength[kMill] += won.turns;
+    KoAddCoins(round.featureCoins[kMill], won.coins);
+    PlayFreeGames(reels, random, won.freeSpins, won.multiplier, won.expandWild || _alwaysExpand, round);
+  } else if (freeSpin >= _freeSpinMinMain) {
+    PlayFreeGames(reels, random, KoMillRules::SettingsForScatter(freeSpin).freeSpins, KoMillRules::kStartMultiplier,
+                  _alwaysExpand, round);
+  }
+}
+
+void FarmRound::PlayFreeGames(RoundReels& reels, platform::Random& random, int spins, int multiplier,
+                              bool expandWild, RoundRecord& round) const {
+  if (spins <= 0) return;
+  ++round.featureStarts[kFreeGames];
+  FreeGameGrid grid;
+  grid.expandWild = expandWild;
+  int64_t won = 0;
+  for (int left = spins; left > 0;) {
+    --left;
+    const RoundReels::Spin spin = reels.Free(random, grid);
+    // The free-game panel counts every win `multiplier` times from x2 on.
+    KoAddCoins(won, multiplier < 2 ? spin.coins : spin.coins * multiplier);
+    ++round.freeSpins;
+    ++round.featureLength[kFreeGames];
+    const int scatters = reels.Scatters(kFreeSpinSymbol);
+    if (scatters >= _freeSpinMinFree) left += KoMillRules::RetriggerSpins(scatters);
+  }
+  KoAddCoins(round.featureCoins[kFreeGames], won);
+}
+
+}  // namespace reelhall
