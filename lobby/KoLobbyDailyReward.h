@@ -3,6 +3,7 @@
 #include <string_view>
 #include <vector>
 
+#include "panels/KoFrontLayer.h"
 #include "platform/Button.h"
 #include "platform/CanvasGroup.h"
 #include "platform/Component.h"
@@ -16,8 +17,9 @@ class KoLobbyDayReward;
 // The daily reward: once per whole day since the install, the coins of today's entry of the
 // cycle (whole days since the install modulo the entries, so missed days reset nothing). Shown
 // over the lobby when it starts with a reward to collect; collecting it may, once in the game's
-// life and never on the install day, invite the player to rate the game.
-class KoLobbyDailyReward : public platform::Component {
+// life and never on the install day, invite the player to rate the game. While shown it is the
+// lobby's front layer: Esc collects, as COLLECT does.
+class KoLobbyDailyReward : public platform::Component, public KoFrontLayer {
  public:
   static constexpr std::string_view kRatePopuped = "RatePopuped";
   static constexpr float kRatingDelaySeconds = 1.5f;
@@ -33,6 +35,9 @@ class KoLobbyDailyReward : public platform::Component {
   void OnCollect();
   // Today's toggle on or off, and the collect button with it.
   void Enable(bool value);
+
+  bool inFront() const override { return canvas && canvas->blocksRaycasts(); }
+  void Dismiss() override { OnCollect(); }
 
  protected:
   void Awake() override;

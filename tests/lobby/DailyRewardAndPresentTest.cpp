@@ -2,6 +2,7 @@
 
 #include "LobbyFixture.h"
 #include "lobby/KoLobbyDayReward.h"
+#include "panels/KoFrontLayer.h"
 #include "platform/Image.h"
 #include "platform/Toggle.h"
 
@@ -35,6 +36,20 @@ TEST_F(RewardsTest, TheFirstStartOffersDayOneOfTheDailyRewardAndAWaitingGift) {
   EXPECT_EQ(boxes().size(), 1u);
   EXPECT_TRUE(wheelButton().enable());
   EXPECT_TRUE(ledger.empty());
+}
+
+// The key that answers the pop-up on top pays the reward as COLLECT does, once, and lets the
+// lobby be used again.
+TEST_F(RewardsTest, TheDailyRewardInFrontIsCollectedOnceByTheKeyThatAnswersThePopUpOnTop) {
+  KoFrontLayer* front = TopFrontLayer(harness->scene());
+  ASSERT_EQ(front, &daily());
+  front->Dismiss();
+  front->Dismiss();
+  harness->advance(3);
+  EXPECT_EQ(LedgerCount(KoCoinReason::DailyReward), 1u);
+  EXPECT_EQ(LedgerSum(KoCoinReason::DailyReward), 2500);
+  EXPECT_FALSE(DailyShown());
+  EXPECT_EQ(TopFrontLayer(harness->scene()), nullptr);
 }
 
 TEST_F(RewardsTest, TheDailyRewardFollowsTheWholeDaysSinceInstallModuloItsEntries) {
