@@ -4,7 +4,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${REELHALL_MPI_BUILD:-build-mpi}
+# A unity build, as the sanitizer build is: the heavy headers compiled once per batch.
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DREELHALL_MPI=ON -DREELHALL_TESTS=OFF -DREELHALL_BENCH=OFF \
+  -DCMAKE_UNITY_BUILD=ON -DCMAKE_UNITY_BUILD_BATCH_SIZE=16 \
   ${REELHALL_CMAKE_ARGS:-}
 cmake --build "$build" -j "${JOBS:-$(nproc)}" --target reelhall
 work=$(mktemp -d)
