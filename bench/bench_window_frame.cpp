@@ -1,11 +1,14 @@
-// Frame time of the farm and gems machines in the game window: SDL's offscreen driver, the
-// software renderer, 1280 x 720, the source tree's content. While its reels spin the target is at most
-// 8 ms; at rest, where the backend paints no frame that repeats a settled one, at most 0.1 ms.
+// Frame time of every machine in the game window: SDL's offscreen driver, the software renderer,
+// 1280 x 720, the source tree's content (a pack machine comes through its loading screen from the
+// packs the build serves). While its reels spin the target is at most 8 ms; at rest, where the
+// backend paints no frame that repeats a settled one, at most 0.1 ms.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <thread>
 
 #include "app/GameShell.h"
 #include "app/PlayLoop.h"
@@ -13,6 +16,10 @@
 #include "platform/base/DataFolder.h"
 #include "platform/base/Log.h"
 #include "platform/sdl/SdlBackend.h"
+#include "scenes/DirediruvoScene.h"
+#include "scenes/MelviDoranScene.h"
+#include "scenes/NovaLirudiScene.h"
+#include "scenes/RazidEdovuScene.h"
 #include "scenes/ViredOradScene.h"
 #include "scenes/VivaRodiZediScene.h"
 
@@ -46,7 +53,14 @@ class MachineWindow {
       return;
     }
     _shell = std::make_unique<app::GameShell>(std::move(backend), window.contentRoot, scene);
-    for (int i = 0; i < 30; ++i) engine().RunFrame(kFrame);  // rasters and text cached
+    // A pack machine's loading screen fetches and unpacks off the frame loop: frames run until the
+    // machine is up (at most 20 s), then 30 more cache its rasters and text.
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!KoReels::instance() && std::chrono::steady_clock::now() < giveUp) {
+      engine().RunFrame(kFrame);
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    for (int i = 0; i < 30; ++i) engine().RunFrame(kFrame);
     if (!KoReels::instance()) {
       state.SkipWithError("the machine did not open");
       _shell.reset();
@@ -69,7 +83,7 @@ class MachineWindow {
   std::unique_ptr<app::GameShell> _shell;
 };
 
-void SpinningFrames(benchmark::State& state, const char* scene) {
+void BM_SpinningMachineFrame(benchmark::State& state, const char* scene) {
   MachineWindow window(state, scene);
   if (!window.open()) return;
   platform::Engine& engine = window.engine();
@@ -94,8 +108,6 @@ void SpinningFrames(benchmark::State& state, const char* scene) {
   state.counters["painted"] = double(window.paintedFrames() - paintedBefore);
 }
 
-void BM_SpinningFarmMachineFrame(benchmark::State& state) { SpinningFrames(state, ViredOradScene::kName); }
-void BM_SpinningGemsMachineFrame(benchmark::State& state) { SpinningFrames(state, VivaRodiZediScene::kName); }
 
 // The machine at rest: every frame still runs the engine and walks the tree, but paints nothing.
 void BM_IdleFarmMachineFrame(benchmark::State& state) {
@@ -106,8 +118,14 @@ void BM_IdleFarmMachineFrame(benchmark::State& state) {
   state.counters["painted"] = double(window.paintedFrames() - paintedBefore);
 }
 
-BENCHMARK(BM_SpinningFarmMachineFrame)->Unit(benchmark::kMillisecond)->MinTime(3.0);
-BENCHMARK(BM_SpinningGemsMachineFrame)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+BENCHMARK_CAPTURE(BM_SpinningMachineFrame, Farm, ViredOradScene::kName)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+BENCHMARK_CAPTURE(BM_SpinningMachineFrame, Gems, VivaRodiZediScene::kName)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+BENCHMARK_CAPTURE(BM_SpinningMachineFrame, ClassicSeven, RazidEdovuScene::kName)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(3.0);
+BENCHMARK_CAPTURE(BM_SpinningMachineFrame, Zombie, DirediruvoScene::kName)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+BENCHMARK_CAPTURE(BM_SpinningMachineFrame, Moon, NovaLirudiScene::kName)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+BENCHMARK_CAPTURE(BM_SpinningMachineFrame, Mill, MelviDoranScene::kName)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 BENCHMARK(BM_IdleFarmMachineFrame)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
 }  // namespace
