@@ -21,6 +21,7 @@
 #include "panels/KoBankCoinPanel.h"
 #include "panels/KoFrontLayer.h"
 #include "platform/Button.h"
+#include "platform/Toggle.h"
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
 #include "scenes/KoGameMachines.h"
@@ -78,14 +79,17 @@ class RandomPlayer {
       harness.click(main->node());
       return;
     }
-    std::vector<platform::Button*> buttons;
+    // Its buttons and the tiles still face down (a pick bonus's chests, the graves).
+    std::vector<platform::Selectable*> choices;
     if (auto* component = dynamic_cast<platform::Component*>(&layer)) {
       // Everything but the share: a picture of the screen needs a window.
       for (platform::Button* button : component->node().GetComponentsInChildren<platform::Button>())
-        if (button->IsInteractable() && button->node().name() != "Share") buttons.push_back(button);
+        if (button->IsInteractable() && button->node().name() != "Share") choices.push_back(button);
+      for (platform::Toggle* tile : component->node().GetComponentsInChildren<platform::Toggle>())
+        if (tile->IsInteractable() && !tile->isOn()) choices.push_back(tile);
     }
-    if (!buttons.empty() && Chance(0.7)) {
-      harness.click(buttons[std::uniform_int_distribution<size_t>(0, buttons.size() - 1)(_random)]->node());
+    if (!choices.empty() && Chance(0.7)) {
+      harness.click(choices[std::uniform_int_distribution<size_t>(0, choices.size() - 1)(_random)]->node());
     } else {
       layer.Dismiss();
     }
