@@ -59,8 +59,9 @@ class PurchaseManager : public testing::ProfileFixture {
   std::unique_ptr<KoGameSettings> profile = StartProfile();
   std::vector<std::string> lines;
   platform::ScopedLogSink allLines{[this](platform::LogLevel, std::string_view line) { lines.emplace_back(line); }};
-  platform::Harness harness;
+  // Made before the harness, so it outlives the managers the harness's scene tears down.
   ScriptedService service;
+  platform::Harness harness;
 };
 
 TEST_F(PurchaseManager, BothRoutesLeaveItInitialisedWithTheSameControllerAndExtensions) {
