@@ -183,7 +183,7 @@ KoLobbyDailyReward& BuildDailyReward(platform::Node& layer, KoBankCoinPanel* coi
     platform::Node& today = Picture(tile, "Today", "art/lobby/day_tile_today.svg", {156, 200});
     today.SetAsFirstSibling();  // the glow sits behind the tile's lettering
     Label(tile, "Day", "DAY " + std::to_string(d + 1), 26, {120, 36}, {0, 62});
-    platform::Text& amount = Label(tile, "Reward", "", 24, {130, 36}, {0, -58});
+    platform::Text& amount = Label(tile, "Reward", "", 21, {120, 36}, {0, -58});  // "$7.50K" and its coin inside the tile
     amount.setInlineSprites({"art/ui/coin.svg"});
     platform::Toggle& toggle = tile.AddComponent<platform::Toggle>();
     toggle.setCheckmark(&today);
