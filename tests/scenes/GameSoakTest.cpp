@@ -109,6 +109,16 @@ struct LedgerRecorder {
   std::vector<KoCoinChange> changes;
 };
 
+// What a stalled machine shows, for the failure message.
+std::string StallState(KoReels& reels, platform::Harness& harness) {
+  std::string state = ": enable " + std::to_string(reels.enable()) + ", auto-spin " + std::to_string(reels.autoSpin()) +
+                      ", free game " + std::to_string(reels.freeGame()) + ", turning reels";
+  for (KoReel* reel : reels.reels) state += reel && reel->turning() ? " 1" : " 0";
+  if (KoFrontLayer* front = TopFrontLayer(harness.scene()))
+    state += ", in front: " + (dynamic_cast<platform::Component*>(front) ? dynamic_cast<platform::Component*>(front)->node().name() : "?");
+  return state;
+}
+
 class Soak : public ::testing::TestWithParam<std::string> {
  protected:
   ~Soak() override { platform::DataFolder::SetOverride(std::nullopt); }
@@ -164,7 +174,7 @@ TEST_P(Soak, AutoSpinsWithRandomAnswersNeverStallAndAccountForEveryCoin) {
       }
       sinceLastSpin = counters.numSpins == lastSpins ? sinceLastSpin + 0.1 : 0;
       lastSpins = counters.numSpins;
-      ASSERT_LT(sinceLastSpin, 600) << GetParam() << " stalled after spin " << lastSpins;
+      ASSERT_LT(sinceLastSpin, 600) << GetParam() << " stalled after spin " << lastSpins << StallState(*reels, harness);
     }
     reels->SetAutoSpin(false);
     for (double waited = 0; waited < 600 && (!idle() || reels->freeGame() || TopFrontLayer(harness.scene()));

@@ -1,7 +1,9 @@
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
 
+#include "panels/KoFrontLayer.h"
 #include "tests/themes/FarmFixture.h"
 #include "themes/farm/KoLFBGAlertBoard.h"
 #include "themes/farm/KoLFBGArrow.h"
@@ -118,6 +120,45 @@ TEST_F(MillBonus, TwoDoubleMultiplierPrizesGiveFreeGamesAtMultiplierFive) {
   EXPECT_EQ(freeGamePanel().multiplier(), 5);
   EXPECT_EQ(freeGamePanel().freeSpins(), 10);
   EXPECT_EQ(freeGamePanel().totalBet(), farm.screen.bottomPanel->totalBet());
+}
+
+// One spin with three bonus and three free-spin symbols: the mill opens, as the simulation
+// plays it, and the free-spin scatter starts nothing beside it; the mill's free games then run
+// to their end.
+TEST_F(MillBonus, BothScattersOnOneSpinOpenTheMillAloneAndItsFreeGamesRunToTheEnd) {
+  nlohmann::json json = FarmMachineJson();
+  json["screen"]["mill"] = UniformWheel("Coins_500");
+  for (size_t c = 0; c < json["reels"].size(); ++c) {
+    json["reels"][c]["strip"] = c < 3 ? "50 40 1" : "3 4 5";
+    json["reels"][c]["freeStrip"] = "3 4 5";
+  }
+  Build(json);
+  const int64_t start = farm.screen.bottomPanel->coins->bank();
+  reels().Spin();
+  ASSERT_TRUE(harness.advanceUntil(20, [&] { return startAlert().active(); }));
+  harness.advance(3);
+  EXPECT_FALSE(winAlert().active()) << "no free-spin pop-up beside the mill's";
+  EXPECT_EQ(startAlert().settings, KoLFBonusGameSettings(3, 0, 10));
+  harness.click(farm.bonus.startButton->node());
+  harness.advance(0.5);
+  ASSERT_TRUE(bonus().active());
+  for (int spin = 0; spin < 3; ++spin) TurnMill();
+  ASSERT_TRUE(harness.advanceUntil(5, [&] { return winAlert().active(); }));
+  harness.advance(1.5);
+  harness.click(winAlert().collectButton->node());
+  ASSERT_TRUE(reels().freeGame());
+  EXPECT_EQ(freeGamePanel().freeSpins(), 10);
+  int spinsSeen = 0;
+  ASSERT_TRUE(harness.advanceUntil(120, [&] {
+    if (KoFrontLayer* front = TopFrontLayer(harness.scene())) front->Dismiss();
+    spinsSeen = std::max(spinsSeen, 10 - freeGamePanel().freeSpins());
+    return !reels().freeGame();
+  })) << "the free games stopped with " << freeGamePanel().freeSpins() << " spins left";
+  EXPECT_EQ(spinsSeen, 10);
+  int64_t moved = 0;
+  for (const auto& c : changes) moved += c.amount;
+  EXPECT_EQ(farm.screen.bottomPanel->coins->bank(), start + moved);
+  EXPECT_EQ(Ledger(KoCoinReason::Bet).size(), 1u);
 }
 
 TEST_F(MillBonus, TheFreeSpinScatterSkipsTheMillAndPlaysAtMultiplierOne) {

@@ -26,8 +26,19 @@ KoLFBonusGameSettings KoLFReels::SettingsForScatter(int count, KoSymbolType symb
   return KoMillRules::SettingsForScatter(count);
 }
 
+bool KoLFReels::MillOpensThisSpin() const {
+  for (const auto& payline : paylines())
+    if (payline && payline->type == KoSymbolType::SymbolBonus_1 &&
+        KoMillRules::SettingsForScatter(payline->count()) != KoLFBonusGameSettings::Zero)
+      return true;
+  return false;
+}
+
 void KoLFReels::ScatterEvent(int scatterCount, KoSymbolType symbolType) {
   KoReels::ScatterEvent(scatterCount, symbolType);
+  // Both scatters on one base spin: the mill plays, and its own free games are the round's; a
+  // second start beside it would leave two features on one free game.
+  if (symbolType == KoSymbolType::SymbolFreeSpin_S_1 && !freeGame() && MillOpensThisSpin()) return;
   const KoLFBonusGameSettings settings = SettingsForScatter(scatterCount, symbolType);
   if (!alert) {
     platform::Log::Error("The farm machine has no mill bonus pop-up; its scatter win starts nothing");

@@ -33,6 +33,8 @@ class KoLFReels : public KoReels {
 
  private:
   KoLFBonusGame* bonusGame() const;
+  // This spin's wins hold a bonus scatter that opens the mill.
+  bool MillOpensThisSpin() const;
   // The free-game panel as the farm's; logged when it is another.
   KoLFFreeGamePanel* farmPanel() const;
 };
