@@ -1,5 +1,6 @@
 // Every playable machine of the game, as shipped, spun on auto-spin by a player who answers
-// whatever comes up in front (pop-ups, bonus games, the gamble) at random: the machine never
+// whatever comes up in front (pop-ups, bonus games, the gamble) at random and now and then
+// gambles a win: the machine never
 // stalls, and at the end every coin of the balance is accounted for by the ledger.
 //
 // A short run is part of the test suite. For a soak at scale, set REELHALL_SOAK_SPINS (spins per
@@ -95,6 +96,19 @@ class RandomPlayer {
     }
   }
 
+  // Now and then takes a machine's offer to gamble the last win, when its button is lit.
+  void MaybeGamble(platform::Node& root, platform::Harness& harness) {
+    for (platform::Button* button : root.GetComponentsInChildren<platform::Button>()) {
+      if (button->node().name() == "Gamble" && button->IsInteractable() && button->node().activeInHierarchy() &&
+          Chance(0.2)) {
+        harness.click(button->node());
+        ++gambles;
+        return;
+      }
+    }
+  }
+  int gambles = 0;
+
  private:
   bool Chance(double p) { return std::bernoulli_distribution(p)(_random); }
   std::mt19937_64 _random;
@@ -170,7 +184,9 @@ TEST_P(Soak, AutoSpinsWithRandomAnswersNeverStallAndAccountForEveryCoin) {
         player.Answer(*front, harness);
         ++answers;
       } else if (!reels->autoSpin() && !reels->freeGame() && idle()) {
-        reels->SetAutoSpin(true);  // a feature turned it off; the player turns it on again
+        reels->SetAutoSpin(true);  // a feature or the gamble turned it off; the player turns it on again
+      } else {
+        player.MaybeGamble(harness.scene(), harness);
       }
       sinceLastSpin = counters.numSpins == lastSpins ? sinceLastSpin + 0.1 : 0;
       lastSpins = counters.numSpins;
@@ -196,7 +212,7 @@ TEST_P(Soak, AutoSpinsWithRandomAnswersNeverStallAndAccountForEveryCoin) {
     const auto bets = std::count_if(ledger.changes.begin(), ledger.changes.end(),
                                     [](const KoCoinChange& change) { return change.reason == KoCoinReason::Bet; });
     std::cout << GetParam() << ": " << counters.numSpins << " spins (" << bets << " paid), " << freeGames
-              << " free-game rounds, " << answers << " answers to what came up in front, " << ledger.changes.size()
+              << " free-game rounds, " << player.gambles << " gambles, " << answers << " answers to what came up in front, " << ledger.changes.size()
               << " ledger entries, balance " << start << " -> " << profile.coins() << "\n";
     reels->FreeGameValueChangedEvent.UnsubscribeOwner(&freeGames);
   }
