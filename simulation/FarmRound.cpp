@@ -1,6 +1,7 @@
 #include "simulation/FarmRound.h"
 
 #include "maths/bonus/KoMillRules.h"
+#include "simulation/FreeGamePlay.h"
 
 namespace reelhall {
 FarmRound::FarmRound(const KoMachineDefinition& machine)
@@ -31,22 +32,15 @@ void FarmRound::Play(RoundReels& reels, platform::Random& random, float probReje
 
 void FarmRound::PlayFreeGames(RoundReels& reels, platform::Random& random, int spins, int multiplier,
                               bool expandWild, RoundRecord& round) const {
-  if (spins <= 0) return;
-  ++round.featureStarts[kFreeGames];
   FreeGameGrid grid;
   grid.expandWild = expandWild;
-  int64_t won = 0;
-  for (int left = spins; left > 0;) {
-    --left;
-    const RoundReels::Spin spin = reels.Free(random, grid);
-    // The free-game panel counts every win `multiplier` times from x2 on.
-    KoAddCoins(won, multiplier < 2 ? spin.coins : spin.coins * multiplier);
-    ++round.freeSpins;
-    ++round.featureLength[kFreeGames];
-    const int scatters = reels.Scatters(kFreeSpinSymbol);
-    if (scatters >= _freeSpinMinFree) left += KoMillRules::RetriggerSpins(scatters);
-  }
-  KoAddCoins(round.featureCoins[kFreeGames], won);
+  PlayFreeGame(
+      reels, random, grid, spins, multiplier,
+      [this](const RoundReels& shown) {
+        const int scatters = shown.Scatters(kFreeSpinSymbol);
+        return scatters >= _freeSpinMinFree ? KoMillRules::RetriggerSpins(scatters) : 0;
+      },
+      kFreeGames, round);
 }
 
 }  // namespace reelhall

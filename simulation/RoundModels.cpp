@@ -1,5 +1,8 @@
 #include "maths/bonus/KoRuleKind.h"
+#include "simulation/ClassicSevenRound.h"
 #include "simulation/FarmRound.h"
+#include "simulation/GemsRound.h"
+#include "simulation/ZombieRound.h"
 #include "simulation/RoundModel.h"
 
 namespace reelhall {
@@ -18,6 +21,11 @@ class BaseSpinRound : public IRoundModel {
 
 using RoundModelFactory = std::unique_ptr<IRoundModel> (*)(const KoMachineDefinition&);
 
+template <class Model>
+std::unique_ptr<IRoundModel> Make(const KoMachineDefinition& machine) {
+  return std::make_unique<Model>(machine);
+}
+
 struct RoundModelEntry {
   const char* ruleKind;
   RoundModelFactory make;
@@ -25,7 +33,11 @@ struct RoundModelEntry {
 
 // One line per rule kind: a machine's rules join the whole-round simulation here.
 constexpr RoundModelEntry kRoundModels[] = {
-    {"farm", [](const KoMachineDefinition& m) -> std::unique_ptr<IRoundModel> { return std::make_unique<FarmRound>(m); }},
+    {"farm", &Make<FarmRound>},
+    {"mill", &Make<FarmRound>},  // the farm's rules on a machine of its own
+    {"classic_seven", &Make<ClassicSevenRound>},
+    {"gems", &Make<GemsRound>},
+    {"zombie", &Make<ZombieRound>},
 };
 
 }  // namespace

@@ -39,6 +39,7 @@ RoundStrips::RoundStrips(const KoMachineDefinition& machine)
 
 RoundReels::RoundReels(const RoundStrips& strips, int64_t totalBet)
     : _strips(strips),
+      _totalBet(totalBet),
       _lineBet(MonteCarlo::LineBet(strips.machine(), totalBet)),
       _alwaysExpand(strips.machine().alwaysExpandingWild),
       _grid(strips.machine().columns, strips.machine().rows, strips.machine().dictionary),

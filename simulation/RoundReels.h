@@ -71,6 +71,7 @@ class RoundReels {
   // The symbols of a scatter type on the last spin's grid, as its scatter record counts them.
   int Scatters(KoSymbolType type) const;
   double lineBet() const { return _lineBet; }
+  int64_t totalBet() const { return _totalBet; }
 
   SimulationTally tally;  // of the base spins
 
@@ -79,6 +80,7 @@ class RoundReels {
   void Expand(KoPlainGrid& grid) const;
 
   const RoundStrips& _strips;
+  int64_t _totalBet;
   double _lineBet;
   bool _alwaysExpand;
   KoPlainGrid _grid;

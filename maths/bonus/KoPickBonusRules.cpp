@@ -2,7 +2,12 @@
 
 #include <algorithm>
 #include <limits>
+#include <nlohmann/json.hpp>
+#include <string>
 #include <vector>
+
+#include "maths/MachineLoader.h"
+#include "platform/base/Log.h"
 
 namespace reelhall {
 
@@ -15,6 +20,21 @@ int64_t KoPickBonusRules::Scaled(int multiplier, int64_t units, int64_t totalBet
   if (__builtin_mul_overflow(units64, totalBet, &product))
     return (units64 < 0) == (totalBet < 0) ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
   return product / unitBet;
+}
+
+int KoPickBonusRules::StrikeBoxesOf(const KoMachineDefinition& machine) {
+  const nlohmann::json& screen = machine.screen.json();
+  const nlohmann::json* pick = screen.is_object() && screen.contains("pickBonus") ? &screen["pickBonus"] : nullptr;
+  if (!pick || !pick->is_object() || !pick->contains("strikeBoxes")) return kDefaultStrikeBoxes;
+  const nlohmann::json& value = (*pick)["strikeBoxes"];
+  if (value.is_number_integer()) {
+    const int boxes = value.get<int>();
+    if (boxes >= 1 && boxes <= kMostStrikeBoxes) return boxes;
+  }
+  platform::Log::Error("Machine " + machine.name + ": screen.pickBonus.strikeBoxes must be a whole number from 1 to " +
+                       std::to_string(kMostStrikeBoxes) + "; the pick bonus uses " +
+                       std::to_string(kDefaultStrikeBoxes));
+  return kDefaultStrikeBoxes;
 }
 
 int KoPickBonusRules::StrikeBonus(int strikes) {

@@ -8,6 +8,8 @@
 
 namespace reelhall {
 
+struct KoMachineDefinition;
+
 // The pick bonus's fixed rules, free of any drawing so that a simulation can play them: ten
 // levels of four face-down values (0 is a strike), prizes scaled by the bet, a strike bonus for
 // finishing with no strike or one.
@@ -18,6 +20,10 @@ struct KoPickBonusRules {
   static constexpr int kNoStrikeBonus = 4000;
   static constexpr int kOneStrikeBonus = 1000;
 
+  // The strike row's boxes: what fits under the tiles, and the row built when the machine
+  // file's `screen.pickBonus.strikeBoxes` is missing or unusable.
+  static constexpr int kDefaultStrikeBoxes = 3;
+  static constexpr int kMostStrikeBoxes = 4;
   using Row = std::array<int, kMaxNumOptions>;
   // Per level, in table units before scaling; 0 is a strike. Level 0 hides one strike, every
   // later level two.
@@ -37,6 +43,9 @@ struct KoPickBonusRules {
   // Coins of `units` table units: multiplier x units x totalBet / unitBet, in 64 bits and
   // truncated toward zero. A machine without a unit bet pays nothing rather than dividing by 0.
   static int64_t Scaled(int multiplier, int64_t units, int64_t totalBet, int unitBet);
+  // The strike row's length from the machine file's screen part; anything unusable is logged and
+  // the default row is used, so the bonus still plays.
+  static int StrikeBoxesOf(const KoMachineDefinition& machine);
   // Table units the finish adds for `strikes` strikes.
   static int StrikeBonus(int strikes);
   // The pay multiplier a scatter win gives: 3, 4 or 5 (and more) bonus symbols give 1, 2 or 5;

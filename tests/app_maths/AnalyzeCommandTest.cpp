@@ -134,5 +134,32 @@ TEST_F(AnalyzeCommandTest, EveryShippedMachineFilePassesTheCheck) {
   EXPECT_GE(checked, 2);
 }
 
+// The bet ladder's band for a whole game: 0.92 to 1.00 at the lowest step (the stated figure, which
+// the check above holds to a fresh run) and no more than 1.05 at the highest.
+TEST_F(AnalyzeCommandTest, EveryStatedWholeGameLiesInTheBetLaddersBand) {
+  const auto machines = std::filesystem::path(REELHALL_SOURCE_DIR) / "content/machines";
+  int stated = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(machines)) {
+    const std::string name = entry.path().stem().string();
+    if (entry.path().extension() != ".json" || name.starts_with("Test")) continue;
+    std::ifstream in(entry.path());
+    const auto file = nlohmann::json::parse(in);
+    if (!file.contains("wholeGameRTP")) continue;
+    SCOPED_TRACE(name);
+    ++stated;
+    EXPECT_GE(file["wholeGameRTP"].get<double>(), 0.92);
+    EXPECT_LE(file["wholeGameRTP"].get<double>(), 1.00);
+    const std::string summary = (folder.path() / (name + "-19.json")).string();
+    ASSERT_EQ(Run({"simulate", "--machine", name, "--full", "--bet-step", "19", "--spins", "2000000", "--seed", "2027",
+                   "--threads", "4", "--out", (folder.path() / "stats.csv").string(), "--json", summary}),
+              0)
+        << errors;
+    std::ifstream run(summary);
+    const auto report = nlohmann::json::parse(run)["report"];
+    EXPECT_LE(report["confidence99"][0].get<double>(), 1.05) << "the top step returns " << report["rtp"];
+  }
+  EXPECT_GE(stated, 2);
+}
+
 }  // namespace
 }  // namespace reelhall

@@ -10,14 +10,7 @@
 
 namespace reelhall {
 
-KoCSBonusGameSettings KoCSReels::SettingsForScatter(int count) {
-  switch (std::min(5, count)) {
-    case 3: return {10, 0, 1};
-    case 4: return {15, 0, 2};
-    case 5: return {20, 0, 3};
-    default: return KoCSBonusGameSettings::Zero;
-  }
-}
+KoCSBonusGameSettings KoCSReels::SettingsForScatter(int count) { return KoCSBonusGameSettings::ForScatter(count); }
 
 void KoCSReels::ScatterEvent(int scatterCount, KoSymbolType symbolType) {
   KoReels::ScatterEvent(scatterCount, symbolType);

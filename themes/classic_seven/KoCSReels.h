@@ -1,7 +1,7 @@
 #pragma once
 
 #include "machine/KoReels.h"
-#include "themes/classic_seven/KoCSBonusGameSettings.h"
+#include "maths/bonus/KoCSBonusGameSettings.h"
 
 namespace reelhall {
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "maths/bonus/KoZLGraveLayout.h"
 #include "panels/KoAlert.h"
 #include "platform/Button.h"
 #include "platform/Text.h"
@@ -13,8 +14,8 @@ class KoZLBonusGame;
 // its collect opens the field.
 class KoZLBGStartAlert : public KoAlert {
  public:
-  static constexpr int kMinGraves = 3;
-  static constexpr int kMaxGraves = 5;
+  static constexpr int kMinGraves = KoZLGraveLayout::kFewestPicks;
+  static constexpr int kMaxGraves = KoZLGraveLayout::kMostPicks;
 
   KoZLBonusGame* bonusGame = nullptr;
   KoReels* reels = nullptr;

@@ -4,7 +4,7 @@
 
 #include "platform/Button.h"
 #include "platform/Node.h"
-#include "themes/zombie/KoZLGraveLayout.h"
+#include "maths/bonus/KoZLGraveLayout.h"
 
 namespace reelhall {
 

@@ -1,7 +1,6 @@
 #include "themes/zombie/KoZLReel.h"
 
-#include <algorithm>
-
+#include "maths/bonus/KoZLGraveLayout.h"
 #include "platform/base/Log.h"
 #include "themes/farm/KoZLFreeGamePanel.h"
 #include "themes/zombie/KoZLBGStartAlert.h"
@@ -10,7 +9,7 @@
 namespace reelhall {
 
 int KoZLReel::SettingsForScatter(int count) {
-  return std::clamp(count, KoZLBGStartAlert::kMinGraves, KoZLBGStartAlert::kMaxGraves);
+  return KoZLGraveLayout::PicksForScatter(count);
 }
 
 void KoZLReel::ScatterEvent(int scatterCount, KoSymbolType symbolType) {

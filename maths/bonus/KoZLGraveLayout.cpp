@@ -1,4 +1,4 @@
-#include "themes/zombie/KoZLGraveLayout.h"
+#include "maths/bonus/KoZLGraveLayout.h"
 
 #include <nlohmann/json.hpp>
 

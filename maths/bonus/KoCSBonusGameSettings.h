@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 
 namespace reelhall {
@@ -16,10 +17,21 @@ struct KoCSBonusGameSettings {
       : freeSpins(freeSpins), coins(coins), multiplier(multiplier) {}
 
   static const KoCSBonusGameSettings Zero;
+  // What 3, 4 or 5 (and more) scatters start: 10, 15, 20 free spins at x1, x2, x3; fewer, nothing.
+  static constexpr KoCSBonusGameSettings ForScatter(int count);
 
   friend constexpr bool operator==(const KoCSBonusGameSettings&, const KoCSBonusGameSettings&) = default;
 };
 
 inline constexpr KoCSBonusGameSettings KoCSBonusGameSettings::Zero{0, 0, 0};
+
+constexpr KoCSBonusGameSettings KoCSBonusGameSettings::ForScatter(int count) {
+  switch (std::min(5, count)) {
+    case 3: return {10, 0, 1};
+    case 4: return {15, 0, 2};
+    case 5: return {20, 0, 3};
+    default: return Zero;
+  }
+}
 
 }  // namespace reelhall

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
 
 #include <nlohmann/json_fwd.hpp>
@@ -13,6 +14,12 @@ namespace reelhall {
 struct KoZLGraveLayout {
   static constexpr int kMinGraves = 5;  // the most a scatter lets the player open
   static constexpr int kMaxGraves = 10;
+
+  // The graves a scatter of `count` graves lets the player open: 3 for three (or fewer, should
+  // a scatter rule allow it), 4 for four, 5 for five or more.
+  static constexpr int kFewestPicks = 3;
+  static constexpr int kMostPicks = 5;
+  static constexpr int PicksForScatter(int count) { return std::clamp(count, kFewestPicks, kMostPicks); }
 
   int graves = 8;
   KoZLGraveTemplates hands = KoZLGraveTemplates::Standard();

@@ -1,0 +1,51 @@
+#include "simulation/GemsRound.h"
+
+#include <numeric>
+
+#include "maths/bonus/KoPickBonusRules.h"
+
+namespace reelhall {
+
+PickBonusPlayed PlayPickBonus(int multiplier, int strikeBoxes, int64_t totalBet, int unitBet, platform::Random& random) {
+  PickBonusPlayed played;
+  KoPickBonusRound bonus(strikeBoxes);
+  bonus.Start(multiplier);
+  bool over = false;
+  do {
+    const KoPickBonusRules::Row dealt = KoPickBonusRules::Deal(bonus.level(), random);
+    std::array<int, KoPickBonusRules::kMaxNumOptions> faceDown{};
+    std::iota(faceDown.begin(), faceDown.end(), 0);
+    int left = KoPickBonusRules::kMaxNumOptions;
+    KoPickBonusRound::PickResult result = KoPickBonusRound::PickResult::Strike;
+    while (result == KoPickBonusRound::PickResult::Strike && left > 0) {
+      const int chosen = static_cast<int>(random.Below(static_cast<uint32_t>(left)));
+      const int tile = faceDown[static_cast<size_t>(chosen)];
+      faceDown[static_cast<size_t>(chosen)] = faceDown[static_cast<size_t>(--left)];
+      ++played.picks;
+      result = bonus.Pick(KoPickBonusRules::Scaled(multiplier, dealt[static_cast<size_t>(tile)], totalBet, unitBet));
+    }
+    over = result != KoPickBonusRound::PickResult::Prize || !bonus.NextLevel();
+  } while (!over);
+  played.coins = bonus.Finish(totalBet, unitBet);
+  return played;
+}
+
+GemsRound::GemsRound(const KoMachineDefinition& machine)
+    : _chestMinimum(machine.dictionary.RuleOf(kChestSymbol).ScatterMinimum(false)),
+      _strikeBoxes(KoPickBonusRules::StrikeBoxesOf(machine)),
+      _unitBet(machine.unitBet) {}
+
+void GemsRound::Play(RoundReels& reels, platform::Random& random, float probRejectZero, RoundRecord& round) {
+  const RoundReels::Spin base = reels.Base(random, probRejectZero);
+  round.baseCoins = base.coins;
+  round.baseHit = base.hit;
+  const int chests = reels.Scatters(kChestSymbol);
+  if (chests < _chestMinimum) return;
+  const int multiplier = KoPickBonusRules::PayMultiplierForScatter(chests, kChestSymbol);
+  const PickBonusPlayed played = PlayPickBonus(multiplier, _strikeBoxes, reels.totalBet(), _unitBet, random);
+  ++round.featureStarts[kPickBonus];
+  round.featureLength[kPickBonus] += played.picks;
+  KoAddCoins(round.featureCoins[kPickBonus], played.coins);
+}
+
+}  // namespace reelhall

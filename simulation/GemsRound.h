@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+
+#include "simulation/RoundModel.h"
+
+namespace reelhall {
+
+// What one pick bonus paid and how many gems were picked.
+struct PickBonusPlayed {
+  int64_t coins = 0;
+  int picks = 0;
+};
+
+// The pick bonus played by a player who picks one of the face-down gems at random, through the
+// bonus's rules (KoPickBonusRules, KoPickBonusRound) as the gems screen plays them.
+PickBonusPlayed PlayPickBonus(int multiplier, int strikeBoxes, int64_t totalBet, int unitBet, platform::Random& random);
+
+// The gems machine's rounds: 3, 4 or 5 (and more) chests open the pick bonus at x1, x2 or x5.
+// The machine starts no free games.
+class GemsRound : public IRoundModel {
+ public:
+  enum Feature { kPickBonus = 0 };
+  static constexpr KoSymbolType kChestSymbol = KoSymbolType::SymbolBonus_1;
+  explicit GemsRound(const KoMachineDefinition& machine);
+
+  std::vector<std::string> Features() const override { return {"pick bonus"}; }
+  void Play(RoundReels& reels, platform::Random& random, float probRejectZero, RoundRecord& round) override;
+
+ private:
+  int _chestMinimum;
+  int _strikeBoxes;
+  int _unitBet;
+};
+
+}  // namespace reelhall
