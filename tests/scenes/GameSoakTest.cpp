@@ -96,15 +96,23 @@ class RandomPlayer {
     }
   }
 
-  // Now and then takes a machine's offer to gamble the last win, when its button is lit.
-  void MaybeGamble(platform::Node& root, platform::Harness& harness) {
-    for (platform::Button* button : root.GetComponentsInChildren<platform::Button>()) {
-      if (button->node().name() == "Gamble" && button->IsInteractable() && button->node().activeInHierarchy() &&
-          Chance(0.2)) {
+  // The machine waits for the player: now and then gamble the last win when the offer is lit
+  // (some machines offer it only between spins by hand), stop auto-spin, or spin by hand;
+  // otherwise (re)start auto-spin, which a feature or the gamble turned off.
+  void PlayOn(KoReels& reels, platform::Harness& harness) {
+    for (platform::Button* button : harness.scene().GetComponentsInChildren<platform::Button>()) {
+      if (button->node().name() == "Gamble" && button->IsInteractable() && Chance(0.3)) {
         harness.click(button->node());
         ++gambles;
         return;
       }
+    }
+    if (reels.autoSpin()) {
+      if (Chance(0.02)) reels.SetAutoSpin(false);
+    } else if (Chance(0.5)) {
+      reels.Spin();
+    } else {
+      reels.SetAutoSpin(true);
     }
   }
   int gambles = 0;
@@ -183,10 +191,8 @@ TEST_P(Soak, AutoSpinsWithRandomAnswersNeverStallAndAccountForEveryCoin) {
       if (KoFrontLayer* front = TopFrontLayer(harness.scene())) {
         player.Answer(*front, harness);
         ++answers;
-      } else if (!reels->autoSpin() && !reels->freeGame() && idle()) {
-        reels->SetAutoSpin(true);  // a feature or the gamble turned it off; the player turns it on again
-      } else {
-        player.MaybeGamble(harness.scene(), harness);
+      } else if (!reels->freeGame() && idle()) {
+        player.PlayOn(*reels, harness);
       }
       sinceLastSpin = counters.numSpins == lastSpins ? sinceLastSpin + 0.1 : 0;
       lastSpins = counters.numSpins;
