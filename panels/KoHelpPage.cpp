@@ -11,12 +11,14 @@ namespace reelhall {
 namespace {
 
 // The light slots of art/ui/help_board.svg (1100 x 620): the patterns' area under the
-// heading, the rules' area under it.
+// heading, the rules' area under it. A machine without lines has its rules on a board of one
+// slot, art/ui/help_board_rules.svg.
 constexpr platform::Vec2 kPatternArea{960, 275};
 constexpr float kPatternAreaY = 92, kHeadingY = 252;
 constexpr platform::Vec2 kRulesArea{960, 186};
 constexpr float kRulesY = -163;
 constexpr platform::Vec2 kRulesAlone{960, 460};
+constexpr const char* kRulesBoard = "art/ui/help_board_rules.svg";
 // One pattern at full size: the number, then the grid of cells on its plate.
 constexpr float kCell = 20, kCellGap = 3, kPlatePadding = 4, kNumberWidth = 34;
 constexpr platform::Vec2 kPatternGap{24, 8};
@@ -98,6 +100,7 @@ void AddPatterns(platform::Node& page, std::span<const KoLine> lines, int column
 }
 
 void AddRules(platform::Node& page, const std::vector<std::string>& rules, bool wholePage) {
+  if (auto* board = page.GetComponent<platform::Image>(); board && wholePage) board->setSprite(kRulesBoard);
   std::string text;
   for (const std::string& rule : rules) text += (text.empty() ? "" : "\n") + rule;
   platform::Text& label = AddPageText(page, "Rules", text, 22, wholePage ? kRulesAlone : kRulesArea,

@@ -243,6 +243,10 @@ def popups():
     help_page.add(rect(50, 75, 1000, 285, 20, fill=WHITE, opacity=0.45),
                   rect(50, 372, 1000, 202, 20, fill=WHITE, opacity=0.45))
     help_page.save("ui/help_board.svg")
+    rules_page = board("help_board_rules", 1100, 620)
+    # a machine without pay lines: one slot for its rules
+    rules_page.add(rect(50, 75, 1000, 499, 20, fill=WHITE, opacity=0.45))
+    rules_page.save("ui/help_board_rules.svg")
 
     free_game_plate(lambda plate: horseshoe(plate, 52, 58, 0.42)).save("farm/free_game_plate.svg")
 

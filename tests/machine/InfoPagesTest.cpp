@@ -104,6 +104,8 @@ TEST_F(InfoPages, AMachineWithoutPayLinesGivesTheRulesTheWholePage) {
   EXPECT_EQ(help().Find("Heading"), nullptr);
   EXPECT_EQ(help().Find("Rules")->anchoredPosition().y, 0);
   EXPECT_GT(help().Find("Rules")->sizeDelta().y, 400);
+  EXPECT_EQ(help().GetComponent<platform::Image>()->sprite(), "art/ui/help_board_rules.svg")
+      << "one light slot behind the rules, not the patterns' and the rules' two";
 }
 
 TEST_F(InfoPages, ThePageButtonTurnsToTheHelpPageAndBackAndTheInformationOpensOnThePayTable) {
