@@ -1,8 +1,8 @@
 // Speed of the designers' tools on the farm machine (5x3, 20 lines): mass simulation through the
 // real evaluator on one thread and on 15, whole rounds (free games and the mill included) on 1 to
 // 15 threads, a plain full-cycle loop over the farm's own strips on one thread (what the base
-// simulation is measured against), the enumeration analyze runs over them and over five 40-stop
-// strips, and per-reel counting.
+// simulation is measured against) and the same evaluation on random stops, the enumeration
+// analyze runs over them and over five 40-stop strips, and per-reel counting.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -17,6 +17,7 @@
 #include "simulation/FullCycle.h"
 #include "simulation/MonteCarlo.h"
 #include "simulation/ReelCounting.h"
+#include "simulation/StopDraw.h"
 #include "simulation/StripWindows.h"
 #include "simulation/WholeRounds.h"
 
@@ -135,6 +136,30 @@ void PlainFullCycleFarm(benchmark::State& state) {
       benchmark::Counter(windows.cycle() * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(PlainFullCycleFarm)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The plain loop's evaluation on randomly drawn stops instead, still without the re-draw control
+// or statistics: what the base simulation's speed owes to the stops' order alone.
+void PlainRandomStopsFarm(benchmark::State& state) {
+  const KoMachineDefinition& machine = Farm();
+  const StripWindows windows(machine, false);
+  const KoWindowCodes codes(KoMachineOutcomes::Build(machine), windows.columnWindows(), windows.rows());
+  KoGridEvaluator<> evaluator;
+  KoPlainGrid grid(machine.columns, machine.rows, machine.dictionary);
+  std::vector<int> stops(static_cast<size_t>(codes.columns()), 0);
+  platform::Random random(7);
+  constexpr int64_t kSpins = 20'000'000;
+  for (auto _ : state) {
+    double win = 0;
+    for (int64_t i = 0; i < kSpins; ++i) {
+      DrawStops(random, codes, stops);
+      win += evaluator.Evaluate(codes, stops, machine.lines, false, grid).lineBetMultiple();
+    }
+    benchmark::DoNotOptimize(win);
+  }
+  state.counters["spins/s"] =
+      benchmark::Counter(static_cast<double>(kSpins) * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(PlainRandomStopsFarm)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void FullCycle40Stops(benchmark::State& state) {
   const int threads = static_cast<int>(state.range(0));
