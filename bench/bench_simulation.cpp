@@ -1,7 +1,8 @@
 // Speed of the designers' tools on the farm machine (5x3, 20 lines): mass simulation through the
-// real evaluator on one thread and on 15, whole rounds (free games and the mill included) on one
-// thread and on 15, full-cycle enumeration of the farm's own strips on one thread (the plain loop
-// the base simulation is measured against) and of five 40-stop strips, and per-reel counting.
+// real evaluator on one thread and on 15, whole rounds (free games and the mill included) on 1 to
+// 15 threads, a plain full-cycle loop over the farm's own strips on one thread (what the base
+// simulation is measured against) and the same evaluation on random stops, the enumeration
+// analyze runs over them and over five 40-stop strips, and per-reel counting.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -9,10 +10,15 @@
 #include <sstream>
 
 #include "maths/MachineLoader.h"
+#include "maths/fast/KoGridEvaluator.h"
+#include "maths/fast/KoMachineOutcomes.h"
+#include "maths/fast/KoWindowCodes.h"
 #include "platform/base/Files.h"
 #include "simulation/FullCycle.h"
 #include "simulation/MonteCarlo.h"
 #include "simulation/ReelCounting.h"
+#include "simulation/StopDraw.h"
+#include "simulation/StripWindows.h"
 #include "simulation/WholeRounds.h"
 
 namespace reelhall {
@@ -82,7 +88,13 @@ void WholeRoundSpins(benchmark::State& state) {
   }
   state.counters["spins/s"] = benchmark::Counter(spins, benchmark::Counter::kIsRate);
 }
-BENCHMARK(WholeRoundSpins)->Args({20'000'000, 1})->Args({300'000'000, 15})->Unit(benchmark::kMillisecond)->UseRealTime();
+// 20 M rounds a thread, so the scaling from 1 to 15 threads reads off spins/s directly.
+BENCHMARK(WholeRoundSpins)
+    ->Apply([](benchmark::internal::Benchmark* bench) {
+      for (const int threads : {1, 2, 4, 8, 15}) bench->Args({20'000'000 * int64_t{threads}, threads});
+    })
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 void FullCycleFarm(benchmark::State& state) {
   double cycle = 0;
@@ -91,6 +103,63 @@ void FullCycleFarm(benchmark::State& state) {
       benchmark::Counter(cycle * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(FullCycleFarm)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The plain loop the base simulation is measured against: every combination of the farm's base
+// strips through the same evaluator and stop codes, the last reel fastest, summing the wins and
+// nothing else, on one thread.
+void PlainFullCycleFarm(benchmark::State& state) {
+  const KoMachineDefinition& machine = Farm();
+  const StripWindows windows(machine, false);
+  const KoWindowCodes codes(KoMachineOutcomes::Build(machine), windows.columnWindows(), windows.rows());
+  KoGridEvaluator<> evaluator;
+  KoPlainGrid grid(machine.columns, machine.rows, machine.dictionary);
+  const int columns = codes.columns();
+  std::vector<int> stops(static_cast<size_t>(columns), 0);
+  for (auto _ : state) {
+    double win = 0;
+    int64_t hits = 0;
+    while (true) {
+      for (int& last = stops.back(); last < codes.stops(columns - 1); ++last) {
+        const KoWinTotal& total = evaluator.Evaluate(codes, stops, machine.lines, false, grid);
+        win += total.lineBetMultiple();
+        hits += total.wins();
+      }
+      stops.back() = 0;
+      int column = columns - 2;
+      while (column >= 0 && ++stops[static_cast<size_t>(column)] == codes.stops(column)) stops[static_cast<size_t>(column--)] = 0;
+      if (column < 0) break;
+    }
+    benchmark::DoNotOptimize(win);
+    benchmark::DoNotOptimize(hits);
+  }
+  state.counters["combinations/s"] =
+      benchmark::Counter(windows.cycle() * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(PlainFullCycleFarm)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The plain loop's evaluation on randomly drawn stops instead, still without the re-draw control
+// or statistics: what the base simulation's speed owes to the stops' order alone.
+void PlainRandomStopsFarm(benchmark::State& state) {
+  const KoMachineDefinition& machine = Farm();
+  const StripWindows windows(machine, false);
+  const KoWindowCodes codes(KoMachineOutcomes::Build(machine), windows.columnWindows(), windows.rows());
+  KoGridEvaluator<> evaluator;
+  KoPlainGrid grid(machine.columns, machine.rows, machine.dictionary);
+  std::vector<int> stops(static_cast<size_t>(codes.columns()), 0);
+  platform::Random random(7);
+  constexpr int64_t kSpins = 20'000'000;
+  for (auto _ : state) {
+    double win = 0;
+    for (int64_t i = 0; i < kSpins; ++i) {
+      DrawStops(random, codes, stops);
+      win += evaluator.Evaluate(codes, stops, machine.lines, false, grid).lineBetMultiple();
+    }
+    benchmark::DoNotOptimize(win);
+  }
+  state.counters["spins/s"] =
+      benchmark::Counter(static_cast<double>(kSpins) * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(PlainRandomStopsFarm)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void FullCycle40Stops(benchmark::State& state) {
   const int threads = static_cast<int>(state.range(0));

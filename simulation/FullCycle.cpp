@@ -21,24 +21,45 @@ namespace {
 // joins the result) and a scatter record without payout once; so scatters are kept only at
 // lengths their rule pays and halved at the end.
 struct PayingComboRecorder {
-  std::array<SymbolHitStats, kSymbolTypeCount>* combos = nullptr;
+  std::array<RecordLengths, kSymbolTypeCount>* records = nullptr;
   const KoSymbolDictionary* symbols = nullptr;
   bool freeGame = false;
 
   void AddToCombo(KoSymbolType type, int comboIndex) {
+    if (comboIndex < 0 || comboIndex >= RecordLengths::kLengths) return;
     if (SymbolCheck::IsScatter(type) && symbols->RuleOf(type).Win(comboIndex + 1, type, freeGame) <= 0) return;
-    (*combos)[static_cast<size_t>(type)].AddToCombo(comboIndex);
+    ++(*records)[static_cast<size_t>(type)].count[static_cast<size_t>(comboIndex)];
   }
-  static void HalveScatters(std::array<SymbolHitStats, kSymbolTypeCount>& combos) {
+  static void HalveScatters(std::array<RecordLengths, kSymbolTypeCount>& records) {
     for (int type = 0; type < kSymbolTypeCount; ++type)
       if (SymbolCheck::IsScatter(type))
-        for (int64_t& count : combos[static_cast<size_t>(type)].combo) count /= 2;
+        for (int64_t& count : records[static_cast<size_t>(type)].count) count /= 2;
+  }
+};
+
+using TypeSums = std::array<double, kSymbolTypeCount>;
+
+// The win total that also adds each record's win to its type.
+class TypedWinTotal : public KoWinTotal {
+ public:
+  TypeSums byType{};
+
+  template <class Record>
+  void Front(const Record& record) {
+    KoWinTotal::Front(record);
+    byType[static_cast<size_t>(record.type)] += record.win;
+  }
+  template <class Record>
+  void Back(const Record& record) {
+    KoWinTotal::Back(record);
+    byType[static_cast<size_t>(record.type)] += record.win;
   }
 };
 
 struct ItemSums {
   double win = 0;
   double winSquared = 0;
+  TypeSums byType{};  // line-bet multiples
 };
 
 // Cache-line aligned: workers written to side by side would slow each other down at every
@@ -52,9 +73,9 @@ class alignas(64) Enumerator {
         _unitBet(static_cast<double>(MonteCarlo::UnitBet(machine))),
         _grid(machine.columns, machine.rows, machine.dictionary),
         _stops(static_cast<size_t>(windows.columns()), 0),
-        _evaluator(PayingComboRecorder{&combos, &machine.dictionary, freeGame}) {}
+        _evaluator(PayingComboRecorder{&records, &machine.dictionary, freeGame}) {}
 
-  std::array<SymbolHitStats, kSymbolTypeCount> combos{};
+  std::array<RecordLengths, kSymbolTypeCount> records{};
   int64_t hits = 0;
   double largestWin = 0;
 
@@ -70,8 +91,10 @@ class alignas(64) Enumerator {
     }
     for (int column = leading; column < columns; ++column) _stops[static_cast<size_t>(column)] = 0;
     ItemSums sums;
+    _evaluator.total().byType.fill(0);
     if (leading == columns) {
       Evaluate(sums);
+      sums.byType = _evaluator.total().byType;
       return sums;
     }
     const int last = columns - 1;
@@ -84,13 +107,16 @@ class alignas(64) Enumerator {
         _stops[static_cast<size_t>(column)] = 0;
         --column;
       }
-      if (column < leading) return sums;
+      if (column < leading) {
+        sums.byType = _evaluator.total().byType;
+        return sums;
+      }
     }
   }
 
  private:
   void Evaluate(ItemSums& sums) {
-    const KoWinTotal& total = _evaluator.Evaluate(_windows, _stops, _machine.lines, _freeGame, _grid);
+    const TypedWinTotal& total = _evaluator.Evaluate(_windows, _stops, _machine.lines, _freeGame, _grid);
     if (!total.wins()) return;
     ++hits;
     const double win = total.lineBetMultiple() / _unitBet;
@@ -105,16 +131,32 @@ class alignas(64) Enumerator {
   double _unitBet;
   KoPlainGrid _grid;  // for the grids only the rules can judge
   std::vector<int> _stops;
-  KoGridEvaluator<PayingComboRecorder> _evaluator;
+  KoGridEvaluator<PayingComboRecorder, TypedWinTotal> _evaluator;
 };
 
 }  // namespace
 
 double FullCycleFigures::standardDeviation() const { return std::sqrt(std::max(0.0, meanSquare - rtp * rtp)); }
 
-double FullCycleFigures::ComboProbability(KoSymbolType type, int length) const {
-  if (cycle <= 0 || length < 1 || length > SymbolHitStats::kLengths) return 0;
-  return static_cast<double>(combos[static_cast<size_t>(type)].GetComboValue(length - 1)) / cycle;
+int RecordLengths::Longest() const {
+  for (int length = kLengths; length > 0; --length)
+    if (count[static_cast<size_t>(length - 1)] != 0) return length;
+  return 0;
+}
+
+double FullCycleFigures::RecordsPerSpin(KoSymbolType type, int length) const {
+  if (cycle <= 0 || length < 1 || length > RecordLengths::kLengths) return 0;
+  return static_cast<double>(records[static_cast<size_t>(type)].count[static_cast<size_t>(length - 1)]) / cycle;
+}
+
+double FullCycleFigures::ShareOfReturn(KoSymbolType type) const {
+  return rtp > 0 ? returnOf[static_cast<size_t>(type)] / rtp : 0;
+}
+
+int FullCycleFigures::LongestRecord() const {
+  int longest = 0;
+  for (const RecordLengths& lengths : records) longest = std::max(longest, lengths.Longest());
+  return longest;
 }
 
 FullCycleFigures FullCycle::Run(const KoMachineDefinition& machine, bool freeGame, int threads,
@@ -148,20 +190,24 @@ FullCycleFigures FullCycle::Run(const KoMachineDefinition& machine, bool freeGam
 
   double win = 0;
   double winSquared = 0;
+  TypeSums byType{};
   for (const ItemSums& sums : itemSums) {
     win += sums.win;
     winSquared += sums.winSquared;
+    for (size_t type = 0; type < byType.size(); ++type) byType[type] += sums.byType[type];
   }
   for (const auto& enumerator : enumerators) {
     figures.hits += enumerator->hits;
     figures.largestWin = std::max(figures.largestWin, enumerator->largestWin);
-    for (size_t i = 0; i < figures.combos.size(); ++i)
-      for (size_t k = 0; k < figures.combos[i].combo.size(); ++k)
-        figures.combos[i].combo[k] += enumerator->combos[i].combo[k];
+    for (size_t i = 0; i < figures.records.size(); ++i)
+      for (size_t k = 0; k < figures.records[i].count.size(); ++k)
+        figures.records[i].count[k] += enumerator->records[i].count[k];
   }
-  PayingComboRecorder::HalveScatters(figures.combos);
+  PayingComboRecorder::HalveScatters(figures.records);
   figures.rtp = win / figures.cycle;
   figures.meanSquare = winSquared / figures.cycle;
+  const double unitBet = static_cast<double>(MonteCarlo::UnitBet(machine));
+  for (size_t type = 0; type < byType.size(); ++type) figures.returnOf[type] = byType[type] / unitBet / figures.cycle;
   return figures;
 }
 

@@ -97,7 +97,8 @@ double MonteCarlo::LineBet(const KoMachineDefinition& machine, int64_t totalBet)
 
 MonteCarloResult MonteCarlo::Run(const KoMachineDefinition& machine, const MonteCarloSettings& settings) {
   const auto started = std::chrono::steady_clock::now();
-  const StripWindows windows(machine, settings.freeGame);
+  // Wilds that always expand do so before every evaluation, as on the screen.
+  const StripWindows windows(machine, settings.freeGame, machine.alwaysExpandingWild);
   MonteCarloResult result;
   result.spins = std::clamp<int64_t>(settings.spins, 0, kMaxSpins);
   result.totalBet = settings.totalBet;

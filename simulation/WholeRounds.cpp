@@ -101,9 +101,11 @@ WholeRoundResult WholeRounds::Run(const KoMachineDefinition& machine, const Whol
   const int64_t chunks = (rounds + chunkSize - 1) / chunkSize;
   const int threads = static_cast<int>(std::clamp<int64_t>(settings.threads, 1, std::max<int64_t>(chunks, 1)));
   const RoundStrips strips(machine);
-  std::vector<std::unique_ptr<RoundWorker>> workers;
-  for (int i = 0; i < threads; ++i) workers.push_back(std::make_unique<RoundWorker>(strips, settings));
-
+  // Each made on its own thread: a worker's heap blocks (its stops, its model, its evaluators'
+  // buffers) then come from that thread's arena. Made side by side on the calling thread, blocks
+  // of different workers shared cache lines written at every spin: about 30 % more CPU time a
+  // round on 15 threads.
+  std::vector<std::unique_ptr<RoundWorker>> workers(static_cast<size_t>(threads));
 
   const int shards = std::max(1, settings.shards);
   const int64_t shard = std::clamp<int64_t>(settings.shard, 0, shards - 1);
@@ -116,6 +118,7 @@ WholeRoundResult WholeRounds::Run(const KoMachineDefinition& machine, const Whol
   RunWorkerThreads(
       threads,
       [&](int worker) {
+        workers[static_cast<size_t>(worker)] = std::make_unique<RoundWorker>(strips, settings);
         for (int64_t next = nextChunk++; next < static_cast<int64_t>(mine.size()); next = nextChunk++) {
           const int64_t chunk = mine[static_cast<size_t>(next)];
           chunkCoins[static_cast<size_t>(next)] = workers[static_cast<size_t>(worker)]->RunChunk(static_cast<uint64_t>(chunk),

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -48,6 +49,24 @@ std::string FloatText(double value) {
     if (std::strtof(buffer, nullptr) == rounded) break;
   }
   return buffer;
+}
+
+// What is wrong with the file's baseRTP and stripsHitFreq against the exact base figures, and
+// what to write; empty when they agree. A machine whose wilds always expand is steered on the
+// expanded grids: the figures of its strips without expansion are named as such.
+std::string FileFiguresFault(const KoMachineDefinition& machine, const FullCycleFigures& exact, int threads) {
+  const auto agrees = [&](const FullCycleFigures& figures) {
+    return AgreesWithinFloatRounding(machine.baseRTP, figures.rtp) &&
+           AgreesWithinFloatRounding(machine.stripsHitFreq, figures.hitFrequency());
+  };
+  if (agrees(exact)) return {};
+  std::string fault = "set \"baseRTP\": " + FloatText(exact.rtp) + ", \"stripsHitFreq\": " +
+                      FloatText(exact.hitFrequency()) + " (the file has " + FloatText(machine.baseRTP) + ", " +
+                      FloatText(machine.stripsHitFreq) + ")";
+  if (machine.alwaysExpandingWild && agrees(FullCycle::Run(machine, false, threads)))
+    fault += ": the file's are the figures of the strips without expansion, but the wilds always expand, so the "
+             "re-draw control would steer every bet step with the wrong return";
+  return fault;
 }
 
 // The machine's stated whole-game return against a fresh run of whole rounds at bet step 0: it
@@ -139,6 +158,36 @@ nlohmann::ordered_json PrintFarmFeatures(const KoMachineDefinition& machine, con
           {"steps", steps}};
 }
 
+struct SymbolFigures {
+  nlohmann::ordered_json ofAKind = nlohmann::ordered_json::object();
+  nlohmann::ordered_json returns = nlohmann::ordered_json::object();
+};
+
+// Each symbol's paying records per spin at every length up to the longest any record has (at
+// least 5: scatters can count more symbols than there are reels), and its part of the RTP.
+SymbolFigures PrintSymbolTable(const FullCycleFigures& exact) {
+  const int lengths = std::max(5, exact.LongestRecord());
+  std::printf("  paying records per spin by length (a mean count, not a chance) and each symbol's part of the RTP:\n");
+  std::printf("    %-20s", "symbol");
+  for (int length = 1; length <= lengths; ++length) std::printf(" %12d", length);
+  std::printf("  %-11s  share\n", "RTP");
+  SymbolFigures figures;
+  for (const KoSymbolType type : AllSymbolTypes()) {
+    const size_t index = static_cast<size_t>(type);
+    if (exact.records[index].Longest() == 0 && exact.returnOf[index] == 0) continue;
+    nlohmann::ordered_json row = nlohmann::ordered_json::array();
+    std::printf("    %-20s", ToString(type).c_str());
+    for (int length = 1; length <= lengths; ++length) {
+      row.push_back(exact.RecordsPerSpin(type, length));
+      std::printf(" %.6e", exact.RecordsPerSpin(type, length));
+    }
+    std::printf("  %.9f  %5.1f %%\n", exact.returnOf[index], 100 * exact.ShareOfReturn(type));
+    figures.ofAKind[ToString(type)] = row;
+    figures.returns[ToString(type)] = {{"rtp", exact.returnOf[index]}, {"share", exact.ShareOfReturn(type)}};
+  }
+  return figures;
+}
+
 void RunAnalyze(const AnalyzeOptions& options) {
   const MachineFiles files(REELHALL_BUILD_CONTENT_DIR);
   const KoMachineDefinition machine = files.Load(options.machine);
@@ -176,20 +225,7 @@ void RunAnalyze(const AnalyzeOptions& options) {
     std::printf("  per-reel counting      not exact here: %s\n",
                 machine.alwaysExpandingWild ? "the wilds expand" : counted.reason.c_str());
 
-  nlohmann::ordered_json kinds = nlohmann::ordered_json::object();
-  std::printf("  paying records per spin (1 .. 5 of a kind; a record of more counts as 5):\n");
-  for (const KoSymbolType type : AllSymbolTypes()) {
-    const auto& counts = exact.combos[static_cast<size_t>(type)].combo;
-    if (std::all_of(counts.begin(), counts.end(), [](int64_t c) { return c == 0; })) continue;
-    nlohmann::ordered_json row = nlohmann::ordered_json::array();
-    std::printf("    %-20s", ToString(type).c_str());
-    for (int length = 1; length <= SymbolHitStats::kLengths; ++length) {
-      row.push_back(exact.ComboProbability(type, length));
-      std::printf(" %.6e", exact.ComboProbability(type, length));
-    }
-    std::printf("\n");
-    kinds[ToString(type)] = row;
-  }
+  const SymbolFigures symbolFigures = PrintSymbolTable(exact);
 
   nlohmann::ordered_json json = {{"machine", machine.name},
                                  {"strips", options.freeSpins ? "free game" : "base game"},
@@ -200,14 +236,20 @@ void RunAnalyze(const AnalyzeOptions& options) {
                                  {"hitFrequency", exact.hitFrequency()},
                                  {"standardDeviation", exact.standardDeviation()},
                                  {"largestWin", exact.largestWin},
-                                 {"ofAKind", kinds},
+                                 {"ofAKind", symbolFigures.ofAKind},
+                                 {"returnBySymbol", symbolFigures.returns},
                                  {"reelCounting", counted.exact ? nlohmann::ordered_json{{"rtp", counted.rtp}}
                                                                 : nlohmann::ordered_json{{"notExact", counted.reason}}},
                                  {"fileBaseRTP", machine.baseRTP},
                                  {"fileStripsHitFreq", machine.stripsHitFreq}};
 
+  // The re-draw control steers with the file's figures: a stale pair, or one of the strips
+  // without the expansion every spin makes, misses the target at every bet step.
+  const std::string fileFault = options.freeSpins ? std::string() : FileFiguresFault(machine, exact, threads);
+  if (!fileFault.empty()) std::printf("  warning: %s\n", fileFault.c_str());
+
   if (!options.freeSpins) {
-    // The control steers with the file's figures; what it gives depends on the exact ones.
+    // What the control gives depends on the exact figures.
     std::printf("  re-draw control (p from the file's baseRTP and stripsHitFreq; reach %.6f):\n",
                 RedrawTable::Reach(exact.rtp, exact.hitFrequency()));
     std::printf("    step  target    probRejectZero  RTP given\n");
@@ -233,12 +275,7 @@ void RunAnalyze(const AnalyzeOptions& options) {
   if (!options.json.empty()) WriteOutputFile(options.json, json.dump(2) + "\n");
 
   if (options.check) {
-    const bool rtpAgrees = AgreesWithinFloatRounding(machine.baseRTP, exact.rtp);
-    const bool hitsAgree = AgreesWithinFloatRounding(machine.stripsHitFreq, exact.hitFrequency());
-    if (!rtpAgrees || !hitsAgree)
-      throw std::runtime_error("check failed for " + machine.name + ": set \"baseRTP\": " + FloatText(exact.rtp) +
-                               ", \"stripsHitFreq\": " + FloatText(exact.hitFrequency()) + " (the file has " +
-                               FloatText(machine.baseRTP) + ", " + FloatText(machine.stripsHitFreq) + ")");
+    if (!fileFault.empty()) throw std::runtime_error("check failed for " + machine.name + ": " + fileFault);
     std::printf("check: baseRTP and stripsHitFreq agree with the strips\n");
     CheckWholeGameFigure(machine, threads);
   }

@@ -92,6 +92,7 @@ class KoOutcomeEvaluator {
  private:
   struct Win {
     double win;
+    KoSymbolType type;
   };
   // Four line codes, added in one instruction where the processor has vectors.
   using CodeLanes = uint32_t __attribute__((vector_size(16)));
@@ -342,7 +343,7 @@ class KoOutcomeEvaluator {
       if (outcome.records == 0 && !outcome.wins) continue;
       outcome.Record(stats);
       if (!outcome.wins) continue;
-      Win way{outcome.win};
+      Win way{outcome.win, outcomes.alphabet().TypeAt(type)};
       for (int column = 0; column < _columns; ++column) {
         const int cells = (type == wild ? 0 : Count(column, type)) + wildCells[column];
         if (cells == 0) break;

@@ -12,9 +12,11 @@ namespace {
 class AnalyzeCommandTest : public testing::MathsCommandTest {
  protected:
   std::string TinyFile(std::string_view replace = {}, std::string_view with = {}) {
-    std::string text = testing::kTinyMachine;
+    return FixtureFile(testing::kTinyMachine, replace, with);
+  }
+  std::string FixtureFile(std::string text, std::string_view replace = {}, std::string_view with = {}) {
     if (!replace.empty()) text.replace(text.find(replace), replace.size(), with);
-    const auto file = folder.path() / "Tiny.json";
+    const auto file = folder.path() / "Fixture.json";
     std::ofstream(file) << text;
     return file.string();
   }
@@ -33,6 +35,9 @@ TEST_F(AnalyzeCommandTest, TinyMachineIsAnalysedExactly) {
   EXPECT_DOUBLE_EQ(figures["largestWin"], 10);
   EXPECT_DOUBLE_EQ(figures["ofAKind"]["Symbol_1"][2], 2.0 / 24);
   EXPECT_DOUBLE_EQ(figures["ofAKind"]["SymbolScatter_1"][1], 2.0 / 24);
+  EXPECT_DOUBLE_EQ(figures["returnBySymbol"]["Symbol_1"]["rtp"], 20.0 / 24);
+  EXPECT_DOUBLE_EQ(figures["returnBySymbol"]["Symbol_1"]["share"], 20.0 / 28);
+  EXPECT_DOUBLE_EQ(figures["returnBySymbol"]["SymbolScatter_1"]["share"], 4.0 / 28);
   EXPECT_NEAR(figures["reelCounting"]["rtp"].get<double>(), 28.0 / 24, 1e-12);
   // 20 steps plain and 20 boosted; the strips' own 1.17 is above every target.
   ASSERT_EQ(figures["redraw"].size(), 40u);
@@ -40,10 +45,43 @@ TEST_F(AnalyzeCommandTest, TinyMachineIsAnalysedExactly) {
   EXPECT_DOUBLE_EQ(figures["redraw"][0]["rtp"], 28.0 / 24);
 }
 
+// Six to nine scatters are counted at their own lengths, not in the fifth column.
+TEST_F(AnalyzeCommandTest, TheRecordTableReachesTheLongestRecord) {
+  ASSERT_EQ(Run({"analyze", "--machine", FixtureFile(testing::kManyScatters), "--json",
+                 (folder.path() / "figures.json").string()}),
+            0)
+      << errors;
+  const auto scatters = Json()["ofAKind"]["SymbolScatter_1"];
+  ASSERT_EQ(scatters.size(), 9u);
+  for (size_t k = 0; k < 5; ++k) EXPECT_EQ(scatters[k], 0) << k + 1;
+  for (size_t k = 5; k < 9; ++k) EXPECT_DOUBLE_EQ(scatters[k], 0.25) << k + 1;
+  EXPECT_DOUBLE_EQ(Json()["returnBySymbol"]["SymbolScatter_1"]["share"], 1);
+  EXPECT_NE(printed.find("paying records per spin by length"), std::string::npos) << printed;
+  EXPECT_NE(printed.find("           9  RTP"), std::string::npos) << "a column for nine: " << printed;
+}
+
+// A machine whose wilds always expand is steered on its expanded grids; the figures of its
+// strips without expansion in the file are refused and named for what they are.
+TEST_F(AnalyzeCommandTest, AlwaysExpandingWildsNeedTheExpandedFigures) {
+  EXPECT_EQ(Run({"analyze", "--machine", FixtureFile(testing::kExpandingWilds), "--check"}), 0) << errors;
+  EXPECT_EQ(printed.find("warning"), std::string::npos) << printed;
+
+  const std::string plain = FixtureFile(testing::kExpandingWilds, R"("baseRTP": 6.6666665, "stripsHitFreq": 0.6666667)",
+                                        R"("baseRTP": 3.3333333, "stripsHitFreq": 0.33333334)");
+  EXPECT_NE(Run({"analyze", "--machine", plain, "--check"}), 0);
+  EXPECT_NE(errors.find("\"baseRTP\": 6.6666665"), std::string::npos) << errors;
+  EXPECT_NE(errors.find("without expansion"), std::string::npos) << errors;
+  // Without --check the run goes on, and says so before the re-draw table.
+  EXPECT_EQ(Run({"analyze", "--machine", plain}), 0) << errors;
+  EXPECT_LT(printed.find("warning: set \"baseRTP\": 6.6666665"), printed.find("re-draw control")) << printed;
+  EXPECT_NE(printed.find("without expansion"), std::string::npos) << printed;
+}
+
 TEST_F(AnalyzeCommandTest, CheckComparesTheFileWithTheExactFigures) {
   EXPECT_EQ(Run({"analyze", "--machine", TinyFile(), "--check"}), 0);
   EXPECT_NE(Run({"analyze", "--machine", TinyFile("\"baseRTP\": 1.1666666", "\"baseRTP\": 1.1666"), "--check"}), 0);
   EXPECT_NE(errors.find("\"baseRTP\": 1.1666666"), std::string::npos) << "says what to write: " << errors;
+  EXPECT_EQ(errors.find("without expansion"), std::string::npos) << errors;
   EXPECT_NE(Run({"analyze", "--machine", TinyFile("\"stripsHitFreq\": 0.20833333", "\"stripsHitFreq\": 0.2084"),
                  "--check"}),
             0);

@@ -18,19 +18,70 @@ using testing::LoadMachine;
 using testing::Shortened;
 using testing::TinyMachine;
 
+// With one row a way is the line: the same figures whichever way the machine pays.
 TEST(FullCycleTest, TinyMachineGivesTheFiguresWorkedOutByHand) {
-  const FullCycleFigures figures = FullCycle::Run(TinyMachine(), false, 3);
-  EXPECT_EQ(figures.cycle, 24);
-  EXPECT_EQ(figures.hits, 5);
-  EXPECT_DOUBLE_EQ(figures.rtp, 28.0 / 24);
-  EXPECT_DOUBLE_EQ(figures.hitFrequency(), 5.0 / 24);
-  EXPECT_DOUBLE_EQ(figures.meanSquare, (100 + 100 + 16 + 4 + 4) / 24.0);
-  EXPECT_NEAR(figures.standardDeviation(), std::sqrt(224.0 / 24 - (28.0 / 24) * (28.0 / 24)), 1e-12);
-  EXPECT_DOUBLE_EQ(figures.largestWin, 10);
-  EXPECT_DOUBLE_EQ(figures.ComboProbability(KoSymbolType::Symbol_1, 3), 2.0 / 24);
-  EXPECT_DOUBLE_EQ(figures.ComboProbability(KoSymbolType::Symbol_2, 3), 1.0 / 24);
-  EXPECT_DOUBLE_EQ(figures.ComboProbability(KoSymbolType::SymbolScatter_1, 2), 2.0 / 24);
-  EXPECT_DOUBLE_EQ(figures.ComboProbability(KoSymbolType::Symbol_1, 2), 0);
+  for (const bool wayPay : {false, true}) {
+    SCOPED_TRACE(wayPay ? "ways" : "lines");
+    KoMachineDefinition machine = TinyMachine();
+    machine.wayPay = wayPay;
+    const FullCycleFigures figures = FullCycle::Run(machine, false, 3);
+    EXPECT_EQ(figures.cycle, 24);
+    EXPECT_EQ(figures.hits, 5);
+    EXPECT_DOUBLE_EQ(figures.rtp, 28.0 / 24);
+    EXPECT_DOUBLE_EQ(figures.hitFrequency(), 5.0 / 24);
+    EXPECT_DOUBLE_EQ(figures.meanSquare, (100 + 100 + 16 + 4 + 4) / 24.0);
+    EXPECT_NEAR(figures.standardDeviation(), std::sqrt(224.0 / 24 - (28.0 / 24) * (28.0 / 24)), 1e-12);
+    EXPECT_DOUBLE_EQ(figures.largestWin, 10);
+    EXPECT_DOUBLE_EQ(figures.RecordsPerSpin(KoSymbolType::Symbol_1, 3), 2.0 / 24);
+    EXPECT_DOUBLE_EQ(figures.RecordsPerSpin(KoSymbolType::Symbol_2, 3), 1.0 / 24);
+    EXPECT_DOUBLE_EQ(figures.RecordsPerSpin(KoSymbolType::SymbolScatter_1, 2), 2.0 / 24);
+    EXPECT_DOUBLE_EQ(figures.RecordsPerSpin(KoSymbolType::Symbol_1, 2), 0);
+    // A A A and A W A pay as A, B W B as B; the wild's own three never show.
+    EXPECT_DOUBLE_EQ(figures.returnOf[static_cast<size_t>(KoSymbolType::Symbol_1)], 20.0 / 24);
+    EXPECT_DOUBLE_EQ(figures.returnOf[static_cast<size_t>(KoSymbolType::Symbol_2)], 4.0 / 24);
+    EXPECT_DOUBLE_EQ(figures.returnOf[static_cast<size_t>(KoSymbolType::SymbolScatter_1)], 4.0 / 24);
+    EXPECT_EQ(figures.returnOf[static_cast<size_t>(KoSymbolType::SymbolWild_1)], 0);
+    EXPECT_DOUBLE_EQ(figures.ShareOfReturn(KoSymbolType::Symbol_1), 20.0 / 28);
+    EXPECT_EQ(figures.LongestRecord(), 3);
+  }
+}
+
+// A scatter record counts as many symbols as the grid shows, more than there are reels.
+TEST(FullCycleTest, ScatterRecordsLongerThanFiveKeepTheirLength) {
+  const FullCycleFigures figures = FullCycle::Run(testing::FromText(testing::kManyScatters), false, 2);
+  EXPECT_EQ(figures.cycle, 72);
+  EXPECT_DOUBLE_EQ(figures.rtp, 2.5);
+  for (int length = 1; length <= 5; ++length)
+    EXPECT_EQ(figures.RecordsPerSpin(KoSymbolType::SymbolScatter_1, length), 0) << length;
+  for (int length = 6; length <= 9; ++length)
+    EXPECT_DOUBLE_EQ(figures.RecordsPerSpin(KoSymbolType::SymbolScatter_1, length), 0.25) << length;
+  EXPECT_EQ(figures.LongestRecord(), 9);
+  EXPECT_DOUBLE_EQ(figures.ShareOfReturn(KoSymbolType::SymbolScatter_1), 1);
+}
+
+// The parts of the return add up to it on machines of lines, ways, scatters and wilds.
+TEST(FullCycleTest, EachSymbolsReturnAddsUpToTheRtp) {
+  for (const char* name : {"TestLines", "TestWays", "ViredOrad", "Dirediruvo", "NovaLirudi"}) {
+    const FullCycleFigures figures = FullCycle::Run(Shortened(LoadMachine(name), 14), false, 4);
+    double sum = 0;
+    int paying = 0;
+    for (const double part : figures.returnOf) {
+      sum += part;
+      paying += part > 0;
+    }
+    EXPECT_NEAR(sum, figures.rtp, 1e-12 * figures.rtp) << name;
+    EXPECT_GT(paying, 1) << name;
+  }
+}
+
+TEST(FullCycleTest, AlwaysExpandingWildsAreEnumeratedExpandedOnRequest) {
+  const KoMachineDefinition machine = testing::FromText(testing::kExpandingWilds);
+  const FullCycleFigures plain = FullCycle::Run(machine, false, 2);
+  EXPECT_DOUBLE_EQ(plain.rtp, 10.0 / 3);
+  EXPECT_DOUBLE_EQ(plain.hitFrequency(), 1.0 / 3);
+  const FullCycleFigures expanded = FullCycle::Run(machine, false, 2, {}, true);
+  EXPECT_DOUBLE_EQ(expanded.rtp, 20.0 / 3);
+  EXPECT_DOUBLE_EQ(expanded.hitFrequency(), 2.0 / 3);
 }
 
 TEST(FullCycleTest, WinsAreInTotalBets) {
@@ -46,7 +97,8 @@ TEST(FullCycleTest, FiguresDoNotDependOnTheThreads) {
   EXPECT_EQ(one.rtp, many.rtp);
   EXPECT_EQ(one.meanSquare, many.meanSquare);
   EXPECT_EQ(one.hits, many.hits);
-  EXPECT_EQ(one.combos, many.combos);
+  EXPECT_EQ(one.records, many.records);
+  EXPECT_EQ(one.returnOf, many.returnOf);
 }
 
 // The report a progress bar draws: rising, and whole at the end.

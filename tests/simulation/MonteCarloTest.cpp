@@ -81,6 +81,18 @@ TEST(MonteCarloTest, NothingIsReDrawnBelowZeroOrInFreeGames) {
   EXPECT_GT(all.tally.zerosRejected, all.tally.misses);
 }
 
+// Wilds that always expand do so before every simulated evaluation, as on the screen: the
+// return is that of the expanded grids (20/3), not of the strips alone (10/3).
+TEST(MonteCarloTest, AlwaysExpandingWildsExpandOnEverySpin) {
+  const KoMachineDefinition machine = testing::FromText(testing::kExpandingWilds);
+  for (const bool freeGame : {false, true}) {
+    MonteCarloSettings settings = Settings(60'000, 2, 11);
+    settings.freeGame = freeGame;
+    // A spin pays 10 with chance 2/3: a standard error of 0.019.
+    EXPECT_NEAR(MonteCarlo::Run(machine, settings).rtp(), 20.0 / 3, 0.06) << "free game " << freeGame;
+  }
+}
+
 TEST(MonteCarloTest, LineBetDropsTheFraction) {
   KoMachineDefinition machine = TinyMachine();
   machine.unitBet = 20;

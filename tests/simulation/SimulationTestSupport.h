@@ -35,6 +35,47 @@ inline const char* kTinyMachine = R"({
   "lines": [ { "number": 1, "cells": [[0,0],[1,0],[2,0]] } ]
 })";
 
+// 3 reels x 3 rows, all scatters on reels 0 and 1 and on half of reel 2: every spin shows 6 to
+// 9 scatters, each count on a quarter of the stops of reel 2 (3, 3, 2, 2, 1, 1, 0, 0 in its
+// windows). 6 .. 9 scatters pay 1 .. 4: RTP (1 + 2 + 3 + 4) / 4 = 2.5.
+inline const char* kManyScatters = R"({
+  "name": "ManyScatters", "columns": 3, "rows": 3, "unitBet": 1, "wayPay": false,
+  "baseRTP": 2.5, "stripsHitFreq": 0.99,
+  "timings": { "rollTimes": 10, "minSpinDuration": 1.0, "eachReelStopDelay": 0.2 },
+  "symbols": [
+    { "type": "Symbol_1", "rule": { "reward": [0, 0, 10] } },
+    { "type": "SymbolScatter_1", "rule": { "reward": [0, 0, 0, 0, 0, 1, 2, 3, 4], "scatterMinMain": 6 } }
+  ],
+  "percents": [ { "type": "Symbol_1", "percent": 1 } ],
+  "reels": [ { "strip": "30 30 30" }, { "strip": "30 30 30" }, { "strip": "30 30 30 30 1 1 1 1" } ],
+  "lines": [ { "number": 1, "cells": [[0,0],[1,0],[2,0]] } ]
+})";
+
+// 3 reels x 2 rows whose wilds always expand, one line on the first row. Reel 1 shows one wild
+// in every window, on the line in half of them; reel 2 shows A on the line on two stops of
+// three. A A A pays 10: with the wild expanded the line pays on 2/3 of the spins (RTP 20/3),
+// on the strips alone on 1/3 (RTP 10/3).
+inline const char* kExpandingWilds = R"({
+  "name": "ExpandingWilds", "columns": 3, "rows": 2, "unitBet": 1, "wayPay": false,
+  "alwaysExpandingWild": true, "baseRTP": 6.6666665, "stripsHitFreq": 0.6666667,
+  "timings": { "rollTimes": 10, "minSpinDuration": 1.0, "eachReelStopDelay": 0.2 },
+  "symbols": [
+    { "type": "Symbol_1", "rule": { "reward": [0, 0, 10] } },
+    { "type": "Symbol_2" },
+    { "type": "Symbol_3" },
+    { "type": "SymbolWild_1", "rule": { "reward": [0, 0, 50] } }
+  ],
+  "percents": [ { "type": "Symbol_1", "percent": 1 } ],
+  "reels": [ { "strip": "1 1 1" }, { "strip": "20 3 20 3" }, { "strip": "1 1 2" } ],
+  "lines": [ { "number": 1, "cells": [[0,0],[1,0],[2,0]] } ]
+})";
+
+inline KoMachineDefinition FromText(const char* text) {
+  auto result = MachineLoader::FromText(text, "fixture");
+  if (!result.machine) throw std::runtime_error("fixture machine does not load");
+  return std::move(*result.machine);
+}
+
 // The machine with every strip cut to its first `stops` positions: the same symbols, rules and
 // wild layout, a cycle small enough to enumerate in a moment.
 inline KoMachineDefinition Shortened(KoMachineDefinition machine, size_t stops) {
