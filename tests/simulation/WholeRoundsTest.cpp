@@ -90,29 +90,32 @@ TEST(WholeRoundsTest, AlwaysExpandingWildsSampleTheExpandedFullCycle) {
   EXPECT_NEAR(result.BaseRtp(), expanded.rtp, kZ99 * sd / std::sqrt(static_cast<double>(kRounds)));
 }
 
-// The farm machine's whole game against its exact figures: each part of the split inside its
-// 99 % interval.
+// The whole game of the farm machine and of the mill machine (the farm's rules on strips and a
+// wheel of its own) against their exact figures: each part of the split inside its 99 % interval.
 TEST(WholeRoundsTest, FarmRoundsFallInsideTheIntervalsOfTheExactFeatures) {
-  const KoMachineDefinition farm = LoadMachine("ViredOrad");
-  const FarmFigures exact = FarmFigures::Compute(farm, 4);
-  const FullCycleFigures base = FullCycle::Run(farm, false, 4);
-  for (const int step : {0, 19}) {
-    SCOPED_TRACE(step);
-    const int64_t bet = KoBetLadder::kEntryLevels[static_cast<size_t>(step)];
-    const float p = KoProbRejectZero(KoBetLadder::kEntryLevelsRTP[static_cast<size_t>(step)], farm.baseRTP,
-                                     farm.stripsHitFreq);
-    const double factor = 1 + (1 - base.hitFrequency()) * std::clamp(static_cast<double>(p), 0.0, 1.0);
-    constexpr int64_t kRounds = 4'000'000;
-    const WholeRoundResult sim = WholeRounds::Run(farm, Rounds(kRounds, 4, 2027 + step, p, bet));
-    const double se = sim.standardError();
-    const double whole = base.rtp * factor + exact.FeatureRtp(bet, factor);
-    EXPECT_NEAR(sim.rtp(), whole, kZ99 * se);
-    EXPECT_NEAR(sim.FeatureRtp(FarmRound::kFreeGames), exact.FreeGamesRtp(factor), kZ99 * se);
-    // Triggers per round: a binomial count.
-    double millChance = 0;
-    for (const double c : exact.millTrigger) millChance += c * factor;
-    const double starts = static_cast<double>(sim.tally.featureStarts[FarmRound::kMill]);
-    EXPECT_NEAR(starts / kRounds, millChance, kZ99 * std::sqrt(millChance / kRounds));
+  for (const char* name : {"ViredOrad", "MelviDoran"}) {
+    SCOPED_TRACE(name);
+    const KoMachineDefinition farm = LoadMachine(name);
+    const FarmFigures exact = FarmFigures::Compute(farm, 4);
+    const FullCycleFigures base = FullCycle::Run(farm, false, 4);
+    for (const int step : {0, 19}) {
+      SCOPED_TRACE(step);
+      const int64_t bet = KoBetLadder::kEntryLevels[static_cast<size_t>(step)];
+      const float p = KoProbRejectZero(KoBetLadder::kEntryLevelsRTP[static_cast<size_t>(step)], farm.baseRTP,
+                                       farm.stripsHitFreq);
+      const double factor = 1 + (1 - base.hitFrequency()) * std::clamp(static_cast<double>(p), 0.0, 1.0);
+      constexpr int64_t kRounds = 4'000'000;
+      const WholeRoundResult sim = WholeRounds::Run(farm, Rounds(kRounds, 4, 2027 + step, p, bet));
+      const double se = sim.standardError();
+      const double whole = base.rtp * factor + exact.FeatureRtp(bet, factor);
+      EXPECT_NEAR(sim.rtp(), whole, kZ99 * se);
+      EXPECT_NEAR(sim.FeatureRtp(FarmRound::kFreeGames), exact.FreeGamesRtp(factor), kZ99 * se);
+      // Triggers per round: a binomial count.
+      double millChance = 0;
+      for (const double c : exact.millTrigger) millChance += c * factor;
+      const double starts = static_cast<double>(sim.tally.featureStarts[FarmRound::kMill]);
+      EXPECT_NEAR(starts / kRounds, millChance, kZ99 * std::sqrt(millChance / kRounds));
+    }
   }
 }
 
