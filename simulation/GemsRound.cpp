@@ -6,19 +6,20 @@
 
 namespace reelhall {
 
-PickBonusPlayed PlayPickBonus(int multiplier, int strikeBoxes, int64_t totalBet, int unitBet, platform::Random& random) {
+PickBonusPlayed PlayPickBonus(int multiplier, int strikeBoxes, int64_t totalBet, int unitBet, platform::Random& deals,
+                              const GemPicker& pick) {
   PickBonusPlayed played;
   KoPickBonusRound bonus(strikeBoxes);
   bonus.Start(multiplier);
   bool over = false;
   do {
-    const KoPickBonusRules::Row dealt = KoPickBonusRules::Deal(bonus.level(), random);
+    const KoPickBonusRules::Row dealt = KoPickBonusRules::Deal(bonus.level(), deals);
     std::array<int, KoPickBonusRules::kMaxNumOptions> faceDown{};
     std::iota(faceDown.begin(), faceDown.end(), 0);
     int left = KoPickBonusRules::kMaxNumOptions;
     KoPickBonusRound::PickResult result = KoPickBonusRound::PickResult::Strike;
     while (result == KoPickBonusRound::PickResult::Strike && left > 0) {
-      const int chosen = static_cast<int>(random.Below(static_cast<uint32_t>(left)));
+      const int chosen = pick(left);
       const int tile = faceDown[static_cast<size_t>(chosen)];
       faceDown[static_cast<size_t>(chosen)] = faceDown[static_cast<size_t>(--left)];
       ++played.picks;
@@ -28,6 +29,11 @@ PickBonusPlayed PlayPickBonus(int multiplier, int strikeBoxes, int64_t totalBet,
   } while (!over);
   played.coins = bonus.Finish(totalBet, unitBet);
   return played;
+}
+
+PickBonusPlayed PlayPickBonus(int multiplier, int strikeBoxes, int64_t totalBet, int unitBet, platform::Random& random) {
+  return PlayPickBonus(multiplier, strikeBoxes, totalBet, unitBet, random,
+                       [&random](int left) { return static_cast<int>(random.Below(static_cast<uint32_t>(left))); });
 }
 
 GemsRound::GemsRound(const KoMachineDefinition& machine)
