@@ -1,5 +1,6 @@
 #include "simulation/GemsRound.h"
 
+#include <algorithm>
 #include <numeric>
 
 #include "maths/bonus/KoPickBonusRules.h"
@@ -16,12 +17,13 @@ PickBonusPlayed PlayPickBonus(int multiplier, int strikeBoxes, int64_t totalBet,
     const KoPickBonusRules::Row dealt = KoPickBonusRules::Deal(bonus.level(), deals);
     std::array<int, KoPickBonusRules::kMaxNumOptions> faceDown{};
     std::iota(faceDown.begin(), faceDown.end(), 0);
-    int left = KoPickBonusRules::kMaxNumOptions;
+    size_t left = faceDown.size();
     KoPickBonusRound::PickResult result = KoPickBonusRound::PickResult::Strike;
     while (result == KoPickBonusRound::PickResult::Strike && left > 0) {
-      const int chosen = pick(left);
-      const int tile = faceDown[static_cast<size_t>(chosen)];
-      faceDown[static_cast<size_t>(chosen)] = faceDown[static_cast<size_t>(--left)];
+      // A picked tile's place is taken by the last face-down one.
+      const size_t chosen = std::min(pick(std::span<const int>(faceDown.data(), left)), left - 1);
+      const int tile = faceDown[chosen];
+      faceDown[chosen] = faceDown[--left];
       ++played.picks;
       result = bonus.Pick(KoPickBonusRules::Scaled(multiplier, dealt[static_cast<size_t>(tile)], totalBet, unitBet));
     }
@@ -33,7 +35,9 @@ PickBonusPlayed PlayPickBonus(int multiplier, int strikeBoxes, int64_t totalBet,
 
 PickBonusPlayed PlayPickBonus(int multiplier, int strikeBoxes, int64_t totalBet, int unitBet, platform::Random& random) {
   return PlayPickBonus(multiplier, strikeBoxes, totalBet, unitBet, random,
-                       [&random](int left) { return static_cast<int>(random.Below(static_cast<uint32_t>(left))); });
+                       [&random](std::span<const int> faceDown) {
+                         return static_cast<size_t>(random.Below(static_cast<uint32_t>(faceDown.size())));
+                       });
 }
 
 GemsRound::GemsRound(const KoMachineDefinition& machine)

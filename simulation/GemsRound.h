@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <span>
 
 #include "simulation/RoundModel.h"
 
@@ -13,12 +14,13 @@ struct PickBonusPlayed {
   int picks = 0;
 };
 
-// Chooses one of a level's face-down gems: `pick(left)` gives a place in 0 .. left-1.
-using GemPicker = std::function<int(int left)>;
+// Chooses one of a level's face-down gems: given their tiles (indices into the dealt row), the
+// place of the one picked.
+using GemPicker = std::function<size_t(std::span<const int> faceDown)>;
 
 // The pick bonus played through the bonus's rules (KoPickBonusRules, KoPickBonusRound) as the
-// gems screen plays them: each level dealt from `deals`, its gems taken by `pick` from the face-down
-// ones (kept in tile order, a picked tile's place taken by the last), until a prize or the end.
+// gems screen plays them: each level dealt from `deals`, its gems taken by `pick` until a prize
+// or the end.
 PickBonusPlayed PlayPickBonus(int multiplier, int strikeBoxes, int64_t totalBet, int unitBet, platform::Random& deals,
                               const GemPicker& pick);
 // ... by a player who picks at random.
