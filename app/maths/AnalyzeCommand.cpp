@@ -14,6 +14,7 @@
 #include "maths/bonus/KoRuleKind.h"
 #include "maths/KoBetLadder.h"
 #include "simulation/FarmFigures.h"
+#include "simulation/GemsFigures.h"
 #include "simulation/FullCycle.h"
 #include "simulation/MachineFiles.h"
 #include "simulation/RedrawTable.h"
@@ -139,6 +140,34 @@ nlohmann::ordered_json PrintFarmFeatures(const KoMachineDefinition& machine, con
           {"steps", steps}};
 }
 
+// The gems machine's pick bonus, exact, and the whole game at every bet step from it.
+nlohmann::ordered_json PrintGemsFeatures(const KoMachineDefinition& machine, const FullCycleFigures& base) {
+  const GemsFigures f = GemsFigures::Compute(machine);
+  std::printf("  features (exact; per paid spin before re-draws; the pick bonus at %.1f units at x1):\n",
+              f.expectedUnits);
+  nlohmann::ordered_json triggers = nlohmann::ordered_json::array();
+  for (size_t i = 0; i < f.triggers.size(); ++i) {
+    const GemsFigures::Trigger& t = f.triggers[i];
+    const bool more = i + 1 == f.triggers.size();
+    std::printf("    %d%s chests: pick bonus %s at x%d, worth %.3f bets\n", t.chests, more ? "+" : " ",
+                OneIn(t.chance).c_str(), t.multiplier, t.bets);
+    triggers.push_back({{"symbols", t.chests}, {"chance", t.chance}, {"multiplier", t.multiplier}, {"bets", t.bets}});
+  }
+  std::printf("  whole game (base at the re-draw control's RTP given, plus the features):\n");
+  std::printf("    step  base      pick bonus  whole game\n");
+  nlohmann::ordered_json steps = nlohmann::ordered_json::array();
+  for (const RedrawStep& row :
+       RedrawTable::Build(machine.baseRTP, machine.stripsHitFreq, base.rtp, base.hitFrequency())) {
+    const double factor = base.rtp > 0 ? row.effectiveRTP / base.rtp : 1;
+    const double bonus = f.PickBonusRtp(factor);
+    const double whole = row.effectiveRTP + bonus;
+    std::printf("    %2d%s  %.6f  %.6f    %.6f\n", row.step, row.boosted ? "+" : " ", row.effectiveRTP, bonus, whole);
+    steps.push_back(
+        {{"step", row.step}, {"boosted", row.boosted}, {"base", row.effectiveRTP}, {"pickBonus", bonus}, {"rtp", whole}});
+  }
+  return {{"expectedUnits", f.expectedUnits}, {"triggers", triggers}, {"steps", steps}};
+}
+
 void RunAnalyze(const AnalyzeOptions& options) {
   const MachineFiles files(REELHALL_BUILD_CONTENT_DIR);
   const KoMachineDefinition machine = files.Load(options.machine);
@@ -227,7 +256,10 @@ void RunAnalyze(const AnalyzeOptions& options) {
                        {"reachable", !row.belowStrips && !row.beyondReach}});
     }
     json["redraw"] = steps;
-    if (KoRuleKindOf(machine) == "farm") json["wholeGame"] = PrintFarmFeatures(machine, exact, threads);
+    // The mill machine plays the farm's rules.
+    const std::string kind = KoRuleKindOf(machine);
+    if (kind == "farm" || kind == "mill") json["wholeGame"] = PrintFarmFeatures(machine, exact, threads);
+    if (kind == "gems") json["wholeGame"] = PrintGemsFeatures(machine, exact);
   }
 
   if (!options.json.empty()) WriteOutputFile(options.json, json.dump(2) + "\n");

@@ -14,7 +14,7 @@
 #include "simulation/ClassicSevenRound.h"
 #include "simulation/FullCycle.h"
 #include "simulation/GemsRound.h"
-#include "simulation/StripWindows.h"
+#include "simulation/ScatterOdds.h"
 #include "simulation/WholeRounds.h"
 #include "simulation/ZombieRound.h"
 #include "tests/simulation/SimulationTestSupport.h"
@@ -25,26 +25,6 @@ namespace {
 using testing::LoadMachine;
 
 constexpr double kZ99 = 2.575829;
-
-// The chance of each count of `type` on a base spin, exactly: reels stop independently, so the
-// counts of each reel's windows convolve.
-std::vector<double> ScatterCountOdds(const KoMachineDefinition& machine, KoSymbolType type) {
-  const StripWindows windows(machine, false);
-  std::vector<double> odds{1.0};
-  for (int column = 0; column < windows.columns(); ++column) {
-    std::vector<double> reel(static_cast<size_t>(windows.rows()) + 1);
-    for (int stop = 0; stop < windows.stops(column); ++stop) {
-      int count = 0;
-      for (const KoSymbolType shown : windows.Window(column, stop)) count += shown == type;
-      reel[static_cast<size_t>(count)] += 1.0 / windows.stops(column);
-    }
-    std::vector<double> next(odds.size() + reel.size() - 1);
-    for (size_t a = 0; a < odds.size(); ++a)
-      for (size_t b = 0; b < reel.size(); ++b) next[a + b] += odds[a] * reel[b];
-    odds = std::move(next);
-  }
-  return odds;
-}
 
 // What a trigger of `count` scatters gives on average: the feature's coins in total bets, and
 // the free spins it plays.
