@@ -2,19 +2,18 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "maths/KoBetLadder.h"
 #include "maths/RedrawControl.h"
-#include "maths/bonus/KoCSBonusGameSettings.h"
 #include "maths/bonus/KoPickBonusRules.h"
 #include "maths/bonus/KoZLGraveLayout.h"
 #include "simulation/ClassicSevenRound.h"
 #include "simulation/FullCycle.h"
 #include "simulation/GemsRound.h"
-#include "simulation/ScatterOdds.h"
+#include "simulation/TriggerFigures.h"
 #include "simulation/WholeRounds.h"
 #include "simulation/ZombieRound.h"
 #include "tests/simulation/SimulationTestSupport.h"
@@ -22,74 +21,37 @@
 namespace reelhall {
 namespace {
 
+using testing::kZ99;
 using testing::LoadMachine;
-
-constexpr double kZ99 = 2.575829;
-
-// What a trigger of `count` scatters gives on average: the feature's coins in total bets, and
-// the free spins it plays.
-struct TriggerWorth {
-  double bets = 0;
-  double freeSpins = 0;
-};
 
 struct MachineCase {
   const char* machine;
-  KoSymbolType scatter;
-  int feature;      // the feature whose coins the worth is (its starts are the triggers)
-  int freeFeature;  // the free games' feature, or -1
+  int feature;        // the feature the triggers start
+  int freeFeature;    // the free games' feature, or -1
   int mostFreeSpins;  // the most free spins one trigger can give
-  // `freeSpinRtp`: the free-game strips' return per spin; `totalBet` of the round.
-  std::function<TriggerWorth(int count, double freeSpinRtp, int64_t totalBet, const KoMachineDefinition&)> worth;
 };
 
 const MachineCase kCases[] = {
-    {"RazidEdovu", ClassicSevenRound::kScatterSymbol, ClassicSevenRound::kFreeGames, ClassicSevenRound::kFreeGames, 20,
-     [](int count, double freeRtp, int64_t, const KoMachineDefinition&) {
-       const KoCSBonusGameSettings s = KoCSBonusGameSettings::ForScatter(count);
-       return TriggerWorth{s.freeSpins * s.multiplier * freeRtp, static_cast<double>(s.freeSpins)};
-     }},
-    {"VivaRodiZedi", GemsRound::kChestSymbol, GemsRound::kPickBonus, -1, 0,
-     [](int count, double, int64_t totalBet, const KoMachineDefinition& m) {
-       const int multiplier = KoPickBonusRules::PayMultiplierForScatter(count, GemsRound::kChestSymbol);
-       // The ladder's bets are multiples of the unit bet, so the scaling truncates nothing.
-       EXPECT_EQ(totalBet % m.unitBet, 0);
-       return TriggerWorth{multiplier * KoPickBonusRules::ExpectedUnits(KoPickBonusRules::StrikeBoxesOf(m)) / m.unitBet, 0};
-     }},
-    {"Dirediruvo", ZombieRound::kGraveSymbol, ZombieRound::kGraveBonus, ZombieRound::kFreeGames,
-     KoZLGraveTally::kStartFreeSpins + 5 * 8,
-     [](int count, double freeRtp, int64_t totalBet, const KoMachineDefinition& m) {
-       const KoZLGraveLayout field = KoZLGraveLayout::FromScreen(m.screen.json(), m.name);
-       const KoZLGraveWorth w = KoZLGraveWorth::Of(field.hands, KoZLGraveLayout::PicksForScatter(count));
-       return TriggerWorth{w.InTotalBets(freeRtp, totalBet), w.freeSpins};
-     }},
+    {"RazidEdovu", ClassicSevenRound::kFreeGames, ClassicSevenRound::kFreeGames, 20},
+    {"VivaRodiZedi", GemsRound::kPickBonus, -1, 0},
+    {"Dirediruvo", ZombieRound::kGraveBonus, ZombieRound::kFreeGames, KoZLGraveTally::kStartFreeSpins + 5 * 8},
 };
 
-// Each machine's features sampled by its round model against their worth worked out from the
-// strips' exact scatter counts, the free strips' full cycle and the bonus's own expectation.
+// Each machine's features sampled by its round model against the exact figures analyze prints:
+// the strips' exact scatter counts, the free strips' full cycle and the bonus's own expectation.
 TEST(MachineRoundsTest, FeaturesFallInsideTheIntervalsOfTheirExactWorth) {
   for (const MachineCase& c : kCases) {
     SCOPED_TRACE(c.machine);
     const KoMachineDefinition machine = LoadMachine(c.machine);
-    const double freeRtp = c.freeFeature >= 0 ? FullCycle::Run(machine, true, 4).rtp : 0;
+    const std::optional<TriggerFigures> exact = TriggerFigures::For(machine, 4);
+    ASSERT_TRUE(exact);
     const FullCycleFigures base = FullCycle::Run(machine, false, 4);
-    const std::vector<double> odds = ScatterCountOdds(machine, c.scatter);
-    const int minimum = machine.dictionary.RuleOf(c.scatter).ScatterMinimum(false);
     for (const int step : {0, 19}) {
       SCOPED_TRACE(step);
       const int64_t bet = KoBetLadder::kEntryLevels[static_cast<size_t>(step)];
       const float p = KoProbRejectZero(KoBetLadder::kEntryLevelsRTP[static_cast<size_t>(step)], machine.baseRTP,
                                        machine.stripsHitFreq);
-      // A trigger always shows a record, so it is never drawn again: a re-drawn losing spin is a
-      // second chance at one.
       const double factor = 1 + (1 - base.hitFrequency()) * std::clamp(static_cast<double>(p), 0.0, 1.0);
-      double triggers = 0, worth = 0, freeSpins = 0;
-      for (size_t count = static_cast<size_t>(minimum); count < odds.size(); ++count) {
-        const TriggerWorth w = c.worth(static_cast<int>(count), freeRtp, bet, machine);
-        triggers += odds[count] * factor;
-        worth += odds[count] * factor * w.bets;
-        freeSpins += odds[count] * factor * w.freeSpins;
-      }
       constexpr int64_t kRounds = 4'000'000;
       WholeRoundSettings settings;
       settings.rounds = kRounds;
@@ -101,12 +63,16 @@ TEST(MachineRoundsTest, FeaturesFallInsideTheIntervalsOfTheirExactWorth) {
       const double se = sim.standardError();
       double features = sim.FeatureRtp(c.feature);
       if (c.freeFeature >= 0 && c.freeFeature != c.feature) features += sim.FeatureRtp(c.freeFeature);
+      const double worth = exact->FeatureRtp(bet, factor);
       EXPECT_NEAR(features, worth, kZ99 * se);
       EXPECT_NEAR(sim.rtp(), base.rtp * factor + worth, kZ99 * se);
+      const double triggers = exact->TriggerChance(factor);
       const double starts = static_cast<double>(sim.tally.featureStarts[static_cast<size_t>(c.feature)]) / kRounds;
       EXPECT_NEAR(starts, triggers, kZ99 * std::sqrt(triggers / kRounds));
       if (c.freeFeature >= 0) {
+        EXPECT_NEAR(sim.FeatureRtp(c.freeFeature), exact->FreeGamesRtp(factor), kZ99 * se);
         // A round's free spins X lie in 0 .. most, so Var X <= E[X^2] <= most E[X].
+        const double freeSpins = exact->FreeSpinsPerRound(factor);
         const double played = static_cast<double>(sim.tally.freeSpins) / kRounds;
         EXPECT_NEAR(played, freeSpins, kZ99 * std::sqrt(c.mostFreeSpins * freeSpins / kRounds));
       }

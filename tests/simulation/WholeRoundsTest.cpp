@@ -10,8 +10,6 @@
 #include "simulation/FarmFigures.h"
 #include "simulation/FarmRound.h"
 #include "simulation/FullCycle.h"
-#include "simulation/GemsFigures.h"
-#include "simulation/GemsRound.h"
 #include "simulation/MonteCarlo.h"
 #include "simulation/WholeRounds.h"
 #include "tests/simulation/SimulationTestSupport.h"
@@ -19,10 +17,9 @@
 namespace reelhall {
 namespace {
 
+using testing::kZ99;
 using testing::LoadMachine;
 using testing::Shortened;
-
-constexpr double kZ99 = 2.575829;
 
 WholeRoundSettings Rounds(int64_t rounds, int threads, uint64_t seed, float probRejectZero, int64_t totalBet = 1000) {
   WholeRoundSettings settings;
@@ -119,29 +116,6 @@ TEST(WholeRoundsTest, FarmRoundsFallInsideTheIntervalsOfTheExactFeatures) {
       const double starts = static_cast<double>(sim.tally.featureStarts[FarmRound::kMill]);
       EXPECT_NEAR(starts / kRounds, millChance, kZ99 * std::sqrt(millChance / kRounds));
     }
-  }
-}
-
-// The gems machine's whole game against what analyze prints for it: the pick bonus's triggers
-// and worth, exact, at the re-draw rate of each step.
-TEST(WholeRoundsTest, GemsRoundsFallInsideTheIntervalsOfTheExactPickBonus) {
-  const KoMachineDefinition gems = LoadMachine("VivaRodiZedi");
-  const GemsFigures exact = GemsFigures::Compute(gems);
-  const FullCycleFigures base = FullCycle::Run(gems, false, 4);
-  for (const int step : {0, 19}) {
-    SCOPED_TRACE(step);
-    const int64_t bet = KoBetLadder::kEntryLevels[static_cast<size_t>(step)];
-    const float p = KoProbRejectZero(KoBetLadder::kEntryLevelsRTP[static_cast<size_t>(step)], gems.baseRTP,
-                                     gems.stripsHitFreq);
-    const double factor = 1 + (1 - base.hitFrequency()) * std::clamp(static_cast<double>(p), 0.0, 1.0);
-    constexpr int64_t kRounds = 4'000'000;
-    const WholeRoundResult sim = WholeRounds::Run(gems, Rounds(kRounds, 4, 2027 + step, p, bet));
-    const double se = sim.standardError();
-    EXPECT_NEAR(sim.rtp(), base.rtp * factor + exact.PickBonusRtp(factor), kZ99 * se);
-    EXPECT_NEAR(sim.FeatureRtp(GemsRound::kPickBonus), exact.PickBonusRtp(factor), kZ99 * se);
-    const double chance = exact.TriggerChance(factor);
-    const double starts = static_cast<double>(sim.tally.featureStarts[GemsRound::kPickBonus]);
-    EXPECT_NEAR(starts / kRounds, chance, kZ99 * std::sqrt(chance / kRounds));
   }
 }
 
