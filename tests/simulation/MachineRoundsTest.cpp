@@ -13,6 +13,8 @@
 #include "simulation/ClassicSevenRound.h"
 #include "simulation/FullCycle.h"
 #include "simulation/GemsRound.h"
+#include "simulation/MoonRound.h"
+#include "simulation/ScatterOdds.h"
 #include "simulation/TriggerFigures.h"
 #include "simulation/WholeRounds.h"
 #include "simulation/ZombieRound.h"
@@ -78,6 +80,35 @@ TEST(MachineRoundsTest, FeaturesFallInsideTheIntervalsOfTheirExactWorth) {
       }
     }
   }
+}
+
+// The moon bonus has no exact worth, but its trigger has: six or more moons, at the strips' exact
+// odds; the base game's share is the strips' line wins alone (the trigger's moons are the bonus's).
+TEST(MachineRoundsTest, MoonBonusesStartAtTheStripsExactOdds) {
+  const KoMachineDefinition machine = LoadMachine("NovaLirudi");
+  const FullCycleFigures base = FullCycle::Run(machine, false, 4);
+  const std::vector<double> odds = ScatterCountOdds(machine, MoonRound::kMoonSymbol);
+  double trigger = 0;
+  for (size_t count = static_cast<size_t>(machine.dictionary.RuleOf(MoonRound::kMoonSymbol).ScatterMinimum(false));
+       count < odds.size(); ++count)
+    trigger += odds[count];
+  const float p = KoProbRejectZero(KoBetLadder::kEntryLevelsRTP[0], machine.baseRTP, machine.stripsHitFreq);
+  const double factor = 1 + (1 - base.hitFrequency()) * std::clamp(static_cast<double>(p), 0.0, 1.0);
+  constexpr int64_t kRounds = 4'000'000;
+  WholeRoundSettings settings;
+  settings.rounds = kRounds;
+  settings.threads = 4;
+  settings.seed = 2027;
+  settings.probRejectZero = p;
+  settings.totalBet = KoBetLadder::kEntryLevels[0];
+  const WholeRoundResult sim = WholeRounds::Run(machine, settings);
+  const double starts = static_cast<double>(sim.tally.featureStarts[MoonRound::kMoonBonus]) / kRounds;
+  EXPECT_NEAR(starts, trigger * factor, kZ99 * std::sqrt(trigger * factor / kRounds));
+  EXPECT_NEAR(sim.BaseRtp(), base.rtp * factor, kZ99 * base.standardDeviation() / std::sqrt(static_cast<double>(kRounds)));
+  // At most fourteen spins bring moons to a grid that starts with six, and the fifth strike ends
+  // the bonus: none plays more than 19 spins.
+  EXPECT_LE(sim.tally.featureLength[MoonRound::kMoonBonus], 19 * sim.tally.featureStarts[MoonRound::kMoonBonus]);
+  EXPECT_EQ(sim.tally.freeSpins, sim.tally.featureLength[MoonRound::kMoonBonus]);
 }
 
 // The random picker plays the pick bonus to the blind-pick expectation of its rules.
