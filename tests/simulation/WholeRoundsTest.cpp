@@ -2,15 +2,18 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <vector>
 
 #include "maths/KoBetLadder.h"
 #include "maths/RedrawControl.h"
 #include "maths/bonus/KoMillRules.h"
+#include "maths/bonus/KoRuleKind.h"
 #include "simulation/FarmFigures.h"
 #include "simulation/FarmRound.h"
 #include "simulation/FullCycle.h"
 #include "simulation/MonteCarlo.h"
+#include "simulation/RoundModel.h"
 #include "simulation/WholeRounds.h"
 #include "tests/simulation/SimulationTestSupport.h"
 
@@ -53,6 +56,21 @@ TEST(WholeRoundsTest, TheSameSeedGivesTheSameRoundsWhateverTheThreads) {
   EXPECT_EQ(one.tally.rounds, 300'001);
   EXPECT_GT(one.tally.featureStarts[FarmRound::kMill], 0);
   EXPECT_GT(one.tally.featureStarts[FarmRound::kFreeGames], one.tally.featureStarts[FarmRound::kMill]);
+}
+
+// Every shipped machine with rules of its own (a screen theme) plays them in whole rounds: a
+// machine whose kind has no line in the round models would quietly play its paid spins alone.
+TEST(WholeRoundsTest, EveryShippedMachineWithRulesOfItsOwnHasARoundModel) {
+  int themed = 0;
+  for (const auto& file : std::filesystem::directory_iterator(std::filesystem::path(REELHALL_SOURCE_DIR) / "content/machines")) {
+    if (file.path().extension() != ".json") continue;
+    const KoMachineDefinition machine = LoadMachine(file.path().stem().string());
+    if (KoRuleKindOf(machine).empty()) continue;
+    SCOPED_TRACE(machine.name);
+    ++themed;
+    EXPECT_FALSE(RoundModels::For(machine)->Features().empty()) << "kind " << KoRuleKindOf(machine);
+  }
+  EXPECT_GE(themed, 6);
 }
 
 // A machine without a round model plays its paid spin alone: the very spins the base-game
