@@ -2,9 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "maths/KoBetLadder.h"
 #include "maths/RedrawControl.h"
@@ -13,6 +17,8 @@
 #include "simulation/ClassicSevenRound.h"
 #include "simulation/FullCycle.h"
 #include "simulation/GemsRound.h"
+#include "simulation/RoundReels.h"
+#include "simulation/StripWindows.h"
 #include "simulation/MoonRound.h"
 #include "simulation/ScatterOdds.h"
 #include "simulation/TriggerFigures.h"
@@ -109,6 +115,65 @@ TEST(MachineRoundsTest, MoonBonusesStartAtTheStripsExactOdds) {
   // the bonus: none plays more than 19 spins.
   EXPECT_LE(sim.tally.featureLength[MoonRound::kMoonBonus], 19 * sim.tally.featureStarts[MoonRound::kMoonBonus]);
   EXPECT_EQ(sim.tally.freeSpins, sim.tally.featureLength[MoonRound::kMoonBonus]);
+}
+
+// Graves in free games open the grave bonus again, as the zombie screen's running free game takes
+// it: its coins paid, its spins added, and its multiplier from the next spin on if higher.
+TEST(MachineRoundsTest, GravesInFreeGamesOpenTheBonusAgainAddingItsSpinsAndTheHigherMultiplier) {
+  struct Case {
+    const char* prize;   // every hand of the field holds only this
+    int startSteps;      // the first bonus's multiplier steps
+    int64_t coinsAgain;  // what the second bonus's three graves pay
+    int multiplierAfter;
+  };
+  for (const Case& c : {Case{"Coins_500", 4, 1500, 5}, Case{"Multiplier_2", 0, 0, 7}}) {
+    SCOPED_TRACE(c.prize);
+    std::ifstream in(std::filesystem::path(REELHALL_SOURCE_DIR) / "content/machines/Dirediruvo.json");
+    nlohmann::json json = nlohmann::json::parse(in);
+    for (size_t r = 0; r < 3; ++r) json["reels"][r]["freeStrip"] = "50 2 3 4 5 6";
+    json["screen"]["graves"]["hands"] = {{c.prize}};
+    auto loaded = MachineLoader::FromText(json.dump(), "Dirediruvo");
+    ASSERT_TRUE(loaded.machine);
+    const KoMachineDefinition& machine = *loaded.machine;
+    // Stops showing a grave on each of the first three reels, and stops showing none.
+    const StripWindows windows(machine, true);
+    std::vector<int> graves, none;
+    for (int column = 0; column < windows.columns(); ++column) {
+      int with = -1, without = -1;
+      for (int stop = 0; stop < windows.stops(column); ++stop) {
+        const auto shown = windows.Window(column, stop);
+        (std::find(shown.begin(), shown.end(), ZombieRound::kGraveSymbol) != shown.end() ? with : without) = stop;
+      }
+      ASSERT_GE(without, 0);
+      graves.push_back(column < 3 ? with : without);
+      none.push_back(without);
+    }
+    KoZLGraveTally won;  // 5 free spins
+    won.multiplier = c.startSteps;
+    const int spins = won.freeSpins + KoZLGraveTally::kStartFreeSpins;
+    std::vector<std::vector<int>> stops{graves};
+    stops.resize(static_cast<size_t>(spins), none);
+
+    const RoundStrips strips(machine);
+    RoundReels judge(strips, 1000);
+    FreeGameGrid plain;
+    const int64_t first = judge.FreeAt(graves, plain).coins;
+    const int64_t later = judge.FreeAt(none, plain).coins;
+    ASSERT_GT(later, 0) << "the spins after the second bonus win nothing: its multiplier went unchecked";
+    const auto times = [](int64_t coins, int multiplier) { return multiplier < 2 ? coins : coins * multiplier; };
+
+    RoundReels reels(strips, 1000);
+    reels.Replay(stops);
+    platform::Random random(3);
+    RoundRecord round;
+    ZombieRound(machine).PayBonus(reels, random, won, 3, round);
+    EXPECT_EQ(round.featureStarts[ZombieRound::kGraveBonus], 2);
+    EXPECT_EQ(round.featureCoins[ZombieRound::kGraveBonus], won.coins + c.coinsAgain);
+    EXPECT_EQ(round.featureStarts[ZombieRound::kFreeGames], 1);
+    EXPECT_EQ(round.featureLength[ZombieRound::kFreeGames], spins);
+    EXPECT_EQ(round.featureCoins[ZombieRound::kFreeGames],
+              times(first, won.freeGameMultiplier()) + (spins - 1) * times(later, c.multiplierAfter));
+  }
 }
 
 // The random picker plays the pick bonus to the blind-pick expectation of its rules.

@@ -216,7 +216,7 @@ TEST_F(ZombieMachine, TheSimulatedRoundMatchesTheControllersSpinForSpin) {
   KoZLGraveTally won;
   for (int g = 0; g < picks; ++g) won.Apply(prizes[static_cast<size_t>(g)]);
   RoundRecord round;
-  ZombieRound::PayBonus(simulated, random, won, picks, round);
+  ZombieRound(machine).PayBonus(simulated, random, won, picks, round);
   int64_t paid = 0;
   for (const int64_t win : Ledger(KoCoinReason::Win)) paid += win;
   EXPECT_EQ(base.coins, paid);
