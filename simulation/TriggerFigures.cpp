@@ -43,14 +43,24 @@ struct KindEntry {
   std::string_view kind;
   KoSymbolType scatter;
   bool freeGames;
+  bool reopensInFreeGames;  // the scatter starts the feature again in free games
   WorthOf worth;
 };
 
 constexpr KindEntry kKinds[] = {
-    {"classic_seven", ClassicSevenRound::kScatterSymbol, true, &ClassicSevenWorth},
-    {"gems", GemsRound::kChestSymbol, false, &GemsWorth},
-    {"zombie", ZombieRound::kGraveSymbol, true, &ZombieWorth},
+    {"classic_seven", ClassicSevenRound::kScatterSymbol, true, false, &ClassicSevenWorth},
+    {"gems", GemsRound::kChestSymbol, false, false, &GemsWorth},
+    {"zombie", ZombieRound::kGraveSymbol, true, true, &ZombieWorth},
 };
+
+// Whether a free spin can show enough of `scatter` to start its feature again.
+bool CanReopen(const KoMachineDefinition& machine, KoSymbolType scatter) {
+  const std::vector<double> odds = ScatterCountOdds(machine, scatter, true);
+  const size_t minimum = static_cast<size_t>(std::max(machine.dictionary.RuleOf(scatter).ScatterMinimum(true), 1));
+  for (size_t count = minimum; count < odds.size(); ++count)
+    if (odds[count] > 0) return true;
+  return false;
+}
 
 }  // namespace
 
@@ -58,6 +68,9 @@ std::optional<TriggerFigures> TriggerFigures::For(const KoMachineDefinition& mac
   const std::string kind = KoRuleKindOf(machine);
   const auto entry = std::find_if(std::begin(kKinds), std::end(kKinds), [&](const KindEntry& e) { return e.kind == kind; });
   if (entry == std::end(kKinds)) return std::nullopt;
+  // The worth below counts one feature per trigger: free games that start it again are sampled
+  // only.
+  if (entry->reopensInFreeGames && CanReopen(machine, entry->scatter)) return std::nullopt;
   TriggerFigures figures;
   if (entry->freeGames) figures.freeSpinRtp = FullCycle::Run(machine, true, threads).rtp;
   const std::vector<double> odds = ScatterCountOdds(machine, entry->scatter);

@@ -37,7 +37,8 @@ struct TriggerFigures {
   double TriggerChance(double redrawFactor) const;
   double FreeSpinsPerRound(double redrawFactor) const;
 
-  // The machine's figures by its rule kind; none for a kind without them.
+  // The machine's figures by its rule kind; none for a kind without them, or when its free games
+  // can start the feature again (the zombie's graves on its free strips).
   static std::optional<TriggerFigures> For(const KoMachineDefinition& machine, int threads);
 };
 

@@ -135,6 +135,7 @@ TEST(MachineRoundsTest, GravesInFreeGamesOpenTheBonusAgainAddingItsSpinsAndTheHi
     auto loaded = MachineLoader::FromText(json.dump(), "Dirediruvo");
     ASSERT_TRUE(loaded.machine);
     const KoMachineDefinition& machine = *loaded.machine;
+    EXPECT_FALSE(TriggerFigures::For(machine, 1)) << "exact figures that leave out the bonuses in free games";
     // Stops showing a grave on each of the first three reels, and stops showing none.
     const StripWindows windows(machine, true);
     std::vector<int> graves, none;
