@@ -17,7 +17,7 @@ void ClassicSevenRound::Play(RoundReels& reels, platform::Random& random, float 
   const KoCSBonusGameSettings settings = KoCSBonusGameSettings::ForScatter(scatters);
   FreeGameGrid grid;
   PlayFreeGame(
-      reels, random, grid, settings.freeSpins, settings.multiplier, [](const RoundReels&) { return 0; }, kFreeGames,
+      reels, random, grid, settings.freeSpins, settings.multiplier, [](const RoundReels&, int&) { return 0; }, kFreeGames,
       round);
 }
 

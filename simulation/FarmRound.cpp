@@ -36,7 +36,7 @@ void FarmRound::PlayFreeGames(RoundReels& reels, platform::Random& random, int s
   grid.expandWild = expandWild;
   PlayFreeGame(
       reels, random, grid, spins, multiplier,
-      [this](const RoundReels& shown) {
+      [this](const RoundReels& shown, int&) {
         const int scatters = shown.Scatters(kFreeSpinSymbol);
         return scatters >= _freeSpinMinFree ? KoMillRules::RetriggerSpins(scatters) : 0;
       },

@@ -10,7 +10,8 @@ namespace reelhall {
 
 // Plays a free game of `spins` free spins into feature `feature` of the round: each spin's win
 // counted `multiplier` times from x2 on (as the free-game panels count it), and after each spin
-// `retrigger(reels)` free spins added (the spins the shown grid gives back, 0 for none).
+// `retrigger(reels, multiplier)` free spins added (the spins the shown grid gives back, 0 for
+// none; it may raise the multiplier for the spins that follow).
 template <class Retrigger>
 void PlayFreeGame(RoundReels& reels, platform::Random& random, FreeGameGrid& grid, int spins, int multiplier,
                   Retrigger retrigger, int feature, RoundRecord& round) {
@@ -24,7 +25,7 @@ void PlayFreeGame(RoundReels& reels, platform::Random& random, FreeGameGrid& gri
     KoAddCoins(won, multiplier < 2 ? spin.coins : spin.coins * multiplier);
     ++round.freeSpins;
     ++round.featureLength[index];
-    left += retrigger(reels);
+    left += retrigger(reels, multiplier);
   }
   KoAddCoins(round.featureCoins[index], won);
 }

@@ -1,5 +1,7 @@
 #include "simulation/ZombieRound.h"
 
+#include <algorithm>
+
 #include "simulation/FreeGamePlay.h"
 
 namespace reelhall {
@@ -12,7 +14,8 @@ KoZLGraveTally PlayGraveBonus(const KoZLGraveTemplates& hands, int picks, platfo
 
 ZombieRound::ZombieRound(const KoMachineDefinition& machine)
     : _field(KoZLGraveLayout::FromScreen(machine.screen.json(), machine.name)),
-      _graveMinimum(machine.dictionary.RuleOf(kGraveSymbol).ScatterMinimum(false)) {}
+      _graveMinimum(machine.dictionary.RuleOf(kGraveSymbol).ScatterMinimum(false)),
+      _graveMinimumFree(machine.dictionary.RuleOf(kGraveSymbol).ScatterMinimum(true)) {}
 
 void ZombieRound::Play(RoundReels& reels, platform::Random& random, float probRejectZero, RoundRecord& round) {
   const RoundReels::Spin base = reels.Base(random, probRejectZero);
@@ -21,15 +24,31 @@ void ZombieRound::Play(RoundReels& reels, platform::Random& random, float probRe
   const int graves = reels.Scatters(kGraveSymbol);
   if (graves < _graveMinimum) return;
   const int picks = KoZLGraveLayout::PicksForScatter(graves);
-  const KoZLGraveTally won = PlayGraveBonus(_field.hands, picks, random);
+  PayBonus(reels, random, PlayGraveBonus(_field.hands, picks, random), picks, round);
+}
+
+void ZombieRound::CountBonus(const KoZLGraveTally& won, int picks, RoundRecord& round) {
   ++round.featureStarts[kGraveBonus];
   round.featureLength[kGraveBonus] += picks;
   KoAddCoins(round.featureCoins[kGraveBonus], won.coins);
-  // The free-game strips carry no graves, so a free game is never re-triggered.
+}
+
+void ZombieRound::PayBonus(RoundReels& reels, platform::Random& random, const KoZLGraveTally& won, int picks,
+                           RoundRecord& round) const {
+  CountBonus(won, picks, round);
   FreeGameGrid grid;
   PlayFreeGame(
-      reels, random, grid, won.freeSpins, won.freeGameMultiplier(), [](const RoundReels&) { return 0; }, kFreeGames,
-      round);
+      reels, random, grid, won.freeSpins, won.freeGameMultiplier(),
+      [&](const RoundReels& shown, int& multiplier) {
+        const int graves = shown.Scatters(kGraveSymbol);
+        if (graves < _graveMinimumFree) return 0;
+        const int more = KoZLGraveLayout::PicksForScatter(graves);
+        const KoZLGraveTally again = PlayGraveBonus(_field.hands, more, random);
+        CountBonus(again, more, round);
+        multiplier = std::max(multiplier, again.freeGameMultiplier());
+        return again.freeSpins;
+      },
+      kFreeGames, round);
 }
 
 }  // namespace reelhall
