@@ -27,6 +27,10 @@ void KoFreeGamePanel::setWin(int64_t value) {
 
 void KoFreeGamePanel::AddWin(int64_t value) { setWin(_win + value); }
 
+void KoFreeGamePanel::setPlate(const std::string& sprite) {
+  if (auto* plate = freeSpinNode ? freeSpinNode->GetComponent<platform::Image>() : nullptr) plate->setSprite(sprite);
+}
+
 void KoFreeGamePanel::BuildTree(platform::Node& root, KoFreeGamePanel& panel) {
   // Over the reels' lower edge, just above the bottom bar.
   root.setAnchors({0.5f, 0}, {0.5f, 0});
@@ -50,7 +54,7 @@ void KoFreeGamePanel::BuildTree(platform::Node& root, KoFreeGamePanel& panel) {
     valueNode.setAnchoredPosition({x, -14});
     return KoStyle::Caption(valueNode, "0", 34, {.outline = KoPalette::Plum});
   };
-  // The plate's horseshoe takes its left end: both columns stand right of it.
+  // The plate's emblem takes its left end: both columns stand right of it.
   panel.freeSpinsLabel = &label("FreeSpinsLabel", -45, "FREE SPINS");
   panel.winLabel = &label("WinLabel", 125, "WIN");
 }

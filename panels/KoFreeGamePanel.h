@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "machine/KoMachinePorts.h"
 #include "platform/Component.h"
@@ -25,6 +26,8 @@ class KoFreeGamePanel : public platform::Component, public KoFreeGameCounter {
   int64_t win() const override { return _win; }
   void setWin(int64_t value) override;
   void AddWin(int64_t value) override;
+  // A machine's own plate in place of the default one (the farm's horseshoe).
+  void setPlate(const std::string& sprite);
 
   // The default plate with its two labels, above the bottom panel; hidden until free spins start.
   template <class T = KoFreeGamePanel>

@@ -45,7 +45,7 @@ std::vector<std::string> PaylineFrames(const KoMachineDefinition& machine) {
 KoFreeGamePanel& BuildZombieFreeGamePanel(platform::Node& page) {
   KoZLFreeGamePanel& panel = KoFreeGamePanel::Build<KoZLFreeGamePanel>(page);
   detail::AddMultiplierLabels(panel);
-  if (auto* plate = panel.freeSpinNode->GetComponent<platform::Image>()) plate->setSprite(kZombiePlate);
+  panel.setPlate(kZombiePlate);
   return panel;
 }
 

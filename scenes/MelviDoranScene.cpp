@@ -10,7 +10,8 @@ namespace reelhall {
 void MelviDoranScene::Build(platform::Node& root) const {
   const KoThemedScene mill{kName, kMachineFile, "The mill machine cannot open", {kBackground, kReelsBack, kReelsFrame, 30}};
   BuildThemedMachineScene(root, _contentRoot, mill, [](platform::Node& parent, const KoMachineDefinition& machine) {
-    return BuildFarmMachineScreen<KoQBKReels>(parent, machine, {.developmentKeys = ViredOradScene::developmentKeys()})
+    return BuildFarmMachineScreen<KoQBKReels>(
+               parent, machine, {.developmentKeys = ViredOradScene::developmentKeys(), .freeGamePlate = kFreeGamePlate})
         .screen;
   });
 }

@@ -26,7 +26,9 @@ KoMachineScreenFactory MoonScreenFactory() {
   KoMachineScreenFactory factory =
       KoMachineScreenFactory::Of<KoSBWMReels, KoBottomPanel, KoLFTopPanel, KoLFFreeGamePanel, KoSBWMSymbol, KoInfo>();
   factory.freeGamePanel = [](platform::Node& page) -> KoFreeGamePanel& {
-    return detail::DressFarmFreeGamePanel(KoFreeGamePanel::Build<KoLFFreeGamePanel>(page));
+    KoLFFreeGamePanel& panel = KoFreeGamePanel::Build<KoLFFreeGamePanel>(page);
+    panel.setPlate(NovaLirudiScene::kFreeGamePlate);
+    return detail::DressFarmFreeGamePanel(panel);
   };
   return factory;
 }
