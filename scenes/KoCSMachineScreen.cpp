@@ -23,7 +23,7 @@ namespace {
 
 using platform::Node;
 
-constexpr const char* kFreeGamePlate = "art/classic_seven/free_game_plate.svg";
+const KoFreeGamePlate kFreeGamePlate{"art/classic_seven/free_game_plate.svg"};
 
 KoMachineScreenFactory ClassicSevenFactory() {
   KoMachineScreenFactory factory =

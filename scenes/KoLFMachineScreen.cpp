@@ -76,7 +76,7 @@ KoLFMachineScreen FinishFarmScreen(KoMachineScreen screen, const KoMachineDefini
   if (farm.reels) farm.reels->alert = farm.bonus.startAlert;
   // The bonus win shares through the same sheet as the screen's reward pop-up.
   if (farm.bonus.winAlert && screen.rewardAlert) farm.bonus.winAlert->share = screen.rewardAlert->share;
-  if (farm.freeGamePanel && !options.freeGamePlate.empty()) farm.freeGamePanel->setPlate(options.freeGamePlate);
+  if (farm.freeGamePanel && !options.freeGamePlate.sprite.empty()) farm.freeGamePanel->setPlate(options.freeGamePlate);
   if (options.developmentKeys && farm.reels)
     screen.root->AddChild("DevelopmentKeys").AddComponent<KoLFDevelopmentKeys>().reels = farm.reels;
   farm.screen = screen;

@@ -20,7 +20,7 @@ namespace reelhall {
 
 namespace {
 
-constexpr const char* kZombiePlate = "art/zombie/free_game_plate.svg";
+const KoFreeGamePlate kZombiePlate{"art/zombie/free_game_plate.svg", platform::Color::FromHex(0x1E1230)};
 
 // The frame picture of every pay line, line 1 first; entries that are not texts are logged and
 // left out (their lines take the first frame).

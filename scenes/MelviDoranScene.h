@@ -13,7 +13,6 @@ class MelviDoranScene {
   static constexpr const char* kName = "MelviDoran";
   static constexpr const char* kMachineFile = "machines/MelviDoran.json";
   static constexpr const char* kBackground = "art/mill/background.svg";
-  static constexpr const char* kFreeGamePlate = "art/mill/free_game_plate.svg";
   static constexpr const char* kReelsBack = "art/mill/reels_back.svg";
   static constexpr const char* kReelsFrame = "art/mill/reels_frame.svg";
 

@@ -32,7 +32,6 @@ class NovaLirudiScene {
   static constexpr const char* kName = "NovaLirudi";
   static constexpr const char* kMachineFile = "machines/NovaLirudi.json";
   static constexpr const char* kBackground = "art/moon/background.svg";
-  static constexpr const char* kFreeGamePlate = "art/moon/free_game_plate.svg";
   static constexpr const char* kBackgroundBonus = "art/moon/background_bonus.svg";
   static constexpr const char* kReelsBack = "art/moon/reels_back.svg";
   static constexpr const char* kReelsBackBonus = "art/moon/reels_back_bonus.svg";
