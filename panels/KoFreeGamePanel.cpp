@@ -27,6 +27,13 @@ void KoFreeGamePanel::setWin(int64_t value) {
 
 void KoFreeGamePanel::AddWin(int64_t value) { setWin(_win + value); }
 
+void KoFreeGamePanel::setPlate(const KoFreeGamePlate& plate) {
+  if (auto* picture = freeSpinNode ? freeSpinNode->GetComponent<platform::Image>() : nullptr)
+    picture->setSprite(plate.sprite);
+  for (platform::Text* figure : {freeSpinsLabel, winLabel})
+    if (figure) figure->setOutline(plate.ink, figure->outlineWidth());
+}
+
 void KoFreeGamePanel::BuildTree(platform::Node& root, KoFreeGamePanel& panel) {
   // Over the reels' lower edge, just above the bottom bar.
   root.setAnchors({0.5f, 0}, {0.5f, 0});
@@ -45,12 +52,16 @@ void KoFreeGamePanel::BuildTree(platform::Node& root, KoFreeGamePanel& panel) {
     captionNode.setSizeDelta({150, 28});
     captionNode.setAnchoredPosition({x, 24});
     KoStyle::Caption(captionNode, caption, 20, {.color = KoPalette::PaleGold, .outlineWidth = 0, .bold = false});
+    // Narrower than its caption and shrinking as the win grows, so no figure runs over the rim.
     platform::Node& valueNode = plate.AddChild(name);
-    valueNode.setSizeDelta({150, 44});
+    valueNode.setSizeDelta({140, 44});
     valueNode.setAnchoredPosition({x, -14});
-    return KoStyle::Caption(valueNode, "0", 34, {.outline = KoPalette::Plum});
+    platform::Text& value = KoStyle::Caption(valueNode, "0", 34, {.outline = KoPalette::Plum});
+    value.setBestFit(true);
+    value.setMinFontSize(18);
+    return value;
   };
-  // The plate's horseshoe takes its left end: both columns stand right of it.
+  // The plate's emblem takes its left end: both columns stand right of it.
   panel.freeSpinsLabel = &label("FreeSpinsLabel", -45, "FREE SPINS");
   panel.winLabel = &label("WinLabel", 125, "WIN");
 }

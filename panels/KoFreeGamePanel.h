@@ -2,13 +2,22 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "machine/KoMachinePorts.h"
+#include "panels/KoStyle.h"
 #include "platform/Component.h"
 #include "platform/Node.h"
 #include "platform/Text.h"
 
 namespace reelhall {
+
+// The picture behind the free-game panel's labels and the ink its figures are outlined in: the
+// plate's own dark colour, so they read on it.
+struct KoFreeGamePlate {
+  std::string sprite;
+  platform::Color ink = KoPalette::Plum;
+};
 
 // Counts the free spins left and their win. The win stays here until the closing reward pop-up
 // pays it: adding to it never touches the balance.
@@ -25,6 +34,8 @@ class KoFreeGamePanel : public platform::Component, public KoFreeGameCounter {
   int64_t win() const override { return _win; }
   void setWin(int64_t value) override;
   void AddWin(int64_t value) override;
+  // A machine's own plate in place of the default one (the farm's horseshoe).
+  void setPlate(const KoFreeGamePlate& plate);
 
   // The default plate with its two labels, above the bottom panel; hidden until free spins start.
   template <class T = KoFreeGamePanel>

@@ -23,16 +23,14 @@ namespace {
 
 using platform::Node;
 
-constexpr const char* kFreeGamePlate = "art/classic_seven/free_game_plate.svg";
+const KoFreeGamePlate kFreeGamePlate{"art/classic_seven/free_game_plate.svg"};
 
 KoMachineScreenFactory ClassicSevenFactory() {
   KoMachineScreenFactory factory =
       KoMachineScreenFactory::Of<KoCSReels, KoCSBottomPanel, KoLFTopPanel, KoCSFreeGamePanel, KoCSSymbol, KoInfo>();
   factory.freeGamePanel = [](Node& page) -> KoFreeGamePanel& {
     KoCSFreeGamePanel& panel = KoFreeGamePanel::Build<KoCSFreeGamePanel>(page);
-    // The plate with this machine's mark instead of the farm's.
-    if (auto* plate = panel.freeSpinNode ? panel.freeSpinNode->GetComponent<platform::Image>() : nullptr)
-      plate->setSprite(kFreeGamePlate);
+    panel.setPlate(kFreeGamePlate);
     return detail::DressFarmFreeGamePanel(panel);
   };
   return factory;

@@ -47,7 +47,7 @@ namespace detail {
 void AddMultiplierLabels(KoZLFreeGamePanel& panel) {
   // Children of the plate, so they show and hide with the free spins.
   platform::Node& plate = *panel.freeSpinNode;
-  // The plate's horseshoe takes its left end: both columns move right of it.
+  // The plate's emblem takes its left end: both columns move right of it.
   for (auto [name, x] : {std::pair{"FreeSpinsLabel", kFreeSpinsX}, std::pair{"WinLabel", kWinX}}) {
     for (const std::string& part : {std::string(name), std::string(name) + "Caption"})
       if (platform::Node* n = plate.Find(part)) n->setAnchoredPosition({x, n->anchoredPosition().y});
@@ -76,6 +76,7 @@ KoLFMachineScreen FinishFarmScreen(KoMachineScreen screen, const KoMachineDefini
   if (farm.reels) farm.reels->alert = farm.bonus.startAlert;
   // The bonus win shares through the same sheet as the screen's reward pop-up.
   if (farm.bonus.winAlert && screen.rewardAlert) farm.bonus.winAlert->share = screen.rewardAlert->share;
+  if (farm.freeGamePanel && !options.freeGamePlate.sprite.empty()) farm.freeGamePanel->setPlate(options.freeGamePlate);
   if (options.developmentKeys && farm.reels)
     screen.root->AddChild("DevelopmentKeys").AddComponent<KoLFDevelopmentKeys>().reels = farm.reels;
   farm.screen = screen;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "scenes/KoMachineScreen.h"
 #include "maths/MachineLoader.h"
 #include "panels/KoBottomPanel.h"
@@ -27,6 +29,8 @@ struct KoLFScreenOptions {
   // Adds KoLFDevelopmentKeys (B opens the mill bonus, F lands four bonus symbols on the next
   // spin): a development aid, off for players.
   bool developmentKeys = false;
+  // The machine's own free-game plate; without a sprite the panel keeps its default.
+  KoFreeGamePlate freeGamePlate{};
 };
 
 // The farm screen's classes with `Reels` as the controller (and `BottomPanel`, for a machine

@@ -70,12 +70,16 @@ std::shared_ptr<KoSymbolEffects> MakeEffects(const KoMachineDefinition& machine,
   return effects;
 }
 
-// The free-game total pop-up's title: its picture from the screen part, with a caption over it;
-// without a picture the caption stands alone (an image without a sprite would be a plain box).
-void DressRewardTitle(KoAlertRewardAnim& alert, const KoScreenSettings& settings) {
+// The free-game total pop-up in the machine's look: its board, when the screen part names one,
+// and its title picture with a caption over it; without a picture the caption stands alone (an
+// image without a sprite would be a plain box).
+void DressRewardAlert(KoAlertRewardAnim& alert, const KoScreenSettings& settings) {
+  const json* reward = settings.Object("rewardAlert");
+  const std::string board = settings.Text(reward, "board");
+  if (!board.empty() && alert.board && alert.board->childCount() > 0)
+    if (auto* picture = alert.board->GetChild(0).GetComponent<platform::Image>()) picture->setSprite(board);
   platform::Node* title = alert.title ? alert.title->Find("Title") : nullptr;
   if (!title) return;
-  const json* reward = settings.Object("rewardAlert");
   if (settings.Text(reward, "title").empty()) title->GetComponent<platform::Image>()->setEnabled(false);
   const std::string caption = settings.Text(reward, "caption");
   if (caption.empty()) return;
@@ -203,7 +207,7 @@ void BuildPanels(platform::Node& root, platform::Node& basePage, platform::Node&
   freeGame.node().setAnchoredPosition({0, kFreeGamePanelY});
   KoAlertRewardAnim& alert =
       KoAlertRewardAnim::Build(root, top.coinPanel, settings.Text(settings.Object("rewardAlert"), "title"));
-  DressRewardTitle(alert, settings);
+  DressRewardAlert(alert, settings);
   alert.share = &AddSocial(root);
   KoLevelUpAlert& levelUp = KoLevelUpAlert::Build(root, top.coinPanel);
   if (top.xpPanel) top.xpPanel->alert = &levelUp;

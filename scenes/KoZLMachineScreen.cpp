@@ -20,7 +20,7 @@ namespace reelhall {
 
 namespace {
 
-constexpr const char* kZombiePlate = "art/zombie/free_game_plate.svg";
+const KoFreeGamePlate kZombiePlate{"art/zombie/free_game_plate.svg", platform::Color::FromHex(0x1E1230)};
 
 // The frame picture of every pay line, line 1 first; entries that are not texts are logged and
 // left out (their lines take the first frame).
@@ -45,7 +45,7 @@ std::vector<std::string> PaylineFrames(const KoMachineDefinition& machine) {
 KoFreeGamePanel& BuildZombieFreeGamePanel(platform::Node& page) {
   KoZLFreeGamePanel& panel = KoFreeGamePanel::Build<KoZLFreeGamePanel>(page);
   detail::AddMultiplierLabels(panel);
-  if (auto* plate = panel.freeSpinNode->GetComponent<platform::Image>()) plate->setSprite(kZombiePlate);
+  panel.setPlate(kZombiePlate);
   return panel;
 }
 

@@ -21,12 +21,16 @@ namespace {
 constexpr float kMoonCell = 120;
 constexpr KoReelsWindow kMoonReels{(1280 - 5 * kMoonCell) / 2, 140, 5 * kMoonCell, 4 * kMoonCell};
 constexpr float kMoonFrameBorder = 26;
+// The full moon on the night plate, its figures in the night's ink.
+const KoFreeGamePlate kMoonPlate{"art/moon/free_game_plate.svg", platform::Color::FromHex(0x1B2350)};
 
 KoMachineScreenFactory MoonScreenFactory() {
   KoMachineScreenFactory factory =
       KoMachineScreenFactory::Of<KoSBWMReels, KoBottomPanel, KoLFTopPanel, KoLFFreeGamePanel, KoSBWMSymbol, KoInfo>();
   factory.freeGamePanel = [](platform::Node& page) -> KoFreeGamePanel& {
-    return detail::DressFarmFreeGamePanel(KoFreeGamePanel::Build<KoLFFreeGamePanel>(page));
+    KoLFFreeGamePanel& panel = KoFreeGamePanel::Build<KoLFFreeGamePanel>(page);
+    panel.setPlate(kMoonPlate);
+    return detail::DressFarmFreeGamePanel(panel);
   };
   return factory;
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "panels/KoAlertRewardAnim.h"
 #include "panels/KoFreeGamePanel.h"
 #include "panels/KoInfo.h"
@@ -244,6 +246,23 @@ TEST_F(PopupTest, TheFreeGamePanelCountsWithoutTouchingTheBalance) {
   EXPECT_EQ(panel.win(), 1500);
   EXPECT_EQ(panel.winLabel->text(), "1500");
   EXPECT_TRUE(ledger.empty());
+}
+
+// The plate's inner rim (art/*/free_game_plate.svg) stands 14 units in from its ends.
+constexpr float kPlateRim = 14;
+
+TEST_F(PopupTest, AWinTooWideForItsColumnShrinksAndStaysInsideThePlatesRim) {
+  BuildScreen();
+  auto& panel = KoFreeGamePanel::Build(harness.scene());
+  panel.setFreeSpins(10);
+  panel.setWin(123456789012);
+  harness.advanceFrames(1);
+  EXPECT_LT(panel.winLabel->fittedFontSize(), panel.winLabel->fontSize());
+  const float inner = panel.freeSpinNode->size().x / 2 - kPlateRim;
+  for (platform::Text* figure : {panel.freeSpinsLabel, panel.winLabel}) {
+    const platform::Node& n = figure->node();
+    EXPECT_LE(std::abs(n.anchoredPosition().x) + n.size().x / 2, inner) << n.name();
+  }
 }
 
 }  // namespace

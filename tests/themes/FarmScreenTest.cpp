@@ -465,5 +465,22 @@ TEST_F(FarmPopUps, TheFreeGameTotalCarriesItsTitleCaptionAndNoBlankPictureWithou
   EXPECT_EQ(bare.Find("Caption"), nullptr);
 }
 
+TEST_F(FarmPopUps, TheFreeGameTotalStandsOnTheBoardItsScreenPartNames) {
+  const auto boardOf = [](KoLFMachineScreen& f) {
+    return f.screen.rewardAlert->board->GetChild(0).GetComponent<platform::Image>()->sprite();
+  };
+  Build();
+  EXPECT_EQ(boardOf(farm), "art/ui/popup_board.svg");
+
+  nlohmann::json json = FarmMachineJson();
+  json["screen"]["rewardAlert"]["board"] = "art/farm/night_board.svg";
+  farm.screen.root->Destroy();
+  harness.advanceFrames(1);
+  auto loaded = MachineLoader::FromText(json.dump(), "ViredOrad");
+  ASSERT_TRUE(loaded.machine);
+  farm = BuildFarmMachineScreen<>(harness.scene(), *loaded.machine);
+  EXPECT_EQ(boardOf(farm), "art/farm/night_board.svg");
+}
+
 }  // namespace
 }  // namespace reelhall::testing

@@ -1,9 +1,11 @@
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "panels/KoAlertRewardAnim.h"
 #include "panels/KoStrikeBox.h"
+#include "platform/Image.h"
 #include "platform/Text.h"
 #include "simulation/MoonRound.h"
 #include "simulation/RoundReels.h"
@@ -89,6 +91,68 @@ TEST_F(MoonMachine, TwentyMoonsEndTheBonusAtOnceWithAllMoonsBonus) {
   EXPECT_EQ(Sum(KoCoinReason::Win), trigger);
   EXPECT_EQ(bank(), start - bet + trigger + newMoons + 200 * bet + Sum(KoCoinReason::LevelUp));
   ExpectLedgerBalanced();
+}
+
+// Every symbol on the reels that is not a moon is grey and every moon, landed or stuck, is
+// white; returns the first cell that breaks the rule.
+std::string FirstWrongTint(KoSBWMReels& reels) {
+  const auto tintOf = [](KoSymbol& s) {
+    const platform::Image* image = s.picture() ? s.picture()->image() : nullptr;
+    return image ? image->color() : platform::Color{};
+  };
+  for (size_t c = 0; c < reels.reels.size(); ++c) {
+    for (int row = 0; row <= reels.reels[c]->count() - 2; ++row) {
+      KoSymbol& s = *(*reels.reels[c])[row];
+      const bool moon = s.type() == KoSymbolType::SymbolFreeSpin_S_1;
+      if (tintOf(s) != (moon ? KoSBWMSymbol::kWhite : KoSBWMSymbol::kGrey))
+        return "reel " + std::to_string(c) + " row " + std::to_string(row) + ": " + ToString(s.type());
+    }
+  }
+  for (const auto& [cell, stuck] : reels.stickingSymbols)
+    if (tintOf(*stuck) != KoSBWMSymbol::kWhite) return "a stuck moon on reel " + std::to_string(cell.first);
+  return "";
+}
+
+TEST_F(MoonMachine, DuringTheBonusOnlyTheMoonsKeepTheirColours) {
+  nlohmann::json json = MoonMachineJson();
+  SetStrips(json, {kMoons, kMoons, kBlank, kBlank, kBlank}, {kBlank, kBlank, kOneMoon, kBlank, kOneMoon});
+  Build(json);
+  SpinTheTrigger();
+  std::string wrong = FirstWrongTint(reels());
+  EXPECT_EQ(wrong, "") << "under the bonus pop-up";
+  harness.advance(1.5);
+  harness.click(bonusAlert().collectButton->node());
+  int mostMoons = 0;
+  ASSERT_TRUE(harness.advanceUntil(120, [&] {
+    if (!reels().freeGame()) return true;
+    if (wrong.empty()) wrong = FirstWrongTint(reels());
+    mostMoons = std::max(mostMoons, reels().moonCount());
+    return false;
+  }));
+  EXPECT_EQ(wrong, "") << "in the free spins";
+  EXPECT_GT(mostMoons, 8) << "new moons landed and stuck";
+}
+
+// The board's inner rim (art/moon/bonus_board.svg) stands 26 units in from each side.
+constexpr float kBoardRim = 26;
+
+TEST_F(MoonMachine, TheBonusPopUpsRulesStayInsideItsBoardsRim) {
+  nlohmann::json json = MoonMachineJson();
+  SetStrips(json, {kMoons, kMoons, kBlank, kBlank, kBlank}, {kBlank, kBlank, kBlank, kBlank, kBlank});
+  Build(json);
+  SpinTheTrigger();
+  platform::Node& board = bonusAlert().board->GetChild(0);
+  const float inner = board.size().x - 2 * kBoardRim;
+  for (const char* line : {"Rule", "Strikes", "Finish"}) {
+    SCOPED_TRACE(line);
+    platform::Node* n = board.Find(line);
+    ASSERT_NE(n, nullptr);
+    const auto* text = n->GetComponent<platform::Text>();
+    ASSERT_NE(text, nullptr);
+    EXPECT_GT(text->preferredWidth(), 0);
+    EXPECT_LE(text->preferredWidth(), n->size().x);
+    EXPECT_LE(n->size().x, inner);
+  }
 }
 
 TEST_F(MoonMachine, FinishingWithSeventeenMoonsPaysTheTablesBonusOnce) {

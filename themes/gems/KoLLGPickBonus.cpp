@@ -136,7 +136,8 @@ KoLLGBGStartAlert& BuildStartAlert(Node& parent, KoLLGBonusGame& game, platform:
   alert.canvas = parts.canvas;
   alert.innerCanvas = parts.innerCanvas;
   alert.bonusGame = &game;
-  PlaceCaption(board, "Rules", {0, 40}, {640, 50}, 30, "10 LEVELS, 4 GEMS EACH: PICK THE PRIZES");
+  // Between the board's two columns of gems (604 units apart), clear of their tips.
+  PlaceCaption(board, "Rules", {0, 40}, {580, 50}, 22, "10 LEVELS, 4 GEMS EACH: PICK THE PRIZES");
   alert.multiplierLabel = &PlaceCaption(board, "Multiplier", {0, -30}, {400, 70}, 50, "PRIZES X1",
                                         {.color = KoPalette::Gold, .outline = KoPalette::Plum});
   platform::Button& start = BuildGreenButton(*parts.buttons, "Start", "START", {0, -250});

@@ -81,9 +81,12 @@ KoSBWMBSWinAlert& BuildBonusAlert(Node& parent, KoBankCoinPanel* coins, KoSBWMBo
   alert.rewardLabel->node().SetActive(false);
   AddText(board, "Spins", {0, 90}, {700, 90}, 72, std::to_string(KoMoonBonusRules::kBonusSpins) + " FREE SPINS",
           {.color = KoPalette::PaleGold, .outline = kNightInk, .outlineWidth = 3});
-  AddText(board, "Rule", {0, 5}, {640, 40}, 26, "Every new moon pays its value and sticks");
-  AddText(board, "Strikes", {0, -45}, {640, 40}, 26, "No new moon: a strike. Five strikes end the bonus");
-  AddText(board, "Finish", {0, -95}, {640, 40}, 26, "17 to 20 moons at the end: 20 to 200 total bets more");
+  // The rules in one size, the longest line still inside the board's inner rim (748 wide).
+  const Vec2 ruleBox{700, 40};
+  constexpr float kRuleSize = 22;
+  AddText(board, "Rule", {0, 5}, ruleBox, kRuleSize, "Every new moon pays its value and sticks");
+  AddText(board, "Strikes", {0, -45}, ruleBox, kRuleSize, "No new moon: a strike. Five strikes end the bonus");
+  AddText(board, "Finish", {0, -95}, ruleBox, kRuleSize, "17 to 20 moons at the end: 20 to 200 total bets more");
   if (Node* caption = alert.collectButton ? alert.collectButton->node().Find("Caption") : nullptr)
     if (auto* text = caption->GetComponent<platform::Text>()) text->setText("START");
   return alert;

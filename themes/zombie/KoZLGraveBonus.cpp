@@ -29,13 +29,16 @@ constexpr float kHudHeight = 90;
 // The field covers the whole screen; the top bar slides in over its top.
 constexpr float kFieldHeight = 720;
 const Vec2 kGraveSize{210, 190};
-const Vec2 kHandSize{110, 150};
-const Vec2 kPrizeSize{120, 120};
+constexpr Vec2 kHandSize{110, 150};
+constexpr Vec2 kPrizeSize{80, 80};
 constexpr float kGraveColumnStep = 290;
-// The hands rise from the grave's mound; their prizes float over their fingers, below the top
-// bar for the upper row and clear of the upper row's mounds for the lower one.
+// The hands rise from the grave's mound and hold their prize out beside the fingertips, the
+// caption under it on the grave's shoulder: the whole hand stays in sight, and nothing reaches up
+// into the row above (a lower grave's prize over the fingers would stand on the upper mound).
 constexpr float kHandRise = 50;
-constexpr float kPrizeRise = 70;
+constexpr Vec2 kPrizeAt{kHandSize.x / 2 + kPrizeSize.x / 2 - 20, kHandSize.y / 2 - kPrizeSize.y / 2 + 20};
+constexpr Vec2 kPrizeCaptionSize{200, 34};
+constexpr float kPrizeCaptionRise = -(kPrizeSize.y / 2 + kPrizeCaptionSize.y / 2 - 3);
 constexpr int kHandFrames = 4;
 constexpr float kHandSeconds = 0.6f;
 
@@ -80,10 +83,10 @@ std::string GravePrizeCaption(KoZLBGRewardTypes type) {
 platform::Template PrizeTemplate(KoZLBGRewardTypes type) {
   return platform::Template(std::string(GraveRewardName(type)), [type](Node& n) {
     n.setSizeDelta(kPrizeSize);
-    n.setAnchoredPosition({0, kPrizeRise});
+    n.setAnchoredPosition(kPrizeAt);
     n.AddComponent<platform::CanvasGroup>().setAlpha(0);
     AddPicture(n, "Badge", GravePrizeSprite(type), {0, 0}, kPrizeSize);
-    Text& caption = AddLabel(n, "Caption", {0, -70}, {200, 40}, 28, GravePrizeCaption(type));
+    Text& caption = AddLabel(n, "Caption", {0, kPrizeCaptionRise}, kPrizeCaptionSize, 26, GravePrizeCaption(type));
     caption.setColor(KoPalette::Gold);
     n.AddComponent<KoZLBGReward>(type);
   });
