@@ -1,26 +1,29 @@
 #include "simulation/GemsRound.h"
 
+#include <algorithm>
 #include <numeric>
 
 #include "maths/bonus/KoPickBonusRules.h"
 
 namespace reelhall {
 
-PickBonusPlayed PlayPickBonus(int multiplier, int strikeBoxes, int64_t totalBet, int unitBet, platform::Random& random) {
+PickBonusPlayed PlayPickBonus(int multiplier, int strikeBoxes, int64_t totalBet, int unitBet, platform::Random& deals,
+                              const GemPicker& pick) {
   PickBonusPlayed played;
   KoPickBonusRound bonus(strikeBoxes);
   bonus.Start(multiplier);
   bool over = false;
   do {
-    const KoPickBonusRules::Row dealt = KoPickBonusRules::Deal(bonus.level(), random);
+    const KoPickBonusRules::Row dealt = KoPickBonusRules::Deal(bonus.level(), deals);
     std::array<int, KoPickBonusRules::kMaxNumOptions> faceDown{};
     std::iota(faceDown.begin(), faceDown.end(), 0);
-    int left = KoPickBonusRules::kMaxNumOptions;
+    size_t left = faceDown.size();
     KoPickBonusRound::PickResult result = KoPickBonusRound::PickResult::Strike;
     while (result == KoPickBonusRound::PickResult::Strike && left > 0) {
-      const int chosen = static_cast<int>(random.Below(static_cast<uint32_t>(left)));
-      const int tile = faceDown[static_cast<size_t>(chosen)];
-      faceDown[static_cast<size_t>(chosen)] = faceDown[static_cast<size_t>(--left)];
+      // A picked tile's place is taken by the last face-down one.
+      const size_t chosen = std::min(pick(std::span<const int>(faceDown.data(), left)), left - 1);
+      const int tile = faceDown[chosen];
+      faceDown[chosen] = faceDown[--left];
       ++played.picks;
       result = bonus.Pick(KoPickBonusRules::Scaled(multiplier, dealt[static_cast<size_t>(tile)], totalBet, unitBet));
     }
@@ -28,6 +31,13 @@ PickBonusPlayed PlayPickBonus(int multiplier, int strikeBoxes, int64_t totalBet,
   } while (!over);
   played.coins = bonus.Finish(totalBet, unitBet);
   return played;
+}
+
+PickBonusPlayed PlayPickBonus(int multiplier, int strikeBoxes, int64_t totalBet, int unitBet, platform::Random& random) {
+  return PlayPickBonus(multiplier, strikeBoxes, totalBet, unitBet, random,
+                       [&random](std::span<const int> faceDown) {
+                         return static_cast<size_t>(random.Below(static_cast<uint32_t>(faceDown.size())));
+                       });
 }
 
 GemsRound::GemsRound(const KoMachineDefinition& machine)

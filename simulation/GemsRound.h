@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <span>
 
 #include "simulation/RoundModel.h"
 
@@ -12,8 +14,16 @@ struct PickBonusPlayed {
   int picks = 0;
 };
 
-// The pick bonus played by a player who picks one of the face-down gems at random, through the
-// bonus's rules (KoPickBonusRules, KoPickBonusRound) as the gems screen plays them.
+// Chooses one of a level's face-down gems: given their tiles (indices into the dealt row), the
+// place of the one picked.
+using GemPicker = std::function<size_t(std::span<const int> faceDown)>;
+
+// The pick bonus played through the bonus's rules (KoPickBonusRules, KoPickBonusRound) as the
+// gems screen plays them: each level dealt from `deals`, its gems taken by `pick` until a prize
+// or the end.
+PickBonusPlayed PlayPickBonus(int multiplier, int strikeBoxes, int64_t totalBet, int unitBet, platform::Random& deals,
+                              const GemPicker& pick);
+// ... by a player who picks at random.
 PickBonusPlayed PlayPickBonus(int multiplier, int strikeBoxes, int64_t totalBet, int unitBet, platform::Random& random);
 
 // The gems machine's rounds: 3, 4 or 5 (and more) chests open the pick bonus at x1, x2 or x5.

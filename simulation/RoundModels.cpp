@@ -2,6 +2,7 @@
 #include "simulation/ClassicSevenRound.h"
 #include "simulation/FarmRound.h"
 #include "simulation/GemsRound.h"
+#include "simulation/MoonRound.h"
 #include "simulation/ZombieRound.h"
 #include "simulation/RoundModel.h"
 
@@ -38,6 +39,7 @@ constexpr RoundModelEntry kRoundModels[] = {
     {"classic_seven", &Make<ClassicSevenRound>},
     {"gems", &Make<GemsRound>},
     {"zombie", &Make<ZombieRound>},
+    {"moon", &Make<MoonRound>},
 };
 
 }  // namespace

@@ -47,13 +47,27 @@ RoundReels::RoundReels(const RoundStrips& strips, int64_t totalBet)
       _baseEvaluator(strips.outcomes(), SimulationTallyRecorder{&tally}),
       _freeEvaluator(strips.outcomes()) {}
 
+void RoundReels::Replay(std::vector<std::vector<int>> stops) {
+  _replay = std::move(stops);
+  _replayed = 0;
+}
+
+void RoundReels::NextStops(platform::Random& random, bool freeGame) {
+  if (_replayed < _replay.size()) {
+    const std::vector<int>& stops = _replay[_replayed++];
+    std::copy_n(stops.begin(), std::min(stops.size(), _stops.size()), _stops.begin());
+    return;
+  }
+  DrawStops(random, _strips.codes(freeGame), _stops);
+}
+
 RoundReels::Spin RoundReels::Base(platform::Random& random, float probRejectZero) {
-  DrawStops(random, _strips.codes(false), _stops);
+  NextStops(random, false);
   Spin spin = Judge(false, nullptr);
   // The control's draw is made for every spin, as on the machine screen.
   if (random.Value() <= probRejectZero && !spin.hit) {
     ++tally.zerosRejected;
-    DrawStops(random, _strips.codes(false), _stops);
+    NextStops(random, false);
     spin = Judge(false, nullptr);
   }
   ++(spin.hit ? tally.hits : tally.misses);
@@ -62,7 +76,7 @@ RoundReels::Spin RoundReels::Base(platform::Random& random, float probRejectZero
 }
 
 RoundReels::Spin RoundReels::Free(platform::Random& random, FreeGameGrid& game) {
-  DrawStops(random, _strips.codes(true), _stops);
+  NextStops(random, true);
   // The screen draws for the re-draw control on every spin; a free spin never uses it.
   (void)random.Value();
   return Judge(true, &game);
@@ -116,6 +130,16 @@ void RoundReels::Expand(KoPlainGrid& grid) const {
       break;
     }
   }
+}
+
+void RoundReels::StickShown(KoSymbolType type, FreeGameGrid& game) {
+  if (!_gridShown) {
+    _strips.codes(_lastFree).Fill(_grid, _stops);
+    _gridShown = true;
+  }
+  for (int column = 0; column < _grid.columns(); ++column)
+    for (int row = 0; row < _grid.rows(); ++row)
+      if (_grid.Get({column, row}) == type) game.stuck[KoPlainGrid::At({column, row})] = type;
 }
 
 int RoundReels::Scatters(KoSymbolType type) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -47,6 +48,8 @@ class RoundStrips {
 struct FreeGameGrid {
   bool expandWild = false;
   std::array<KoSymbolType, KoPlainGrid::kMaxColumns * KoPlainGrid::kMaxRows> stuck{};  // SymbolNone: free
+
+  int Stuck(KoSymbolType type) const { return static_cast<int>(std::count(stuck.begin(), stuck.end(), type)); }
 };
 
 // One thread's reels for whole rounds: a base spin with the re-draw control, a free spin with the
@@ -68,14 +71,20 @@ class RoundReels {
   Spin Free(platform::Random& random, FreeGameGrid& game);
   // A free spin at these reel stops.
   Spin FreeAt(std::span<const int> stops, FreeGameGrid& game);
+  // The next spins, base or free, stop where `stops` says in turn instead of drawing (a round a
+  // screen played, replayed); once they are used up the reels draw again.
+  void Replay(std::vector<std::vector<int>> stops);
   // The symbols of a scatter type on the last spin's grid, as its scatter record counts them.
   int Scatters(KoSymbolType type) const;
+  // Sticks the last spin's symbols of `type` into `game`, as a trigger whose symbols stay does.
+  void StickShown(KoSymbolType type, FreeGameGrid& game);
   double lineBet() const { return _lineBet; }
   int64_t totalBet() const { return _totalBet; }
 
   SimulationTally tally;  // of the base spins
 
  private:
+  void NextStops(platform::Random& random, bool freeGame);
   Spin Judge(bool freeGame, FreeGameGrid* game);
   void Expand(KoPlainGrid& grid) const;
 
@@ -87,6 +96,8 @@ class RoundReels {
   bool _gridShown = false;  // whether _grid holds the last spin (else its stops do)
   bool _lastFree = false;
   std::vector<int> _stops;
+  std::vector<std::vector<int>> _replay;
+  size_t _replayed = 0;
   KoGridEvaluator<SimulationTallyRecorder> _baseEvaluator;
   KoGridEvaluator<> _freeEvaluator;
 };

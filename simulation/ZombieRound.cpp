@@ -21,7 +21,11 @@ void ZombieRound::Play(RoundReels& reels, platform::Random& random, float probRe
   const int graves = reels.Scatters(kGraveSymbol);
   if (graves < _graveMinimum) return;
   const int picks = KoZLGraveLayout::PicksForScatter(graves);
-  const KoZLGraveTally won = PlayGraveBonus(_field.hands, picks, random);
+  PayBonus(reels, random, PlayGraveBonus(_field.hands, picks, random), picks, round);
+}
+
+void ZombieRound::PayBonus(RoundReels& reels, platform::Random& random, const KoZLGraveTally& won, int picks,
+                           RoundRecord& round) {
   ++round.featureStarts[kGraveBonus];
   round.featureLength[kGraveBonus] += picks;
   KoAddCoins(round.featureCoins[kGraveBonus], won.coins);

@@ -19,6 +19,9 @@ class ZombieRound : public IRoundModel {
 
   std::vector<std::string> Features() const override { return {"free games", "grave bonus"}; }
   void Play(RoundReels& reels, platform::Random& random, float probRejectZero, RoundRecord& round) override;
+  // Pays what a grave bonus of `picks` graves won and plays its free games.
+  static void PayBonus(RoundReels& reels, platform::Random& random, const KoZLGraveTally& won, int picks,
+                       RoundRecord& round);
 
  private:
   KoZLGraveLayout _field;

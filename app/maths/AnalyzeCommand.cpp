@@ -14,6 +14,7 @@
 #include "maths/bonus/KoRuleKind.h"
 #include "maths/KoBetLadder.h"
 #include "simulation/FarmFigures.h"
+#include "simulation/TriggerFigures.h"
 #include "simulation/FullCycle.h"
 #include "simulation/MachineFiles.h"
 #include "simulation/RedrawTable.h"
@@ -139,6 +140,48 @@ nlohmann::ordered_json PrintFarmFeatures(const KoMachineDefinition& machine, con
           {"steps", steps}};
 }
 
+// The features of a machine whose scatter starts them, exact, and the whole game at every bet
+// step from them.
+nlohmann::ordered_json PrintTriggerFeatures(const KoMachineDefinition& machine, const FullCycleFigures& base,
+                                            const TriggerFigures& f) {
+  std::printf("  features (exact; per paid spin before re-draws; worth at bet step 0):\n");
+  const int64_t entryBet = KoBetLadder::kEntryLevels[0];
+  nlohmann::ordered_json triggers = nlohmann::ordered_json::array();
+  for (size_t i = 0; i < f.rows.size(); ++i) {
+    const TriggerFigures::Row& row = f.rows[i];
+    std::printf("    %d%s symbols: %s, %.1f coins + %.3f bets + %.3f free spins (x multiplier %.3f), worth %.3f bets\n",
+                row.symbols, i + 1 == f.rows.size() ? "+" : " ", OneIn(row.chance).c_str(), row.worth.fixedCoins,
+                row.worth.bets, row.worth.freeSpins, row.worth.spinsTimesMultiplier, f.Bets(row, entryBet));
+    triggers.push_back({{"symbols", row.symbols},
+                        {"chance", row.chance},
+                        {"fixedCoins", row.worth.fixedCoins},
+                        {"bets", row.worth.bets},
+                        {"freeSpins", row.worth.freeSpins},
+                        {"spinsTimesMultiplier", row.worth.spinsTimesMultiplier}});
+  }
+  if (f.freeSpinRtp > 0) std::printf("    free spin: %.6f bets at x1\n", f.freeSpinRtp);
+  std::printf("  whole game (base at the re-draw control's RTP given, plus the features):\n");
+  std::printf("    step  base      free games  bonus     whole game\n");
+  nlohmann::ordered_json steps = nlohmann::ordered_json::array();
+  for (const RedrawStep& row :
+       RedrawTable::Build(machine.baseRTP, machine.stripsHitFreq, base.rtp, base.hitFrequency())) {
+    const int64_t bet = KoBetLadder::kEntryLevels[static_cast<size_t>(row.step)];
+    const double factor = base.rtp > 0 ? row.effectiveRTP / base.rtp : 1;
+    const double freeGames = f.FreeGamesRtp(factor);
+    const double bonus = f.FeatureRtp(bet, factor) - freeGames;
+    const double whole = row.effectiveRTP + freeGames + bonus;
+    std::printf("    %2d%s  %.6f  %.6f    %.6f  %.6f\n", row.step, row.boosted ? "+" : " ", row.effectiveRTP, freeGames,
+                bonus, whole);
+    steps.push_back({{"step", row.step},
+                     {"boosted", row.boosted},
+                     {"base", row.effectiveRTP},
+                     {"freeGames", freeGames},
+                     {"bonus", bonus},
+                     {"rtp", whole}});
+  }
+  return {{"freeSpinRtp", f.freeSpinRtp}, {"triggers", triggers}, {"steps", steps}};
+}
+
 void RunAnalyze(const AnalyzeOptions& options) {
   const MachineFiles files(REELHALL_BUILD_CONTENT_DIR);
   const KoMachineDefinition machine = files.Load(options.machine);
@@ -227,7 +270,11 @@ void RunAnalyze(const AnalyzeOptions& options) {
                        {"reachable", !row.belowStrips && !row.beyondReach}});
     }
     json["redraw"] = steps;
-    if (KoRuleKindOf(machine) == "farm") json["wholeGame"] = PrintFarmFeatures(machine, exact, threads);
+    // The mill machine plays the farm's rules.
+    const std::string kind = KoRuleKindOf(machine);
+    if (kind == "farm" || kind == "mill") json["wholeGame"] = PrintFarmFeatures(machine, exact, threads);
+    if (const std::optional<TriggerFigures> figures = TriggerFigures::For(machine, threads))
+      json["wholeGame"] = PrintTriggerFeatures(machine, exact, *figures);
   }
 
   if (!options.json.empty()) WriteOutputFile(options.json, json.dump(2) + "\n");

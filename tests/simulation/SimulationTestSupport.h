@@ -7,6 +7,10 @@
 
 namespace reelhall::testing {
 
+// The two-sided 99 % factor of the normal distribution: a sampled figure lies within this many
+// standard errors of its true value 99 times in 100.
+inline constexpr double kZ99 = 2.575829;
+
 inline KoMachineDefinition LoadMachine(const std::string& name) {
   auto result = MachineLoader::FromFile(std::filesystem::path(REELHALL_SOURCE_DIR) / "content/machines" / (name + ".json"));
   if (!result.machine) throw std::runtime_error("test machine " + name + " does not load");

@@ -1,25 +1,28 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <vector>
 
 #include "maths/KoBetLadder.h"
 #include "maths/RedrawControl.h"
 #include "maths/bonus/KoMillRules.h"
+#include "maths/bonus/KoRuleKind.h"
 #include "simulation/FarmFigures.h"
 #include "simulation/FarmRound.h"
 #include "simulation/FullCycle.h"
 #include "simulation/MonteCarlo.h"
+#include "simulation/RoundModel.h"
 #include "simulation/WholeRounds.h"
 #include "tests/simulation/SimulationTestSupport.h"
 
 namespace reelhall {
 namespace {
 
+using testing::kZ99;
 using testing::LoadMachine;
 using testing::Shortened;
-
-constexpr double kZ99 = 2.575829;
 
 WholeRoundSettings Rounds(int64_t rounds, int threads, uint64_t seed, float probRejectZero, int64_t totalBet = 1000) {
   WholeRoundSettings settings;
@@ -53,6 +56,21 @@ TEST(WholeRoundsTest, TheSameSeedGivesTheSameRoundsWhateverTheThreads) {
   EXPECT_EQ(one.tally.rounds, 300'001);
   EXPECT_GT(one.tally.featureStarts[FarmRound::kMill], 0);
   EXPECT_GT(one.tally.featureStarts[FarmRound::kFreeGames], one.tally.featureStarts[FarmRound::kMill]);
+}
+
+// Every shipped machine with rules of its own (a screen theme) plays them in whole rounds: a
+// machine whose kind has no line in the round models would quietly play its paid spins alone.
+TEST(WholeRoundsTest, EveryShippedMachineWithRulesOfItsOwnHasARoundModel) {
+  int themed = 0;
+  for (const auto& file : std::filesystem::directory_iterator(std::filesystem::path(REELHALL_SOURCE_DIR) / "content/machines")) {
+    if (file.path().extension() != ".json") continue;
+    const KoMachineDefinition machine = LoadMachine(file.path().stem().string());
+    if (KoRuleKindOf(machine).empty()) continue;
+    SCOPED_TRACE(machine.name);
+    ++themed;
+    EXPECT_FALSE(RoundModels::For(machine)->Features().empty()) << "kind " << KoRuleKindOf(machine);
+  }
+  EXPECT_GE(themed, 6);
 }
 
 // A machine without a round model plays its paid spin alone: the very spins the base-game
@@ -90,29 +108,32 @@ TEST(WholeRoundsTest, AlwaysExpandingWildsSampleTheExpandedFullCycle) {
   EXPECT_NEAR(result.BaseRtp(), expanded.rtp, kZ99 * sd / std::sqrt(static_cast<double>(kRounds)));
 }
 
-// The farm machine's whole game against its exact figures: each part of the split inside its
-// 99 % interval.
+// The whole game of the farm machine and of the mill machine (the farm's rules on strips and a
+// wheel of its own) against their exact figures: each part of the split inside its 99 % interval.
 TEST(WholeRoundsTest, FarmRoundsFallInsideTheIntervalsOfTheExactFeatures) {
-  const KoMachineDefinition farm = LoadMachine("ViredOrad");
-  const FarmFigures exact = FarmFigures::Compute(farm, 4);
-  const FullCycleFigures base = FullCycle::Run(farm, false, 4);
-  for (const int step : {0, 19}) {
-    SCOPED_TRACE(step);
-    const int64_t bet = KoBetLadder::kEntryLevels[static_cast<size_t>(step)];
-    const float p = KoProbRejectZero(KoBetLadder::kEntryLevelsRTP[static_cast<size_t>(step)], farm.baseRTP,
-                                     farm.stripsHitFreq);
-    const double factor = 1 + (1 - base.hitFrequency()) * std::clamp(static_cast<double>(p), 0.0, 1.0);
-    constexpr int64_t kRounds = 4'000'000;
-    const WholeRoundResult sim = WholeRounds::Run(farm, Rounds(kRounds, 4, 2027 + step, p, bet));
-    const double se = sim.standardError();
-    const double whole = base.rtp * factor + exact.FeatureRtp(bet, factor);
-    EXPECT_NEAR(sim.rtp(), whole, kZ99 * se);
-    EXPECT_NEAR(sim.FeatureRtp(FarmRound::kFreeGames), exact.FreeGamesRtp(factor), kZ99 * se);
-    // Triggers per round: a binomial count.
-    double millChance = 0;
-    for (const double c : exact.millTrigger) millChance += c * factor;
-    const double starts = static_cast<double>(sim.tally.featureStarts[FarmRound::kMill]);
-    EXPECT_NEAR(starts / kRounds, millChance, kZ99 * std::sqrt(millChance / kRounds));
+  for (const char* name : {"ViredOrad", "MelviDoran"}) {
+    SCOPED_TRACE(name);
+    const KoMachineDefinition farm = LoadMachine(name);
+    const FarmFigures exact = FarmFigures::Compute(farm, 4);
+    const FullCycleFigures base = FullCycle::Run(farm, false, 4);
+    for (const int step : {0, 19}) {
+      SCOPED_TRACE(step);
+      const int64_t bet = KoBetLadder::kEntryLevels[static_cast<size_t>(step)];
+      const float p = KoProbRejectZero(KoBetLadder::kEntryLevelsRTP[static_cast<size_t>(step)], farm.baseRTP,
+                                       farm.stripsHitFreq);
+      const double factor = 1 + (1 - base.hitFrequency()) * std::clamp(static_cast<double>(p), 0.0, 1.0);
+      constexpr int64_t kRounds = 4'000'000;
+      const WholeRoundResult sim = WholeRounds::Run(farm, Rounds(kRounds, 4, 2027 + step, p, bet));
+      const double se = sim.standardError();
+      const double whole = base.rtp * factor + exact.FeatureRtp(bet, factor);
+      EXPECT_NEAR(sim.rtp(), whole, kZ99 * se);
+      EXPECT_NEAR(sim.FeatureRtp(FarmRound::kFreeGames), exact.FreeGamesRtp(factor), kZ99 * se);
+      // Triggers per round: a binomial count.
+      double millChance = 0;
+      for (const double c : exact.millTrigger) millChance += c * factor;
+      const double starts = static_cast<double>(sim.tally.featureStarts[FarmRound::kMill]);
+      EXPECT_NEAR(starts / kRounds, millChance, kZ99 * std::sqrt(millChance / kRounds));
+    }
   }
 }
 

@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "machine/KoFindMatchManager.h"
+#include "machine/KoReel.h"
 #include "machine/MachineTestSupport.h"
 #include "maths/MachineLoader.h"
 #include "panels/KoAlertRewardAnim.h"
@@ -23,6 +24,8 @@
 #include "platform/base/Random.h"
 #include "platform/headless/Harness.h"
 #include "scenes/KoCSMachineScreen.h"
+#include "simulation/ClassicSevenRound.h"
+#include "simulation/RoundReels.h"
 #include "state/KoGameSettings.h"
 #include "themes/classic_seven/KoCSBlock.h"
 #include "themes/classic_seven/KoCSFreeGameInterface.h"
@@ -196,6 +199,43 @@ TEST_F(ClassicSeven, FourScattersGiveFifteenSpinsAtTwoTimesAndFreeGameWinsAreDou
   EXPECT_EQ(LedgerOf(KoCoinReason::Reward), 2 * total);
   EXPECT_EQ(coins().bank(), start - bet + spinWin + 2 * total);
   ExpectLedgerBalanced();
+}
+
+// The whole-round simulation's round against the classic-seven controller's own: the stops the
+// screen drew, replayed through the machine's round model, pay the same spin win, the same free
+// games at the same multiplier and the same number of free spins.
+TEST_F(ClassicSeven, TheSimulatedRoundMatchesTheControllersSpinForSpin) {
+  nlohmann::json json = ClassicSevenJson();
+  // Four scatters for x2; the fifth reel and every free strip the machine's own.
+  for (size_t c = 0; c < 4; ++c) json["reels"][c]["strip"] = "30 2 3";
+  Build(json);
+  const int64_t bet = cs.screen.bottomPanel->totalBet();
+  reels().Spin();
+  std::vector<std::vector<int>> stops(1);
+  for (KoReel* reel : reels().reels) stops[0].push_back(reel->strips().curSymbolNode());
+  Collect(winAlert());
+  ASSERT_TRUE(reels().freeGame());
+  while (reels().freeGame() && harness.advanceUntil(30, [&] { return !reels().enable() && reels().freeGame(); })) {
+    const auto record = reels().FeatureRecord();
+    ASSERT_TRUE(record && !record->spinStops.empty());
+    stops.push_back(record->spinStops);
+    ASSERT_TRUE(harness.advanceUntil(30, [&] { return reels().enable() || !reels().freeGame(); }));
+  }
+  Collect(*cs.screen.rewardAlert);
+  harness.advance(2);
+
+  const RoundStrips strips(machine);
+  RoundReels simulated(strips, bet);
+  simulated.Replay(stops);
+  ClassicSevenRound model(machine);
+  platform::Random random(1);
+  RoundRecord round;
+  model.Play(simulated, random, -1, round);
+  EXPECT_EQ(round.baseCoins, LedgerOf(KoCoinReason::Win));
+  EXPECT_EQ(round.featureStarts[ClassicSevenRound::kFreeGames], 1);
+  EXPECT_EQ(round.featureLength[ClassicSevenRound::kFreeGames], static_cast<int64_t>(stops.size()) - 1);
+  EXPECT_EQ(round.featureCoins[ClassicSevenRound::kFreeGames], LedgerOf(KoCoinReason::Reward));
+  EXPECT_GT(LedgerOf(KoCoinReason::Reward), 0) << "no free spin won: the multiplier went unchecked";
 }
 
 TEST_F(ClassicSeven, FreeGamesAnnouncedWhenTheMachineIsKilledArePlayedWhenItOpensAgain) {

@@ -1,5 +1,6 @@
-// The whole-round simulation's free spins against the farm controller's own: the same reel stops
-// give the same win, multiplied the same, and the same re-triggered spins.
+// The whole-round simulation's free spins against the farm controller's own, on the farm machine
+// and on the mill machine (whose controller is the farm's): the same reel stops give the same win,
+// multiplied the same, and the same re-triggered spins.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,15 +9,17 @@
 #include "simulation/RoundReels.h"
 #include "simulation/StripWindows.h"
 #include "tests/themes/FarmFixture.h"
+#include "tests/themes/MoonFixture.h"
 
 namespace reelhall {
 namespace {
 
 using testing::FarmMachineFixture;
-using testing::FarmMachineJson;
+using testing::MachineJson;
 using testing::UniformWheel;
 
 struct MillPrize {
+  const char* machineFile;
   const char* prize;
   int multiplier;
   bool expandWild;
@@ -33,7 +36,7 @@ struct SpinSeen {
 TEST_P(FarmRoundModel, FreeSpinsOfTheSimulationMatchTheControllersSpinForSpin) {
   const MillPrize& c = GetParam();
   {
-    nlohmann::json json = FarmMachineJson();
+    nlohmann::json json = MachineJson(c.machineFile);
     json["screen"]["mill"] = UniformWheel(c.prize, 12, 1);
     Build(json);
     OpenMill({1, 0, 40});
@@ -60,12 +63,13 @@ TEST_P(FarmRoundModel, FreeSpinsOfTheSimulationMatchTheControllersSpinForSpin) {
     int retriggers = 0;
     int wildSpins = 0;  // reels that showed a wild
     const StripWindows windows(machine, true);
+    const int retriggerMinimum = machine.dictionary.RuleOf(KoSymbolType::SymbolFreeSpin_S_1).ScatterMinimum(true);
     for (size_t i = 0; i + 1 < seen.size(); ++i) {
       SCOPED_TRACE(i);
       const RoundReels::Spin spin = simulated.FreeAt(seen[i].stops, grid);
       EXPECT_EQ(seen[i + 1].panelWin - seen[i].panelWin, spin.coins * (c.multiplier < 2 ? 1 : c.multiplier));
       const int scatters = simulated.Scatters(KoSymbolType::SymbolFreeSpin_S_1);
-      const int added = scatters >= 2 ? KoMillRules::RetriggerSpins(scatters) : 0;
+      const int added = scatters >= retriggerMinimum ? KoMillRules::RetriggerSpins(scatters) : 0;
       EXPECT_EQ(seen[i + 1].freeSpinsLeft, seen[i].freeSpinsLeft - 1 + added);
       won += spin.coins;
       for (int column = 0; column < windows.columns(); ++column) {
@@ -84,7 +88,10 @@ TEST_P(FarmRoundModel, FreeSpinsOfTheSimulationMatchTheControllersSpinForSpin) {
 
 // Expanding wilds at x1, and a multiplier of x3 without them.
 INSTANTIATE_TEST_SUITE_P(MillPrizes, FarmRoundModel,
-                         ::testing::Values(MillPrize{"ExpandWild", 1, true}, MillPrize{"Multiplier_2", 3, false}));
+                         ::testing::Values(MillPrize{"ViredOrad.json", "ExpandWild", 1, true},
+                                           MillPrize{"ViredOrad.json", "Multiplier_2", 3, false},
+                                           MillPrize{"MelviDoran.json", "ExpandWild", 1, true},
+                                           MillPrize{"MelviDoran.json", "Multiplier_2", 3, false}));
 
 }  // namespace
 }  // namespace reelhall

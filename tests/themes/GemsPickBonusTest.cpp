@@ -2,6 +2,9 @@
 #include <string>
 #include <vector>
 
+#include "machine/KoReel.h"
+#include "simulation/GemsRound.h"
+#include "simulation/RoundReels.h"
 #include "tests/themes/GemsFixture.h"
 #include "themes/farm/KoLFDevelopmentKeys.h"
 #include "themes/farm/KoLFFreeGamePanel.h"
@@ -171,6 +174,57 @@ TEST_F(PickBonus, ValuesScaleWithTheBetReadWhenEachLevelIsDealt) {
   ASSERT_EQ(bonus().level(), 1);
   EXPECT_EQ(dealtSorted(), rowAt(1));
   ExpectLedgerBalanced();
+}
+
+// The whole-round simulation's pick bonus against the gems controller's own: the trigger's stops
+// replayed, each level dealt from the seed the screen deals from, and every gem the simulated
+// player picks clicked on the screen too, pay the same.
+TEST_F(PickBonus, TheSimulatedPickBonusMatchesTheControllersPickForPick) {
+  nlohmann::json json = GemsMachineJson();
+  // Four chests for x2; the fifth reel the machine's own.
+  for (size_t c = 0; c < 4; ++c) json["reels"][c]["strip"] = "50 2 3";
+  Build(json);
+  reels().Spin();
+  std::vector<int> stops;
+  for (KoReel* reel : reels().reels) stops.push_back(reel->strips().curSymbolNode());
+  ASSERT_TRUE(harness.advanceUntil(20, [&] { return startAlert().active(); }));
+  harness.advance(0.6);
+  constexpr uint64_t kDeals = 31;
+  platform::Random::Global().Seed(kDeals);
+  harness.click(gems.bonus.startButton->node());
+  harness.advance(KoLLGBonusGame::kFadeSeconds + KoLLGBonusGame::kDealDelaySeconds + 0.1);
+  ASSERT_TRUE(bonus().active());
+
+  const RoundStrips strips(machine);
+  RoundReels simulated(strips, totalBet());
+  simulated.Replay({stops});
+  platform::Random random(1);
+  const RoundReels::Spin base = simulated.Base(random, -1);
+  const int multiplier =
+      KoPickBonusRules::PayMultiplierForScatter(simulated.Scatters(GemsRound::kChestSymbol), GemsRound::kChestSymbol);
+  EXPECT_EQ(multiplier, bonus().multiplier());
+  platform::Random deals(kDeals);
+  int strikes = 0;
+  const PickBonusPlayed played = PlayPickBonus(
+      multiplier, KoPickBonusRules::StrikeBoxesOf(machine), totalBet(), machine.unitBet, deals,
+      [&](std::span<const int> faceDown) {
+        const size_t place = random.Below(static_cast<uint32_t>(faceDown.size()));
+        KoLLGBGPickSymbol& tile = *tiles()[static_cast<size_t>(faceDown[place])];
+        EXPECT_TRUE(tile.faceDown());
+        strikes += tile.pickValue == 0;
+        Pick(tile);
+        harness.advance(KoLLGBonusGame::kLevelEndSeconds + 2 * KoLLGBonusGame::kDealDelaySeconds + 0.1);
+        return place;
+      });
+  harness.advance(KoLLGBonusGame::kAlarmDelaySeconds);
+  ASSERT_TRUE(winAlert().active());
+  EXPECT_EQ(winAlert().reward(), played.coins);
+  Collect();
+  EXPECT_EQ(Ledger(KoCoinReason::Reward), std::vector<int64_t>{played.coins});
+  int64_t paid = 0;
+  for (const int64_t win : Ledger(KoCoinReason::Win)) paid += win;
+  EXPECT_EQ(base.coins, paid);
+  EXPECT_GT(played.picks - strikes, 1) << "no level beyond the first: the deals went unchecked";
 }
 
 using GemsReels = GemsMachineFixture;

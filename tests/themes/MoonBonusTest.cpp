@@ -1,9 +1,12 @@
+#include <map>
 #include <string>
 #include <vector>
 
 #include "panels/KoAlertRewardAnim.h"
 #include "panels/KoStrikeBox.h"
 #include "platform/Text.h"
+#include "simulation/MoonRound.h"
+#include "simulation/RoundReels.h"
 #include "tests/themes/MoonFixture.h"
 #include "themes/farm/KoLFFreeGamePanel.h"
 
@@ -160,6 +163,64 @@ TEST_F(MoonMachine, ABonusCutShortByAKillGoesOnWithItsMoonsAndPaysItsWinOnce) {
   int64_t moved = 0;
   for (const auto& c : changes) moved += c.amount;
   EXPECT_EQ(bank(), first + moved);
+}
+
+// The whole-round simulation's moon bonus against the moon controller's own: the stops the screen
+// drew, replayed, and the values its moons showed give the same moons, strikes, end and pay.
+TEST_F(MoonMachine, TheSimulatedMoonBonusMatchesTheControllersSpinForSpin) {
+  nlohmann::json json = MoonMachineJson();
+  // Eight moons on the first two reels; every other strip the machine's own.
+  for (size_t c = 0; c < 2; ++c) json["reels"][c]["strip"] = kMoons;
+  Build(json);
+  const auto stopsNow = [&] {
+    std::vector<int> stops;
+    for (KoReel* reel : reels().reels) stops.push_back(reel->strips().curSymbolNode());
+    return stops;
+  };
+  const auto stuckValues = [&] {
+    std::map<std::pair<int, int>, int> values;
+    for (const auto& [cell, stuck] : reels().stickingSymbols)
+      values[cell] = dynamic_cast<KoSBWMSymbol&>(*stuck).winMoonAmount();
+    return values;
+  };
+  reels().Spin();
+  std::vector<std::vector<int>> stops{stopsNow()};
+  ASSERT_TRUE(harness.advanceUntil(20, [&] { return bonusAlert().active(); }));
+  // Each moon's value, in the order they stuck: the trigger's, then each spin's new ones.
+  std::vector<int> values;
+  std::map<std::pair<int, int>, int> seen = stuckValues();
+  for (const auto& [cell, value] : seen) values.push_back(value);
+  harness.advance(1.5);
+  harness.click(bonusAlert().collectButton->node());
+  int moons = reels().moonCount();
+  while (reels().freeGame() && harness.advanceUntil(30, [&] { return !reels().enable() && reels().freeGame(); })) {
+    const auto record = reels().FeatureRecord();
+    ASSERT_TRUE(record && !record->spinStops.empty());
+    stops.push_back(record->spinStops);
+    ASSERT_TRUE(harness.advanceUntil(30, [&] { return reels().enable() || !reels().freeGame(); }));
+    for (const auto& [cell, value] : stuckValues())
+      if (seen.emplace(cell, value).second) values.push_back(value);
+    moons = std::max(moons, reels().moonCount());
+  }
+  const std::string finish = moon.bonus.finishText->text();
+  CollectTheReward();
+
+  const RoundStrips strips(machine);
+  RoundReels simulated(strips, bet);
+  simulated.Replay(stops);
+  platform::Random random(1);
+  const RoundReels::Spin base = simulated.Base(random, -1);
+  size_t next = 0;
+  const MoonBonusPlayed played = PlayMoonBonus(
+      simulated, MoonRound::kMoonSymbol, [&](FreeGameGrid& grid) { simulated.Free(random, grid); },
+      [&] { return next < values.size() ? values[next++] : 0; });
+  EXPECT_EQ(next, values.size()) << "the simulation stuck fewer moons than the screen";
+  EXPECT_EQ(played.spins, static_cast<int>(stops.size()) - 1);
+  EXPECT_EQ(played.moons, moons);
+  EXPECT_EQ(KoMoonBonusRules::FinishFor(played.moons).text, finish);
+  EXPECT_EQ(base.coins + played.triggerCoins, Sum(KoCoinReason::Win));
+  EXPECT_EQ(played.moonCoins + played.finishCoins, Sum(KoCoinReason::Reward));
+  EXPECT_GT(played.moonCoins, 0) << "no moon came in the bonus: its pay went unchecked";
 }
 
 }  // namespace

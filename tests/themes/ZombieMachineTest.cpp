@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "machine/MachineTestSupport.h"
+#include "machine/KoReel.h"
 #include "machine/KoReelsAnimation.h"
 #include "maths/MachineLoader.h"
 #include "panels/KoBankCoinPanel.h"
@@ -18,6 +19,8 @@
 #include "platform/base/Random.h"
 #include "platform/headless/Harness.h"
 #include "scenes/KoZLMachineScreen.h"
+#include "simulation/RoundReels.h"
+#include "simulation/ZombieRound.h"
 #include "state/KoGameSettings.h"
 #include "themes/farm/KoLFBGAlertBoard.h"
 #include "themes/zombie/KoZLBGGrave.h"
@@ -170,6 +173,60 @@ TEST_F(ZombieMachine, ThreeGravesYieldingCoinsSpinsAndTwoStepsGive1000Coins8Free
   EXPECT_EQ(Ledger(KoCoinReason::Bet), std::vector<int64_t>{-panel().totalBet()});
   EXPECT_EQ(Ledger(KoCoinReason::Win), std::vector<int64_t>{lineWin}) << "the triggering spin's lines, paid once";
   ExpectLedgerBalanced();
+}
+
+// The whole-round simulation's round against the zombie controller's own: the stops the screen
+// drew, replayed, and the prizes its graves raised give the same graves to open, the same bonus
+// coins and the same free games at the same multiplier.
+TEST_F(ZombieMachine, TheSimulatedRoundMatchesTheControllersSpinForSpin) {
+  nlohmann::json json = ZombieMachineJson();
+  // A grave on each of the first three reels; the other strips and every free strip the machine's own.
+  for (size_t c = 0; c < 3; ++c) json["reels"][c]["strip"] = "50 2 3";
+  Build(json);
+  const std::vector<P> prizes{P::FreeSpins_3, P::Multiplier_2, P::Coins_500, P::Multiplier_2, P::FreeSpins_3};
+  Rig(prizes);
+  reels().Spin();
+  std::vector<std::vector<int>> stops(1);
+  for (KoReel* reel : reels().reels) stops[0].push_back(reel->strips().curSymbolNode());
+  ASSERT_TRUE(harness.advanceUntil(8, [&] { return reels().enable(); }));
+  harness.advance(0.5);
+  StartTheBonus();
+  const int picks = bonus().select();
+  for (int g = 0; g < picks; ++g) OpenGrave(g);
+  CollectTheBonus();
+  ASSERT_TRUE(reels().freeGame());
+  while (reels().freeGame() && harness.advanceUntil(30, [&] { return !reels().enable() && reels().freeGame(); })) {
+    const auto record = reels().FeatureRecord();
+    ASSERT_TRUE(record && !record->spinStops.empty());
+    stops.push_back(record->spinStops);
+    ASSERT_TRUE(harness.advanceUntil(30, [&] { return reels().enable() || !reels().freeGame(); }));
+  }
+  KoAlertRewardAnim& reward = *zombie.screen.rewardAlert;
+  ASSERT_TRUE(harness.advanceUntil(30, [&] { return reward.active(); }));
+  harness.advance(2.5);
+  harness.click(reward.collectButton->node());
+  harness.advance(2);
+
+  const RoundStrips strips(machine);
+  RoundReels simulated(strips, panel().totalBet());
+  simulated.Replay(stops);
+  platform::Random random(1);
+  const RoundReels::Spin base = simulated.Base(random, -1);
+  ASSERT_EQ(KoZLGraveLayout::PicksForScatter(simulated.Scatters(ZombieRound::kGraveSymbol)), picks);
+  KoZLGraveTally won;
+  for (int g = 0; g < picks; ++g) won.Apply(prizes[static_cast<size_t>(g)]);
+  RoundRecord round;
+  ZombieRound::PayBonus(simulated, random, won, picks, round);
+  int64_t paid = 0;
+  for (const int64_t win : Ledger(KoCoinReason::Win)) paid += win;
+  EXPECT_EQ(base.coins, paid);
+  const std::vector<int64_t> rewards = Ledger(KoCoinReason::Reward);
+  ASSERT_EQ(rewards.size(), 2u) << "the graves' coins, then the free games' win";
+  EXPECT_EQ(round.featureCoins[ZombieRound::kGraveBonus], rewards[0]);
+  EXPECT_EQ(round.featureLength[ZombieRound::kFreeGames], static_cast<int64_t>(stops.size()) - 1);
+  EXPECT_EQ(round.featureCoins[ZombieRound::kFreeGames], rewards[1]);
+  EXPECT_GT(won.freeGameMultiplier(), 1);
+  EXPECT_GT(rewards[1], 0) << "no free spin won: the multiplier went unchecked";
 }
 
 TEST_F(ZombieMachine, ThreeCoinPrizesGiveFiveFreeSpinsAtTimesOne) {
