@@ -95,6 +95,7 @@ bool KoReels::ResumeFeature(const KoFeatureRecord& record) {
       return true;
     case KoFeatureRecord::Phase::Mill:
     case KoFeatureRecord::Phase::Pick:
+    case KoFeatureRecord::Phase::Grave:
       return false;  // a theme's bonus, which this machine does not have
   }
   return false;
