@@ -286,12 +286,14 @@ void KoCSBottomPanel::OnGamble() {
     if (reels->popUps && reels->popUps->popUpWaiting()) return;
     reels->SetAutoSpin(false);
   }
-  // This panel credited the win when it was written; at stake it leaves the balance again, so
-  // the gamble is double or nothing and its collect pays what the stake has become.
-  if (coins) coins->Add(-stake, false, KoCoinReason::GambleStake);
   // Hidden at once: a second press must not take the stake twice.
   SetShowGamble(false, true);
-  gambleGame->Appear(stake, nullptr);
+  // This panel credited the win when it was written; at stake it leaves the balance again, so
+  // the gamble is double or nothing and its collect pays what the stake has become. The gamble
+  // takes it once it holds it, so the stake is always in one of the two.
+  gambleGame->Appear(stake, [this, stake] {
+    if (coins) coins->Add(-stake, false, KoCoinReason::GambleStake);
+  });
 }
 
 KoZLBottomPanel::KoZLBottomPanel()
