@@ -160,9 +160,10 @@ void KoZLGamble::OnCollect() {
   DestroyContent();
   if (!alert) return;
   alert->ShowReward(stake, [this](const std::function<void()>& credit) {
+    // Out of the gamble as it goes into the balance: the stake is never owed by both.
     const auto pay = [this, &credit] {
-      credit();
       _awaitingCollect = 0;
+      credit();
     };
     if (paymentGuard)
       paymentGuard(pay);
