@@ -1,6 +1,5 @@
 #include "themes/zombie/KoZLBonusGame.h"
 
-#include <algorithm>
 #include <string>
 
 #include "machine/KoReels.h"

@@ -59,9 +59,8 @@ class KoZLBonusGame : public platform::Component, public KoFrontLayer {
   void ValueChanged(int grave, KoZLBGRewardTypes rewardType);
 
   // --- the feature file ---
-  // From START until the collect has started the free games.
-  bool underWay() const { return _underWay; }
-  // The bonus under way as its feature file keeps it; none when none is.
+  // The bonus under way (from START until its collect has started the free games) as its feature
+  // file keeps it; none when none is.
   std::optional<KoFeatureRecord::Grave> Snapshot() const;
   // Opens the field again with the graves `saved` had opened (their prizes in the tally), or,
   // when all are open, the win pop-up. False, changing nothing, when `saved` cannot be a game of
