@@ -148,7 +148,8 @@ KoFeatureRecord::Pick ReadPick(const json& object) {
 
 json GraveJson(const KoFeatureRecord::Grave& grave) {
   json opened = json::array();
-  for (const KoFeatureRecord::Grave::Opened& o : grave.opened) opened.push_back({{"grave", o.grave}, {"prize", o.prize}});
+  for (const KoFeatureRecord::Grave::Opened& o : grave.opened)
+    opened.push_back({{"grave", o.grave}, {"prize", o.prize}});
   return {{"graves", grave.graves}, {"opened", std::move(opened)}, {"coinsPaid", grave.coinsPaid}};
 }
 

@@ -524,7 +524,8 @@ TEST_F(ZombieKill, AGraveRecordThatDoesNotFitTheFieldIsSetAside) {
       {"a grave off the field", record(3, {{8, "Coins_500"}})},
       {"a grave opened twice", record(3, {{1, "Coins_500"}, {1, "FreeSpins_3"}})},
       {"a prize no hand holds", record(3, {{1, "Coins_3000"}})},
-      {"more graves open than allowed", record(3, {{0, "Coins_500"}, {1, "Coins_500"}, {2, "Coins_500"}, {3, "Coins_500"}})},
+      {"more graves open than allowed",
+       record(3, {{0, "Coins_500"}, {1, "Coins_500"}, {2, "Coins_500"}, {3, "Coins_500"}})},
       {"the coins paid with graves still to open", record(3, {{0, "Coins_500"}}, true)},
   };
   Restart({}, ZombieMachineJson());

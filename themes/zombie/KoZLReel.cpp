@@ -48,7 +48,8 @@ std::optional<KoFeatureRecord> KoZLReel::FeatureRecord() const {
   if (!record && bonus) {
     // The bonus from its start pop-up on; a bonus during free games is not kept apart from them.
     std::optional<KoFeatureRecord::Grave> grave = bonus->Snapshot();
-    if (!grave && alert->active()) grave = KoFeatureRecord::Grave{.graves = alert->graveCount(), .opened = {}, .coinsPaid = false};
+    if (!grave && alert->active())
+      grave = KoFeatureRecord::Grave{.graves = alert->graveCount(), .opened = {}, .coinsPaid = false};
     if (grave) {
       record.emplace();
       record->phase = KoFeatureRecord::Phase::Grave;
