@@ -151,6 +151,10 @@ class KoReels : public platform::Component, public platform::CurrentInstance<KoR
   // feature. The file first records the balance before the payment, so a machine reopened after
   // a kill at any point pays the win once (docs/save-file.md, "Feature file").
   void PayFeature(const std::function<void()>& credit);
+  // The other way: `take` moves a stake the feature now holds out of the balance. The file first
+  // records the stake with the balance before the take, so after a kill at any point the stake
+  // is either still in the balance or owed by the record, never both nor neither.
+  void StakeFeature(const std::function<void()>& take);
 
   // --- overridable slots, in slot order ---
   virtual void OnActivate();

@@ -39,6 +39,17 @@ void KoReels::PayFeature(const std::function<void()>& credit) {
   SaveFeature();
 }
 
+void KoReels::StakeFeature(const std::function<void()>& take) {
+  // The record already holds the stake, with the balance it leaves: read back after a kill, a
+  // balance that did not move says the stake is still in it (KoFeatureRecord::Settle).
+  if (std::optional<KoFeatureRecord> record = FeatureRecord(); record && featureStore && !simulating()) {
+    record->balanceBeforeStake = ProfileBalance();
+    featureStore->Save(*record);
+  }
+  take();
+  SaveFeature();
+}
+
 std::optional<KoFeatureRecord> KoReels::FeatureRecord() const {
   KoFeatureRecord record;
   record.expandWild = expandWildSwitch();
@@ -95,6 +106,7 @@ bool KoReels::ResumeFeature(const KoFeatureRecord& record) {
       return true;
     case KoFeatureRecord::Phase::Mill:
     case KoFeatureRecord::Phase::Pick:
+    case KoFeatureRecord::Phase::Grave:
       return false;  // a theme's bonus, which this machine does not have
   }
   return false;

@@ -286,12 +286,14 @@ void KoCSBottomPanel::OnGamble() {
     if (reels->popUps && reels->popUps->popUpWaiting()) return;
     reels->SetAutoSpin(false);
   }
-  // This panel credited the win when it was written; at stake it leaves the balance again, so
-  // the gamble is double or nothing and its collect pays what the stake has become.
-  if (coins) coins->Add(-stake, false, KoCoinReason::GambleStake);
   // Hidden at once: a second press must not take the stake twice.
   SetShowGamble(false, true);
-  gambleGame->Appear(stake, nullptr);
+  // This panel credited the win when it was written; at stake it leaves the balance again, so
+  // the gamble is double or nothing and its collect pays what the stake has become. The gamble
+  // takes it once it holds it, so the stake is always in one of the two.
+  gambleGame->Appear(stake, [this, stake] {
+    if (coins) coins->Add(-stake, false, KoCoinReason::GambleStake);
+  });
 }
 
 KoZLBottomPanel::KoZLBottomPanel()
@@ -320,6 +322,8 @@ void KoZLBottomPanel::WinAmount(int64_t value) {
   CollectWin();
   if (value > 0) _uncollectedWin = value;
   setGamebleInteractable(_uncollectedWin > 0);
+  // Out of the balance, the win is kept in the machine's feature file until it is paid.
+  if (value > 0 && reels) reels->SaveFeature();
 }
 
 platform::Button& KoZLBottomPanel::AddGambleButton() {
@@ -340,14 +344,21 @@ void KoZLBottomPanel::OnGameble() {
     if (reels->popUps && reels->popUps->popUpWaiting()) return;
     reels->SetAutoSpin(false);
   }
-  gamble->Appear(TakeStake(), nullptr);
+  gamble->Appear(_uncollectedWin, [this] { TakeStake(); });
 }
 
 int64_t KoZLBottomPanel::CollectWin() {
   const int64_t paid = _uncollectedWin;
-  _uncollectedWin = 0;
+  const auto credit = [this, paid] {
+    _uncollectedWin = 0;
+    if (paid > 0 && coins) coins->Add(paid, false, KoCoinReason::Win);
+  };
+  // The feature file holds the win until the balance does (KoReels::PayFeature).
+  if (paid > 0 && reels)
+    reels->PayFeature(credit);
+  else
+    credit();
   setGamebleInteractable(false);
-  if (paid > 0 && coins) coins->Add(paid, false, KoCoinReason::Win);
   return paid;
 }
 

@@ -5,12 +5,14 @@
 
 namespace reelhall {
 
-// The card gamble as a bottom panel opens it, with the panel's win as the stake; `opened` runs
-// once its screen is up. The gamble itself (panels/gamble/) implements it.
+// The card gamble as a bottom panel opens it, with the panel's win as the stake. `takeStake`
+// takes the stake from wherever it waited (the balance, the panel) once the gamble holds it,
+// so whoever keeps the stake can record it before it moves; it does not run when the gamble
+// is open already. The gamble itself (panels/gamble/) implements it.
 class KoGambleOpener {
  public:
   virtual ~KoGambleOpener() = default;
-  virtual void Appear(int64_t bet, std::function<void()> opened) = 0;
+  virtual void Appear(int64_t stake, std::function<void()> takeStake) = 0;
 };
 
 }  // namespace reelhall

@@ -100,8 +100,7 @@ KoCSMachineScreen BuildClassicSevenMachineScreen(Node& parent, const KoMachineDe
   if (KoCSReels* reels = cs.reels) {
     // The stake at risk lives in the machine's feature file, paid once across a kill.
     reels->gamble = cs.gamble.gamble;
-    cs.gamble.gamble->paymentGuard = [reels](const std::function<void()>& credit) { reels->PayFeature(credit); };
-    cs.gamble.gamble->StakeChangedEvent.Subscribe([reels] { reels->SaveFeature(); }, reels);
+    KeepStakeInFeatureFile(*cs.gamble.gamble, *reels, true);
   }
   return cs;
 }

@@ -77,6 +77,12 @@ KoZLMachineScreen BuildZombieMachineScreen(platform::Node& parent, const KoMachi
     zombie.gamble = BuildGamble<KoZLGamble>(*zombie.screen.root, coins, zombie.bottomPanel);
     zombie.bottomPanel->gamble = zombie.gamble.gamble;
     zombie.bottomPanel->AddGambleButton();
+    if (KoZLReel* reels = zombie.reels) {
+      // The stake is the held win at risk, never in the balance: kept in the feature file as it
+      // was on the panel, paid once across a kill.
+      reels->gamble = zombie.gamble.gamble;
+      KeepStakeInFeatureFile(*zombie.gamble.gamble, *reels, false);
+    }
   }
   return zombie;
 }

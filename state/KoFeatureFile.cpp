@@ -15,8 +15,11 @@ namespace {
 using nlohmann::json;
 using Phase = KoFeatureRecord::Phase;
 
-constexpr std::array<std::pair<Phase, std::string_view>, 4> kPhaseNames = {
-    {{Phase::FreeGames, "freeGames"}, {Phase::Collect, "collect"}, {Phase::Mill, "mill"}, {Phase::Pick, "pick"}}};
+constexpr std::array<std::pair<Phase, std::string_view>, 5> kPhaseNames = {{{Phase::FreeGames, "freeGames"},
+                                                                           {Phase::Collect, "collect"},
+                                                                           {Phase::Mill, "mill"},
+                                                                           {Phase::Pick, "pick"},
+                                                                           {Phase::Grave, "grave"}}};
 
 std::string_view PhaseName(Phase phase) {
   for (const auto& [p, name] : kPhaseNames)
@@ -143,6 +146,26 @@ KoFeatureRecord::Pick ReadPick(const json& object) {
   return pick;
 }
 
+json GraveJson(const KoFeatureRecord::Grave& grave) {
+  json opened = json::array();
+  for (const KoFeatureRecord::Grave::Opened& o : grave.opened)
+    opened.push_back({{"grave", o.grave}, {"prize", o.prize}});
+  return {{"graves", grave.graves}, {"opened", std::move(opened)}, {"coinsPaid", grave.coinsPaid}};
+}
+
+KoFeatureRecord::Grave ReadGrave(const json& object) {
+  const FieldReader in(object, "grave");
+  KoFeatureRecord::Grave grave;
+  grave.graves = static_cast<int>(in.Count("graves"));
+  const json& opened = in.List("opened");
+  for (size_t i = 0; i < opened.size(); ++i) {
+    const FieldReader one(opened[i], "grave.opened[" + std::to_string(i) + "]");
+    grave.opened.push_back({static_cast<int>(one.Count("grave")), one.Text("prize")});
+  }
+  grave.coinsPaid = in.Flag("coinsPaid");
+  return grave;
+}
+
 KoFeatureRecord ReadRecord(const json& root, std::string_view machine) {
   const FieldReader in(root, "");
   const std::string owner = in.Text("machine");
@@ -174,7 +197,10 @@ KoFeatureRecord ReadRecord(const json& root, std::string_view machine) {
   }
   if (record.phase == Phase::Mill) record.mill = ReadMill(in.At("mill"));
   if (record.phase == Phase::Pick) record.pick = ReadPick(in.At("pick"));
+  if (record.phase == Phase::Grave) record.grave = ReadGrave(in.At("grave"));
+  if (in.Has("heldWin")) record.heldWin = in.Count("heldWin", kMaxCoins);
   if (in.Has("balanceBeforePayment")) record.balanceBeforePayment = in.Count("balanceBeforePayment", kMaxCoins);
+  if (in.Has("balanceBeforeStake")) record.balanceBeforeStake = in.Count("balanceBeforeStake", kMaxCoins);
   return record;
 }
 
@@ -240,7 +266,10 @@ std::string KoFeatureFile::Write(const KoFeatureRecord& record, std::string_view
               {"spinStops", record.spinStops}};
   if (record.mill) out["mill"] = MillJson(*record.mill);
   if (record.pick) out["pick"] = PickJson(*record.pick);
+  if (record.grave) out["grave"] = GraveJson(*record.grave);
+  if (record.heldWin > 0) out["heldWin"] = record.heldWin;
   if (record.balanceBeforePayment) out["balanceBeforePayment"] = *record.balanceBeforePayment;
+  if (record.balanceBeforeStake) out["balanceBeforeStake"] = *record.balanceBeforeStake;
   return out.dump(2) + "\n";
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "maths/KoSymbolType.h"
@@ -17,6 +18,7 @@ struct KoFeatureRecord {
     Collect,    // the free games are over; their win waits on the reward pop-up
     Mill,       // the farm machine's mill bonus, from its start pop-up to its win pop-up's collect
     Pick,       // the gems machine's pick bonus, from its start pop-up to its win pop-up's collect
+    Grave,      // the zombie machine's grave bonus, from its start pop-up to its win pop-up's collect
   };
 
   // A free-game symbol that holds its cell for the rest of the free game.
@@ -58,6 +60,20 @@ struct KoFeatureRecord {
     friend bool operator==(const Pick&, const Pick&) = default;
   };
 
+  // The grave bonus: the graves it lets the player open and those opened so far. What it has won
+  // follows from the prizes, so the record cannot hold a tally that the graves do not explain.
+  struct Grave {
+    struct Opened {
+      int grave = 0;      // its place on the field
+      std::string prize;  // the prize's name ("Coins_500")
+      friend bool operator==(const Opened&, const Opened&) = default;
+    };
+    int graves = 0;
+    std::vector<Opened> opened;
+    bool coinsPaid = false;  // the win pop-up's coins are in the balance; the free games are still to start
+    friend bool operator==(const Grave&, const Grave&) = default;
+  };
+
   Phase phase = Phase::FreeGames;
   // Free spins still to play, the one under way included.
   int32_t freeSpins = 0;
@@ -74,23 +90,43 @@ struct KoFeatureRecord {
   std::vector<int> spinStops;
   std::optional<Mill> mill;  // in the Mill phase
   std::optional<Pick> pick;  // in the Pick phase
+  std::optional<Grave> grave;  // in the Grave phase
+  // A base-game win the bottom panel holds out of the balance (waiting for the gamble or the next
+  // spin, or at stake in an open gamble); alongside any phase. It is always paid before any
+  // other win of the record, so a payment under way is this one while it is above 0.
+  int64_t heldWin = 0;
   // Written just before a win of the feature (the reward, the mill's coins) went to the balance,
   // which then held this much. A balance that differs from it says the payment was made.
   std::optional<int64_t> balanceBeforePayment;
+  // Written just before a gamble's stake (the reward this record holds) left the balance, which
+  // then held this much. A balance still at it says the stake never left: it is not owed.
+  std::optional<int64_t> balanceBeforeStake;
 
   // A record written as its win was being paid, read back after a kill: when `balance` shows the
   // payment was made, the win leaves the record, so it is paid neither twice nor never.
+  // Likewise a stake that was to leave the balance is owed only when the balance shows it left.
   void Settle(int64_t balance) {
+    if (balanceBeforeStake && balance == *balanceBeforeStake && phase == Phase::Collect) win = 0;
+    balanceBeforeStake.reset();
     if (!balanceBeforePayment) return;
     if (balance != *balanceBeforePayment) {
-      if (phase == Phase::Collect) win = 0;
-      if (mill) mill->coins = 0;
-      if (pick) pick->coins = 0;
+      if (heldWin > 0)
+        heldWin = 0;
+      else
+        PaidFeatureWin();
     }
     balanceBeforePayment.reset();
   }
 
   friend bool operator==(const KoFeatureRecord&, const KoFeatureRecord&) = default;
+
+ private:
+  void PaidFeatureWin() {
+    if (phase == Phase::Collect) win = 0;
+    if (mill) mill->coins = 0;
+    if (pick) pick->coins = 0;
+    if (grave) grave->coinsPaid = true;
+  }
 };
 
 }  // namespace reelhall

@@ -1,7 +1,9 @@
 #include "panels/gamble/KoGambleScreen.h"
 
+#include <functional>
 #include <string>
 
+#include "machine/KoReels.h"
 #include "panels/KoStyle.h"
 #include "panels/gamble/KoCard.h"
 #include "panels/gamble/KoZLGambleContent.h"
@@ -115,5 +117,13 @@ KoGambleParts FinishGamble(Node& parent, std::unique_ptr<Node> root, KoZLGamble&
 }
 
 }  // namespace detail
+
+void KeepStakeInFeatureFile(KoZLGamble& gamble, KoReels& reels, bool takenFromTheBalance) {
+  KoReels* machine = &reels;
+  gamble.paymentGuard = [machine](const std::function<void()>& credit) { machine->PayFeature(credit); };
+  if (takenFromTheBalance)
+    gamble.stakeGuard = [machine](const std::function<void()>& take) { machine->StakeFeature(take); };
+  gamble.StakeChangedEvent.Subscribe([machine] { machine->SaveFeature(); }, machine);
+}
 
 }  // namespace reelhall

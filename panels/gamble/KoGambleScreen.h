@@ -11,6 +11,7 @@ namespace reelhall {
 
 class KoBankCoinPanel;
 class KoBottomPanel;
+class KoReels;
 
 // The pieces of a built gamble, for a machine screen's wiring and for tests.
 struct KoGambleParts {
@@ -34,5 +35,10 @@ KoGambleParts BuildGamble(platform::Node& parent, KoBankCoinPanel* coins, KoBott
   T& gamble = root->AddComponent<T>();
   return detail::FinishGamble(parent, std::move(root), gamble, coins, bottomPanel);
 }
+
+// Keeps the gamble's stake in the machine's feature file: written at every change, its collect
+// paid once across a kill, and, when `takenFromTheBalance` (a panel that credited the win), its
+// take out of the balance recorded first too (KoReels::PayFeature, KoReels::StakeFeature).
+void KeepStakeInFeatureFile(KoZLGamble& gamble, KoReels& reels, bool takenFromTheBalance);
 
 }  // namespace reelhall

@@ -54,14 +54,26 @@ void KoZLGamble::setEnable(bool value) {
   if (_canvas) _canvas->setInteractable(value);
 }
 
-void KoZLGamble::Appear(int64_t bet, Action callback) {
+void KoZLGamble::Appear(int64_t stake, Action takeStake) {
   if (_open) return;
+  Open(stake);
+  // The gamble holds the stake from here, before it leaves where it waited.
+  const Action take = [&takeStake] {
+    if (takeStake) takeStake();
+  };
+  if (stakeGuard)
+    stakeGuard(take);
+  else
+    take();
+  StakeChangedEvent.Invoke();
+}
+
+void KoZLGamble::Open(int64_t bet) {
   _open = true;
   node().SetActive(true);
   setInteractable(false);
   _stakeLost = false;
   setBet(bet);
-  StakeChangedEvent.Invoke();
   BackgroundAlpha(kBackgroundAlpha);
   if (!screen) return;
   platform::Tweens(*screen).CancelAll();
@@ -69,8 +81,7 @@ void KoZLGamble::Appear(int64_t bet, Action callback) {
   platform::Tweens(*screen)
       .Scale({kOpenScale, kOpenScale}, kScaleSeconds)
       .SetEase(platform::Ease::OutBack)
-      .OnComplete([this, callback = std::move(callback)] {
-        if (callback) callback();
+      .OnComplete([this] {
         setEnable(true);
         CreateContent();
       });
@@ -149,9 +160,10 @@ void KoZLGamble::OnCollect() {
   DestroyContent();
   if (!alert) return;
   alert->ShowReward(stake, [this](const std::function<void()>& credit) {
+    // Out of the gamble as it goes into the balance: the stake is never owed by both.
     const auto pay = [this, &credit] {
-      credit();
       _awaitingCollect = 0;
+      credit();
     };
     if (paymentGuard)
       paymentGuard(pay);

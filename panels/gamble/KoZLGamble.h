@@ -50,8 +50,11 @@ class KoZLGamble : public platform::Component, public KoGambleOpener, public KoF
   // Told whenever the stake at risk changes (put up, doubled, lost, paid), so the machine can
   // keep it in its feature file.
   platform::Event<> StakeChangedEvent;
+  // Runs the take of a stake that waited in the balance (Appear's takeStake), so the machine can
+  // record the stake before it leaves; none: the take runs at once.
+  KoPaymentGuard stakeGuard;
 
-  void Appear(int64_t bet, Action callback) override;
+  void Appear(int64_t stake, Action takeStake) override;
   void Disappear(Action callback);
   void CreateContent();
   void DestroyContent();
@@ -81,6 +84,9 @@ class KoZLGamble : public platform::Component, public KoGambleOpener, public KoF
   void OnDestroy() override;
 
  private:
+  // Puts the screen up with `bet` at stake.
+  void Open(int64_t bet);
+
   KoZLGambleContent* _content = nullptr;
   platform::CanvasGroup* _canvas = nullptr;
   int64_t _bet = 0;

@@ -155,6 +155,9 @@ TEST_F(FeatureResume, AFileTheMachineCannotResumeIsSetAsideAndTheMachineOpensNor
   KoFeatureRecord mill;
   mill.phase = KoFeatureRecord::Phase::Mill;
   mill.mill.emplace().millSpins = 2;
+  KoFeatureRecord grave;
+  grave.phase = KoFeatureRecord::Phase::Grave;
+  grave.grave.emplace().graves = 3;
   struct Case {
     const char* what;
     std::string text;
@@ -165,6 +168,7 @@ TEST_F(FeatureResume, AFileTheMachineCannotResumeIsSetAsideAndTheMachineOpensNor
       {"a sticky cell off the grid", KoFeatureFile::Write(offTheGrid, "Fixture5x3")},
       {"stops for two reels of five", KoFeatureFile::Write(shortStops, "Fixture5x3")},
       {"a mill on a machine without one", KoFeatureFile::Write(mill, "Fixture5x3")},
+      {"a grave bonus on a machine without one", KoFeatureFile::Write(grave, "Fixture5x3")},
   };
   _machineJson = FixtureMachineJson();
   for (const Case& c : cases) {

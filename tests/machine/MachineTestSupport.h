@@ -62,10 +62,15 @@ class MemoryStorage final : public SaveStorage {
   const Files& files() const { return _files; }
   // When set, receives the files as every change leaves them: what a kill right after it leaves.
   std::vector<Files>* journal = nullptr;
+  // When set, told after each change the journal keeps, so a test can note what the game showed
+  // at that instant.
+  std::function<void()> journaled;
 
  private:
   void Journal() {
-    if (journal) journal->push_back(_files);
+    if (!journal) return;
+    journal->push_back(_files);
+    if (journaled) journaled();
   }
 
   Files _files;

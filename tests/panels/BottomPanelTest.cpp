@@ -241,7 +241,10 @@ class ZombiePanelTest : public BottomPanelTest, public KoGambleOpener {
     harness.advanceFrames(1);
     start = coins().bank();
   }
-  void Appear(int64_t bet, std::function<void()>) override { stakes.push_back(bet); }
+  void Appear(int64_t stake, std::function<void()> takeStake) override {
+    stakes.push_back(stake);
+    if (takeStake) takeStake();
+  }
   void ExpectLedgerBalanced() {
     EXPECT_EQ(coins().bank(), start + LedgerSum());
     EXPECT_EQ(profile->coins(), coins().bank());

@@ -68,7 +68,20 @@ TEST_F(FeatureFileTest, ARecordComesBackAsItWasWrittenUntilTheFileIsRemoved) {
   pickOver.pick->picked.clear();
   pickOver.pick->levelWon = true;
   pickOver.pick->winPopUp = true;
-  for (const KoFeatureRecord& record : {FreeGames(), mill, collect, pick, pickOver}) {
+  KoFeatureRecord grave;
+  grave.phase = Phase::Grave;
+  grave.grave = KoFeatureRecord::Grave{4, {{6, "Coins_2000"}, {0, "Multiplier_1"}}, false};
+  grave.heldWin = 1600;
+  grave.balanceBeforePayment = 50000;
+  KoFeatureRecord graveCoinsPaid = grave;
+  graveCoinsPaid.grave->opened.push_back({2, "FreeSpins_8"});
+  graveCoinsPaid.grave->opened.push_back({3, "Coins_500"});
+  graveCoinsPaid.grave->coinsPaid = true;
+  graveCoinsPaid.heldWin = 0;
+  graveCoinsPaid.balanceBeforePayment.reset();
+  KoFeatureRecord stake = collect;
+  stake.balanceBeforeStake = 120000;
+  for (const KoFeatureRecord& record : {FreeGames(), mill, collect, pick, pickOver, grave, graveCoinsPaid, stake}) {
     ASSERT_TRUE(file.Save(record));
     ASSERT_TRUE(std::filesystem::exists(FeatureFile()));
     EXPECT_EQ(file.Load(), record);
@@ -104,6 +117,13 @@ TEST_F(FeatureFileTest, AFileThatCannotBeReadOrBelongsElsewhereIsSetAsideAndNotL
       {"an unknown symbol", changed("\"Symbol_1\"", "\"Symbol_99\""), "sticky[0].symbol \"Symbol_99\" is not a symbol"},
       {"a mill phase without its tallies", changed("\"freeGames\"", "\"mill\""), "mill is missing"},
       {"a pick phase without its game", changed("\"freeGames\"", "\"pick\""), "pick is missing"},
+      {"a grave phase without its graves", changed("\"freeGames\"", "\"grave\""), "grave is missing"},
+      {"a grave opened without its prize",
+       changed("\"phase\": \"freeGames\"",
+               "\"phase\": \"grave\", \"grave\": {\"graves\": 3, \"opened\": [{\"grave\": 1}], \"coinsPaid\": false}"),
+       "grave.opened[0].prize is missing"},
+      {"a held win below 0", changed("\"freeSpins\": 7", "\"heldWin\": -5, \"freeSpins\": 7"),
+       "heldWin is not a whole number"},
       {"a pick of a tile not dealt",
        changed("\"phase\": \"freeGames\"",
                "\"phase\": \"pick\", \"pick\": {\"multiplier\": 1, \"level\": 0, \"strikes\": 1, \"coins\": 0, "
@@ -127,6 +147,32 @@ TEST_F(FeatureFileTest, AFileThatCannotBeReadOrBelongsElsewhereIsSetAsideAndNotL
     EXPECT_NE(errors[0].find(kept[0].filename().string()), std::string::npos) << errors[0];
     EXPECT_NE(errors[0].find(c.reason), std::string::npos) << errors[0];
   }
+}
+
+// Files written before the grave bonus, the held win and the stake's balance were kept read as
+// they always did: nothing held, nothing staked.
+TEST_F(FeatureFileTest, AFileWrittenWithoutTheLaterFieldsStillReads) {
+  WriteText(R"({
+  "machine": "ViredOrad",
+  "version": 1,
+  "phase": "collect",
+  "freeSpins": 0,
+  "win": 46400,
+  "totalBet": 2000,
+  "multiplier": 2,
+  "expandWild": false,
+  "sticky": [],
+  "spinStops": [],
+  "balanceBeforePayment": 75000
+})");
+  KoFeatureRecord expected;
+  expected.phase = Phase::Collect;
+  expected.win = 46400;
+  expected.totalBet = 2000;
+  expected.multiplier = 2;
+  expected.balanceBeforePayment = 75000;
+  EXPECT_EQ(file.Load(), expected);
+  EXPECT_TRUE(errors.empty());
 }
 
 // A record read back after a kill during a payment: the balance tells whether the payment was
@@ -176,6 +222,56 @@ TEST(KoFeatureRecordSettle, TakesThePaidWinOutOnlyWhenTheBalanceMovedSinceThePay
     if (c.record.pick) {
       EXPECT_EQ(c.record.pick->coins, c.coinsLeft);
     }
+  }
+}
+
+// The zombie machine's held win (and the stake its gamble holds) is paid before anything else of
+// the record, so a payment under way with a held win is that win's; a stake taken out of the
+// balance is owed only once the balance shows it left.
+TEST(KoFeatureRecordSettle, AHeldWinTheGravesCoinsAndAStakeAreEachCountedOnce) {
+  KoFeatureRecord grave;
+  grave.phase = Phase::Grave;
+  grave.grave = KoFeatureRecord::Grave{3, {{0, "Coins_1000"}, {1, "FreeSpins_3"}, {2, "Multiplier_2"}}, false};
+  KoFeatureRecord holding = grave;
+  holding.heldWin = 1600;
+  KoFeatureRecord coinsPaid = grave;
+  coinsPaid.grave->coinsPaid = true;
+  KoFeatureRecord onlyHeld;
+  onlyHeld.phase = Phase::Collect;
+  onlyHeld.heldWin = 1600;
+  KoFeatureRecord stake;
+  stake.phase = Phase::Collect;
+  stake.win = 3200;
+  KoFeatureRecord noStake = stake;
+  noStake.win = 0;
+  struct Case {
+    const char* what;
+    KoFeatureRecord record;
+    std::optional<int64_t> beforePayment, beforeStake;
+    int64_t balanceNow;
+    KoFeatureRecord settled;
+  };
+  const std::vector<Case> cases = {
+      {"the held win being paid, not paid", holding, 100000, std::nullopt, 100000, holding},
+      {"the held win being paid, paid", holding, 100000, std::nullopt, 101600, grave},
+      {"a held win on its own, paid", onlyHeld, 100000, std::nullopt, 101600, [] {
+         KoFeatureRecord paid;
+         paid.phase = Phase::Collect;
+         return paid;
+       }()},
+      {"a held win not being paid", holding, std::nullopt, std::nullopt, 101600, holding},
+      {"the graves' coins being paid, not paid", grave, 100000, std::nullopt, 100000, grave},
+      {"the graves' coins being paid, paid", grave, 100000, std::nullopt, 101000, coinsPaid},
+      {"a stake being taken, still in the balance", stake, std::nullopt, 100000, 100000, noStake},
+      {"a stake being taken, out of the balance", stake, std::nullopt, 100000, 96800, stake},
+      {"a stake not being taken", stake, std::nullopt, std::nullopt, 100000, stake},
+  };
+  for (Case c : cases) {
+    SCOPED_TRACE(c.what);
+    c.record.balanceBeforePayment = c.beforePayment;
+    c.record.balanceBeforeStake = c.beforeStake;
+    c.record.Settle(c.balanceNow);
+    EXPECT_EQ(c.record, c.settled);
   }
 }
 

@@ -92,14 +92,28 @@ class ClassicSeven : public ::testing::Test {
     Build(machineJson);
     start = firstStart;
   }
-  // A paying base spin, and the gamble opened on its win once nothing waits in front.
-  int64_t GambleASpinWin() {
+  // The game killed and started again on `files`: the data folder a kill left.
+  void Restart(MemoryStorage::Files files, const nlohmann::json& machineJson) {
+    KoBankCoinPanel::CoinLedgerEvent.UnsubscribeOwner(this);
+    KillTheGame(harness, settings, storage, std::move(files));
+    Build(machineJson);
+  }
+  // A paying base spin, until nothing waits in front of the reels; returns its win.
+  int64_t SpinAWin() {
     reels().Spin();
     EXPECT_TRUE(harness.advanceUntil(20, [&] { return cs.screen.bottomPanel->win() > 0; }));
     EXPECT_TRUE(harness.advanceUntil(20, [&] { return !cs.screen.frontLayers->popUpWaiting(); }));
-    const int64_t win = cs.screen.bottomPanel->win();
+    return cs.screen.bottomPanel->win();
+  }
+  // The gamble opened on the shown win, until its first deal takes a pick.
+  void OpenTheGamble() {
     harness.click(cs.bottomPanel->gamble->node());
     EXPECT_TRUE(harness.advanceUntil(4, [&] { return gamble().content() && gamble().content()->enable(); }));
+  }
+  // A paying base spin, and the gamble opened on its win once nothing waits in front.
+  int64_t GambleASpinWin() {
+    const int64_t win = SpinAWin();
+    OpenTheGamble();
     return win;
   }
   KoZLGamble& gamble() { return *cs.gamble.gamble; }
@@ -371,6 +385,49 @@ TEST_F(ClassicSeven, TheFeatureFileFollowsTheStakeUntilItIsLostOrPaid) {
   harness.advance(4);
   EXPECT_EQ(LedgerOf(KoCoinReason::Gamble), 2 * win);
   ExpectLedgerBalanced();
+}
+
+// Every write from the take of the stake to the payment of what it became is a place a kill can
+// fall after: the game started again from each one leaves the player the stake as it stood then,
+// taken out of the balance once and paid once.
+TEST_F(ClassicSeven, AKillAfterAnyWriteOfTheGambleLeavesTheStakeAsItStood) {
+  struct Case {
+    const char* what;
+    KoDealtCards deal;
+    int64_t stakes;  // what one stake became: 2 won, 0 lost
+  };
+  for (const Case& c : {Case{"won and collected", kKingOverQueen, 2}, Case{"lost", kQueenTiesQueen, 0}}) {
+    SCOPED_TRACE(c.what);
+    Restart({}, EverySpinPays());
+    gamble().dealer = [&c] { return c.deal; };
+    const int64_t stake = SpinAWin();
+    const int64_t before = settings->coins();  // the stake still in it
+    std::vector<MemoryStorage::Files> kills{storage.files()};
+    storage.journal = &kills;
+    OpenTheGamble();
+    const size_t turned = kills.size();  // the writes from here on follow the turned card
+    harness.click(gamble().content()->card(1)->node());
+    harness.advanceFrames(2);
+    if (c.stakes > 0) {
+      harness.click(cs.gamble.collectButton->node());
+      Collect(*cs.gamble.alert);
+    }
+    harness.advance(4);
+    storage.journal = nullptr;
+    const int64_t after = before + (c.stakes - 1) * stake;
+    ASSERT_EQ(settings->coins(), after);
+    ASSERT_GT(kills.size(), turned);
+
+    for (size_t k = 0; k < kills.size(); ++k) {
+      SCOPED_TRACE("killed after write " + std::to_string(k) + " of " + std::to_string(kills.size() - 1));
+      Restart(kills[k], EverySpinPays());
+      KoAlertRewardAnim& reward = *cs.screen.rewardAlert;
+      if (harness.advanceUntil(3, [&] { return reward.active(); })) Collect(reward);
+      harness.advance(2);
+      EXPECT_EQ(settings->coins(), k < turned ? before : after);
+      EXPECT_FALSE(reels().FeatureRecord());
+    }
+  }
 }
 
 TEST_F(ClassicSeven, NoGambleIsOfferedInAutoSpinOrInFreeGames) {

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <numeric>
 #include <sstream>
@@ -13,14 +14,20 @@
 #include "machine/KoReel.h"
 #include "machine/KoReelsAnimation.h"
 #include "maths/MachineLoader.h"
+#include "maths/MathsTestSupport.h"
+#include "panels/KoAlertRewardAnim.h"
 #include "panels/KoBankCoinPanel.h"
 #include "panels/KoBottomPanel.h"
+#include "panels/gamble/KoCard.h"
+#include "panels/gamble/KoZLGamble.h"
+#include "panels/gamble/KoZLGambleContent.h"
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
 #include "platform/headless/Harness.h"
 #include "scenes/KoZLMachineScreen.h"
 #include "simulation/RoundReels.h"
 #include "simulation/ZombieRound.h"
+#include "state/KoFeatureFile.h"
 #include "state/KoGameSettings.h"
 #include "themes/farm/KoLFBGAlertBoard.h"
 #include "themes/zombie/KoZLBGGrave.h"
@@ -59,10 +66,17 @@ void ForceThreeGraves(nlohmann::json& machine) {
   }
 }
 
+// Free strips on which nothing pays: the second reel shares no symbol with the first.
+void NothingPaysInFreeGames(nlohmann::json& machine) {
+  for (size_t c = 0; c < machine["reels"].size(); ++c) machine["reels"][c]["freeStrip"] = c == 1 ? "4 5 6" : "1 2 3";
+}
+
 // The zombie machine screen on the headless backend with a fresh profile; every balance change
 // is kept from the ledger.
 class ZombieMachine : public ::testing::Test {
  protected:
+  explicit ZombieMachine(platform::HeadlessOptions options = {}) : harness(options) {}
+
   void Build(nlohmann::json machineJson = ZombieMachineJson()) {
     platform::Random::Global().Seed(16);
     settings = std::make_unique<KoGameSettings>(storage);
@@ -376,6 +390,216 @@ TEST_F(ZombieMachine, EachPayLinesWinIsFramedInItsOwnPicture) {
                         Case{20, "art/zombie/frames/frame_20.svg"}, Case{0, "art/zombie/frames/frame_1.svg"}}) {
     KoSymbol::Payline payline(c.line ? &reels().lines[static_cast<size_t>(c.line - 1)] : nullptr);
     EXPECT_EQ(symbol->FrameForPayline(payline), c.frame) << c.line;
+  }
+}
+
+// Deals whose first face-down card beats the dealer's, or ties it.
+const KoDealtCards kCardBeatsTheDealer{{KoSuit::Heart, KoRank::Queen},
+                                       {{{KoSuit::Spade, KoRank::King},
+                                         {KoSuit::Club, KoRank::Two},
+                                         {KoSuit::Club, KoRank::Three},
+                                         {KoSuit::Club, KoRank::Four}}}};
+const KoDealtCards kCardTiesTheDealer{{KoSuit::Heart, KoRank::Queen},
+                                      {{{KoSuit::Spade, KoRank::Queen},
+                                        {KoSuit::Club, KoRank::Two},
+                                        {KoSuit::Club, KoRank::Three},
+                                        {KoSuit::Club, KoRank::Four}}}};
+
+// The zombie machine killed and started again on the data folder a kill left.
+class ZombieKill : public ZombieMachine {
+ protected:
+  ZombieKill() : ZombieMachine({.framesPerSecond = 20}) {}
+
+  void Restart(MemoryStorage::Files files, const nlohmann::json& machineJson) {
+    KoBankCoinPanel::CoinLedgerEvent.UnsubscribeOwner(this);
+    KillTheGame(harness, settings, storage, std::move(files));
+    changes.clear();
+    Build(machineJson);
+  }
+  bool FeatureFileKept() { return storage.Exists(KoFeatureFile(storage, "Dirediruvo").FilePath()); }
+  KoZLGamble& gamble() { return *zombie.gamble.gamble; }
+  // What the player owns as the game shows it: the balance, the win waiting on the panel and
+  // the stake in the gamble (or collected on its pop-up).
+  int64_t Owned() { return coins().bank() + panel().uncollectedWin() + gamble().unpaidStake(); }
+  // The window closed as the player closes it: the screen goes and what it writes is kept.
+  void CloseTheWindow() {
+    platform::Node& scene = harness.scene();
+    for (size_t i = scene.childCount(); i-- > 0;) scene.GetChild(i).Destroy();
+    harness.advanceFrames(1);
+  }
+  // The waiting win gambled on one deal: the first face-down card picked and, when it won and
+  // `collect`, the stake collected.
+  void Gamble(const KoDealtCards& deal, bool collect) {
+    gamble().dealer = [deal] { return deal; };
+    harness.click(panel().gambleButton->node());
+    ASSERT_TRUE(harness.advanceUntil(4, [&] { return gamble().content() && gamble().content()->enable(); }));
+    harness.click(gamble().content()->card(1)->node());
+    harness.advanceFrames(2);
+    if (collect && gamble().interactable()) {
+      harness.click(zombie.gamble.collectButton->node());
+      ASSERT_TRUE(harness.advanceUntil(3, [&] { return zombie.gamble.alert->active(); }));
+      harness.advance(2.5);
+      harness.click(zombie.gamble.alert->collectButton->node());
+    }
+    harness.advance(4);
+  }
+  // Plays whatever the machine opened into to its end: START, the graves in field order, each
+  // collect, the free games.
+  void PlayOut() {
+    KoAlertRewardAnim& reward = *zombie.screen.rewardAlert;
+    for (int step = 0; step < 400; ++step) {
+      if (!startAlert().active() && !bonus().inFront() && !winAlert().active() && !reels().freeGame() &&
+          !reward.active() && !FeatureFileKept())
+        return;
+      if (startAlert().active()) harness.click(zombie.bonus.startButton->node());
+      if (bonus().inFront() && bonus().select() > 0)
+        for (KoZLBGGrave* grave : zombie.bonus.graves)
+          if (!grave->enable()) {
+            harness.click(grave->node());
+            break;
+          }
+      if (winAlert().active()) harness.click(zombie.bonus.collectButton->node());
+      if (reward.active()) harness.click(reward.collectButton->node());
+      harness.advance(0.5);
+    }
+    FAIL() << "the machine did not come to rest";
+  }
+};
+
+// Every write to the data folder after a base-game win is shown is a place a kill can fall
+// after. The game started again from each one ends with what the player owned at that instant
+// (the balance, the waiting win, the stake as it stood), each coin once; a grave bonus under
+// way is played on to the end the whole run reached.
+TEST_F(ZombieKill, AKillAfterAnyWriteNeitherLosesNorDoublesTheWaitingWinTheStakeOrTheBonus) {
+  struct Case {
+    const char* what;
+    std::function<void(nlohmann::json&)> machine;
+    std::function<void()> run;
+    bool playedOn;  // a kill ends where the whole run ended
+  };
+  const auto graves = [](nlohmann::json& json) {
+    ForceThreeGraves(json);
+    NothingPaysInFreeGames(json);
+  };
+  const std::vector<Case> cases = {
+      {"a waiting win, the window closed", ForceThreeBones, [&] { CloseTheWindow(); }, false},
+      {"a waiting win, taken by the next spin", ForceThreeBones, [&] { SpinByHand(); }, false},
+      {"a waiting win gambled, won and collected", ForceThreeBones, [&] { Gamble(kCardBeatsTheDealer, true); }, false},
+      {"a waiting win gambled, won, the window closed", ForceThreeBones,
+       [&] {
+         Gamble(kCardBeatsTheDealer, false);
+         CloseTheWindow();
+       },
+       false},
+      {"a waiting win gambled and lost", ForceThreeBones, [&] { Gamble(kCardTiesTheDealer, true); }, false},
+      {"the grave bonus with the waiting win of its spin", graves, [&] { PlayOut(); }, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    nlohmann::json json = ZombieMachineJson();
+    c.machine(json);
+    Restart({}, json);
+    SpinByHand();
+    ASSERT_TRUE(harness.advanceUntil(10, [&] { return !reels().popUps->popUpWaiting() || startAlert().active(); }));
+    ASSERT_GT(panel().uncollectedWin(), 0);
+    std::vector<MemoryStorage::Files> kills{storage.files()};
+    std::vector<int64_t> owned{Owned()};
+    storage.journal = &kills;
+    storage.journaled = [&] { owned.push_back(Owned()); };
+    Rig({P::Coins_1000, P::Coins_500, P::Multiplier_2});
+    c.run();
+    storage.journal = nullptr;
+    storage.journaled = {};
+    const int64_t end = settings->coins();
+    ASSERT_GT(kills.size(), 1u);
+
+    for (size_t k = 0; k < kills.size(); ++k) {
+      SCOPED_TRACE("killed after write " + std::to_string(k) + " of " + std::to_string(kills.size() - 1));
+      Restart(kills[k], json);
+      Rig({P::Coins_1000, P::Coins_500, P::Multiplier_2});
+      PlayOut();
+      EXPECT_EQ(settings->coins(), c.playedOn ? end : owned[k]);
+      EXPECT_EQ(panel().uncollectedWin(), 0) << "a win the last run held is paid when the machine opens";
+      EXPECT_FALSE(FeatureFileKept());
+    }
+  }
+}
+
+// The graves opened before the kill keep their prizes: the field opens with them open and takes
+// only the taps the bonus still allows, whatever the graves would hold now.
+TEST_F(ZombieKill, ARestartMidBonusOpensTheFieldWithItsOpenGravesAndTheirPrizes) {
+  Restart({}, ZombieMachineJson());
+  Rig({P::Coins_2000, P::FreeSpins_8, P::Multiplier_1, P::Coins_500});
+  reels().ScatterEvent(4, KoSymbolType::SymbolBonus_1);
+  StartTheBonus();
+  OpenGrave(0);
+  OpenGrave(1);
+  ASSERT_TRUE(FeatureFileKept());
+
+  Restart(storage.files(), ZombieMachineJson());
+  Rig({P::Coins_500, P::Coins_500, P::Coins_500, P::Coins_500, P::Coins_500});
+  harness.advance(KoZLBonusGame::kMoveSeconds + 0.1);
+  ASSERT_TRUE(bonus().inFront());
+  EXPECT_FALSE(startAlert().active());
+  EXPECT_EQ(bonus().select(), 2);
+  EXPECT_EQ(bonus().selectCount->text(), "Graves left: 2");
+  EXPECT_EQ(bonus().coins(), 2000);
+  EXPECT_EQ(bonus().freeSpins(), 5 + 8);
+  for (int g = 0; g < 2; ++g) {
+    const KoZLBGGrave& grave = *zombie.bonus.graves[static_cast<size_t>(g)];
+    EXPECT_TRUE(grave.enable()) << g;
+    EXPECT_FALSE(grave.interactable()) << g;
+    ASSERT_NE(grave.hand(), nullptr) << g;
+    EXPECT_EQ(grave.hand()->reward(), g == 0 ? P::Coins_2000 : P::FreeSpins_8);
+  }
+  OpenGrave(0);  // open already: no prize again
+  EXPECT_EQ(bonus().select(), 2);
+  OpenGrave(2);
+  OpenGrave(3);
+  CollectTheBonus();
+  EXPECT_EQ(Ledger(KoCoinReason::Reward), std::vector<int64_t>{3000});
+  ASSERT_TRUE(reels().freeGame());
+  EXPECT_EQ(zombie.freeGamePanel->freeSpins(), 5 + 8);
+  EXPECT_EQ(zombie.freeGamePanel->multiplier(), 1);
+}
+
+// A grave record that cannot be a game of this field is set aside with a logged reason, and the
+// machine opens without a bonus.
+TEST_F(ZombieKill, AGraveRecordThatDoesNotFitTheFieldIsSetAside) {
+  const auto record = [](int graves, std::vector<KoFeatureRecord::Grave::Opened> opened, bool coinsPaid = false) {
+    KoFeatureRecord r;
+    r.phase = KoFeatureRecord::Phase::Grave;
+    r.grave = KoFeatureRecord::Grave{graves, std::move(opened), coinsPaid};
+    return KoFeatureFile::Write(r, "Dirediruvo");
+  };
+  struct Case {
+    const char* what;
+    std::string text;
+  };
+  const std::vector<Case> cases = {
+      {"seven graves to open", record(7, {})},
+      {"a grave off the field", record(3, {{8, "Coins_500"}})},
+      {"a grave opened twice", record(3, {{1, "Coins_500"}, {1, "FreeSpins_3"}})},
+      {"a prize no hand holds", record(3, {{1, "Coins_3000"}})},
+      {"more graves open than allowed",
+       record(3, {{0, "Coins_500"}, {1, "Coins_500"}, {2, "Coins_500"}, {3, "Coins_500"}})},
+      {"the coins paid with graves still to open", record(3, {{0, "Coins_500"}}, true)},
+  };
+  Restart({}, ZombieMachineJson());
+  const std::filesystem::path file = KoFeatureFile(storage, "Dirediruvo").FilePath();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    LogCapture log;
+    Restart(MemoryStorage::Files{{file, std::vector<uint8_t>(c.text.begin(), c.text.end())}}, ZombieMachineJson());
+    harness.advance(1);
+    EXPECT_FALSE(startAlert().active());
+    EXPECT_FALSE(bonus().inFront());
+    EXPECT_FALSE(winAlert().active());
+    EXPECT_FALSE(reels().freeGame());
+    EXPECT_TRUE(reels().enable());
+    EXPECT_FALSE(FeatureFileKept());
+    ASSERT_EQ(log.errors.size(), 1u);
+    EXPECT_NE(log.errors[0].find("feature-Dirediruvo.json.corrupt-"), std::string::npos) << log.errors[0];
   }
 }
 

@@ -34,7 +34,17 @@ void KoZLBGGrave::OnValueChanged(bool value) {
 KoZLBGZombieHand* KoZLBGGrave::CreateZombieHand() {
   if (animations.empty()) return nullptr;
   const auto pick = static_cast<size_t>(platform::Random::Global().Range(0, static_cast<int>(animations.size())));
-  platform::Node& made = animations[pick].Instantiate(node());
+  return RaiseHand(animations[pick]);
+}
+
+void KoZLBGGrave::Reopen(const platform::Template& hand) {
+  if (_toggle) _toggle->SetIsOnWithoutNotify(true);
+  setInteractable(false);
+  if (hand) RaiseHand(hand);
+}
+
+KoZLBGZombieHand* KoZLBGGrave::RaiseHand(const platform::Template& hand) {
+  platform::Node& made = hand.Instantiate(node());
   auto* zombie = made.GetComponent<KoZLBGZombieHand>();
   if (!zombie) return nullptr;
   _curr = made.ref();

@@ -27,6 +27,9 @@ class KoZLBGGrave : public platform::Component {
 
   void OnValueChanged(bool value);
   KoZLBGZombieHand* CreateZombieHand();
+  // Shows the grave open, as a resumed bonus left it, with a hand from `hand` (a template that
+  // holds the prize it had; none: no hand); no tap, nothing told.
+  void Reopen(const platform::Template& hand);
   // Closes the grave: toggle off, tappable again, its hand sinks.
   void Disappear();
 
@@ -34,6 +37,8 @@ class KoZLBGGrave : public platform::Component {
   void Awake() override;
 
  private:
+  KoZLBGZombieHand* RaiseHand(const platform::Template& hand);
+
   platform::NodeRef _curr;  // the hand's node
   platform::Toggle* _toggle = nullptr;
 };

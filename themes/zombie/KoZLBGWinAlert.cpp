@@ -28,14 +28,33 @@ void KoZLBGWinAlert::Answer() {
   // The buttons still take presses while the pop-up fades out; only the first collect pays.
   if (!_active || _closing) return;
   // The zombie panel does not credit a win when it is written: the win of the spin that started
-  // the bonus is still on it, and goes to the balance now, once.
+  // the bonus is still on it, and goes to the balance now, once. It goes first, on its own: a
+  // record the payment marks then says which win was being paid (KoFeatureRecord::Settle).
   if (bottomPanel) bottomPanel->CollectWin();
-  if (reels && reels->freeGame())
-    AddToRunningFreeGame();
-  else if (reels)
-    reels->setFreeGame(true);  // the machine's free-game start copies the bonus's spins and multiplier
-  AddCoins();
+  // The coins before the free games: once they start, the file keeps only the free games.
+  const auto credit = [this] {
+    AddCoins();
+    if (bonusGame) bonusGame->MarkCoinsPaid();
+  };
+  if (reels)
+    reels->PayFeature(credit);
+  else
+    credit();
+  StartFreeGames();
   Disappear([this] { Reset(); });
+}
+
+void KoZLBGWinAlert::StartFreeGames() {
+  if (!reels) return;
+  if (reels->freeGame()) {
+    AddToRunningFreeGame();
+  } else {
+    // The machine's free-game start copies the bonus's spins and multiplier, so the bonus is
+    // done only once they have begun; the start writes the free games to the file.
+    reels->setFreeGame(true);
+  }
+  if (bonusGame) bonusGame->Finish();
+  reels->SaveFeature();
 }
 
 void KoZLBGWinAlert::AddToRunningFreeGame() {

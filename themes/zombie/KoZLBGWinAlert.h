@@ -26,6 +26,8 @@ class KoZLBGWinAlert : public KoAlertRewardAnim {
   void Reset();
 
  private:
+  // Starts the free games the bonus won (or adds them to those running) and ends the bonus.
+  void StartFreeGames();
   // A bonus won during free games adds to them: the spins on top, the higher multiplier.
   void AddToRunningFreeGame();
 };

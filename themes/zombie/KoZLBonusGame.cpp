@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "machine/KoReels.h"
 #include "platform/Ease.h"
 #include "themes/zombie/KoZLBGGrave.h"
 #include "themes/zombie/KoZLBGWinAlert.h"
@@ -19,8 +20,11 @@ void KoZLBonusGame::OnDestroy() { Listen(false); }
 
 void KoZLBonusGame::Listen(bool on) {
   if (on && _tokens.empty()) {
-    for (KoZLBGGrave* grave : graves)
-      _tokens.push_back(grave->ValueChangedEvent.Subscribe([this](KoZLBGRewardTypes t) { ValueChanged(t); }, this));
+    for (size_t g = 0; g < graves.size(); ++g) {
+      const int index = static_cast<int>(g);
+      _tokens.push_back(graves[g]->ValueChangedEvent.Subscribe(
+          [this, index](KoZLBGRewardTypes t) { ValueChanged(index, t); }, this));
+    }
   } else if (!on) {
     for (size_t i = 0; i < _tokens.size() && i < graves.size(); ++i) graves[i]->ValueChangedEvent.Unsubscribe(_tokens[i]);
     _tokens.clear();
@@ -44,16 +48,74 @@ void KoZLBonusGame::setEnable(bool value) {
 
 void KoZLBonusGame::Appear(int count) {
   _tally = KoZLGraveTally{};
+  _graves = count;
+  _opened.clear();
+  _underWay = true;
+  _coinsPaid = false;
   _shown = true;
   setSelect(count);
   setEnable(false);
   Move(true).OnComplete([this] { setEnable(true); });
 }
 
-void KoZLBonusGame::ValueChanged(KoZLBGRewardTypes rewardType) {
+void KoZLBonusGame::ValueChanged(int grave, KoZLBGRewardTypes rewardType) {
   if (_select < 1) return;
   _tally.Apply(rewardType);
+  _opened.push_back({grave, std::string(GraveRewardName(rewardType))});
   setSelect(_select - 1);
+  if (reels) reels->SaveFeature();
+}
+
+std::optional<KoFeatureRecord::Grave> KoZLBonusGame::Snapshot() const {
+  if (!_underWay) return std::nullopt;
+  return KoFeatureRecord::Grave{_graves, _opened, _coinsPaid};
+}
+
+std::optional<KoZLGraveTally> KoZLBonusGame::TallyOf(const KoFeatureRecord::Grave& saved) const {
+  KoZLGraveTally tally;
+  std::vector<bool> seen(graves.size(), false);
+  for (const KoFeatureRecord::Grave::Opened& opened : saved.opened) {
+    const std::optional<KoZLBGRewardTypes> prize = GraveRewardFromName(opened.prize);
+    if (!prize || opened.grave < 0 || static_cast<size_t>(opened.grave) >= graves.size()) return std::nullopt;
+    if (seen[static_cast<size_t>(opened.grave)]) return std::nullopt;
+    seen[static_cast<size_t>(opened.grave)] = true;
+    tally.Apply(*prize);
+  }
+  return tally;
+}
+
+bool KoZLBonusGame::Resume(const KoFeatureRecord::Grave& saved) {
+  const int opened = static_cast<int>(saved.opened.size());
+  if (_underWay || opened > saved.graves || saved.graves < 1) return false;
+  if (saved.coinsPaid && opened != saved.graves) return false;
+  const std::optional<KoZLGraveTally> tally = TallyOf(saved);
+  if (!tally) return false;
+  _tally = *tally;
+  _graves = saved.graves;
+  _opened = saved.opened;
+  _underWay = true;
+  _coinsPaid = saved.coinsPaid;
+  if (opened == saved.graves) {
+    // Every allowed grave is open: what is left is the win pop-up (or, paid, the free games).
+    _select = 0;
+    if (!_coinsPaid && alert) alert->Appear(true, nullptr);
+    return true;
+  }
+  _shown = true;
+  // Open and out of reach, whether or not a hand can show the prize: no grave pays twice.
+  for (const KoFeatureRecord::Grave::Opened& o : saved.opened)
+    graves[static_cast<size_t>(o.grave)]->Reopen(handFor ? handFor(*GraveRewardFromName(o.prize), o.grave)
+                                                         : platform::Template{});
+  setSelect(saved.graves - opened);
+  setEnable(false);
+  Move(true).OnComplete([this] { setEnable(true); });
+  return true;
+}
+
+void KoZLBonusGame::Finish() {
+  _underWay = false;
+  _coinsPaid = false;
+  _opened.clear();
 }
 
 void KoZLBonusGame::GameOver() {

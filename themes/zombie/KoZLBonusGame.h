@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <vector>
 
 #include "maths/bonus/KoZLBGRewardTypes.h"
@@ -12,9 +14,11 @@
 #include "platform/Sequence.h"
 #include "platform/Text.h"
 #include "platform/Tween.h"
+#include "state/KoFeatureRecord.h"
 
 namespace reelhall {
 
+class KoReels;
 class KoZLBGGrave;
 class KoZLBGWinAlert;
 
@@ -32,6 +36,9 @@ class KoZLBonusGame : public platform::Component, public KoFrontLayer {
   platform::Node* hud = nullptr;   // the top bar, slides down from above the screen
   platform::Node* game = nullptr;  // the grave field, slides down from above the screen
   KoZLBGWinAlert* alert = nullptr;
+  KoReels* reels = nullptr;  // keeps the bonus in its feature file at every opened grave
+  // Builds the hand that holds `prize` for grave `index`, for a resumed bonus.
+  std::function<platform::Template(KoZLBGRewardTypes prize, int index)> handFor;
 
   int multiplier() const { return _tally.multiplier; }
   int freeSpins() const { return _tally.freeSpins; }
@@ -49,7 +56,20 @@ class KoZLBonusGame : public platform::Component, public KoFrontLayer {
 
   // Opens the field with `count` graves to open.
   void Appear(int count);
-  void ValueChanged(KoZLBGRewardTypes rewardType);
+  void ValueChanged(int grave, KoZLBGRewardTypes rewardType);
+
+  // --- the feature file ---
+  // The bonus under way (from START until its collect has started the free games) as its feature
+  // file keeps it; none when none is.
+  std::optional<KoFeatureRecord::Grave> Snapshot() const;
+  // Opens the field again with the graves `saved` had opened (their prizes in the tally), or,
+  // when all are open, the win pop-up. False, changing nothing, when `saved` cannot be a game of
+  // this field (an unknown prize, a grave off the field or opened twice, more than allowed).
+  bool Resume(const KoFeatureRecord::Grave& saved);
+  // The win pop-up's coins are in the balance.
+  void MarkCoinsPaid() { _coinsPaid = true; }
+  // The collect is done: nothing of the bonus is kept any more.
+  void Finish();
   void GameOver();
   void ShowAlarm();
   void Disappear();
@@ -65,7 +85,14 @@ class KoZLBonusGame : public platform::Component, public KoFrontLayer {
  private:
   void Listen(bool on);
 
+  // The tally of `opened`, or nothing when a prize or a grave is not one of this field's.
+  std::optional<KoZLGraveTally> TallyOf(const KoFeatureRecord::Grave& saved) const;
+
   KoZLGraveTally _tally;
+  int _graves = 0;  // to open in all
+  std::vector<KoFeatureRecord::Grave::Opened> _opened;
+  bool _underWay = false;
+  bool _coinsPaid = false;
   int _select = 0;
   bool _enable = false;
   bool _shown = false;

@@ -220,6 +220,8 @@ KoZLGraveBonus BuildGraveBonus(Node& parent, const KoZLGraveLayout& layout, KoBa
   hud.AddComponent<platform::Image>("art/zombie/bonus/hud.svg").setRaycastTarget(false);
 
   KoZLBonusGame& game = layer.AddComponent<KoZLBonusGame>();
+  game.reels = reels;
+  game.handFor = [](KoZLBGRewardTypes prize, int index) { return GraveHandTemplate({prize}, index); };
   game.game = &field;
   game.hud = &hud;
   BuildField(field, layout, game, built);

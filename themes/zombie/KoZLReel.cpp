@@ -1,7 +1,13 @@
 #include "themes/zombie/KoZLReel.h"
 
+#include <algorithm>
+#include <string>
+
 #include "maths/bonus/KoZLGraveLayout.h"
+#include "panels/KoBottomPanel.h"
+#include "panels/gamble/KoZLGamble.h"
 #include "platform/base/Log.h"
+#include "sound/KoSoundManager.h"
 #include "themes/farm/KoZLFreeGamePanel.h"
 #include "themes/zombie/KoZLBGStartAlert.h"
 #include "themes/zombie/KoZLBonusGame.h"
@@ -20,6 +26,7 @@ void KoZLReel::ScatterEvent(int scatterCount, KoSymbolType symbolType) {
   }
   alert->setGraveCount(SettingsForScatter(scatterCount));
   alert->Appear(true, nullptr);
+  SaveFeature();
 }
 
 void KoZLReel::UpdateFreeGamePanel(bool value) {
@@ -38,7 +45,72 @@ std::optional<KoFeatureRecord> KoZLReel::FeatureRecord() const {
   if (const auto* panel = dynamic_cast<const KoZLFreeGamePanel*>(freeGamePanel);
       record && panel && record->phase == KoFeatureRecord::Phase::FreeGames)
     record->multiplier = panel->multiplier();
+  const KoZLBonusGame* bonus = bonusGame();
+  if (!record && bonus) {
+    // The bonus from its start pop-up on; a bonus during free games is not kept apart from them.
+    std::optional<KoFeatureRecord::Grave> grave = bonus->Snapshot();
+    if (!grave && alert->active())
+      grave = KoFeatureRecord::Grave{.graves = alert->graveCount(), .opened = {}, .coinsPaid = false};
+    if (grave) {
+      record.emplace();
+      record->phase = KoFeatureRecord::Phase::Grave;
+      record->grave = std::move(grave);
+      record->expandWild = expandWildSwitch();
+    }
+  }
+  if (const int64_t held = HeldWin(); held > 0) {
+    if (!record) {
+      record.emplace();
+      record->phase = KoFeatureRecord::Phase::Collect;  // with no reward of its own
+      record->expandWild = expandWildSwitch();
+    }
+    record->heldWin = held;
+  }
   return record;
+}
+
+bool KoZLReel::ResumeFeature(const KoFeatureRecord& record) {
+  if (record.phase == KoFeatureRecord::Phase::Grave) {
+    if (!record.grave || !ResumeGraveBonus(*record.grave)) return false;
+  } else if (!KoReels::ResumeFeature(record)) {
+    return false;
+  }
+  if (record.heldWin <= 0) return true;
+  // The win the last run held out of the balance is paid now, once, as a closed window pays it.
+  platform::Log::Info("The win the last run held goes to the balance: " + std::to_string(record.heldWin));
+  if (auto* panel = dynamic_cast<KoZLBottomPanel*>(basePanel); panel && panel->gambleButton) {
+    panel->setWin(record.heldWin);
+    panel->CollectWin();
+  } else if (basePanel) {
+    basePanel->setWin(record.heldWin);
+  }
+  return true;
+}
+
+bool KoZLReel::ResumeGraveBonus(const KoFeatureRecord::Grave& saved) {
+  KoZLBonusGame* bonus = bonusGame();
+  if (!bonus || saved.graves < KoZLBGStartAlert::kMinGraves || saved.graves > KoZLBGStartAlert::kMaxGraves)
+    return false;
+  platform::Log::Info("The grave bonus of the last run goes on: " + std::to_string(saved.opened.size()) + " of " +
+                      std::to_string(saved.graves) + " graves open");
+  if (saved.opened.empty() && !saved.coinsPaid) {
+    alert->setGraveCount(saved.graves);
+    alert->Appear(true, nullptr);
+  } else if (!bonus->Resume(saved)) {
+    return false;
+  } else if (saved.coinsPaid) {
+    // Only the free games were left to start; their start copies the bonus's spins and multiplier.
+    setFreeGame(true);
+    bonus->Finish();
+    return true;
+  }
+  if (KoSoundManager* sound = KoSoundManager::instance()) sound->PlayReelBonusSpinMusic();
+  return true;
+}
+
+int64_t KoZLReel::HeldWin() const {
+  const auto* panel = dynamic_cast<const KoZLBottomPanel*>(basePanel);
+  return (panel ? panel->uncollectedWin() : 0) + (gamble ? gamble->unpaidStake() : 0);
 }
 
 void KoZLReel::RestoreFreeGame(const KoFeatureRecord& record) {
