@@ -1,5 +1,7 @@
 #include "machine/KoReelsAnimation.h"
 
+#include <utility>
+
 #include "machine/KoReels.h"
 #include "machine/KoSymbol.h"
 #include "platform/Engine.h"
@@ -83,6 +85,7 @@ void KoReelsAnimation::AnimatePaylines() {
 }
 
 void KoReelsAnimation::AnimatePaylinesFreeGame(Action callback) {
+  _freeSpinShown = std::move(callback);
   _paylineRoutine = engine()
                         ->sequences()
                         .Start(&node())
@@ -90,14 +93,21 @@ void KoReelsAnimation::AnimatePaylinesFreeGame(Action callback) {
                           for (KoPayline* win : _paylines->items()) StartPayline(*win, kAllAtOnceMultiplier);
                         })
                         .Wait(kAllAtOnceSeconds)
-                        .Then([this, callback = std::move(callback)] {
+                        .Then([this] {
                           for (KoPayline* win : _paylines->items()) StopPayline(*win);
-                          callback();
+                          if (Action shown = std::exchange(_freeSpinShown, nullptr)) shown();
                         })
                         .SetTag("AnimatePaylinesFreeGame");
 }
 
+void KoReelsAnimation::FinishAnimatePlayLines() {
+  Action shown = std::exchange(_freeSpinShown, nullptr);
+  StopAnimatePlayLines();
+  if (shown) shown();
+}
+
 void KoReelsAnimation::StopAnimatePlayLines() {
+  _freeSpinShown = nullptr;
   if (!_paylines) return;
   platform::Sequences(node()).Cancel(_paylineRoutine);
   StopPayline(*_paylines->Current());

@@ -35,7 +35,12 @@ class KoReelsAnimation : public platform::Component {
 
   // The wins must stay alive until StopAnimatePlayLines (the controller keeps them).
   void StartAnimatePlayLines(const KoPaylineList& paylines, Action callback);
+  // Cancels the presentation; a free spin's `callback` (the next step of the free games) is
+  // dropped with it, as a new spin starts the cycle anyway.
   void StopAnimatePlayLines();
+  // Ends the presentation early as if it had run out: a free spin's `callback` still runs, so a
+  // pop-up that cuts the wins short (a bonus won in a free spin) does not stop the free games.
+  void FinishAnimatePlayLines();
   void HideAllLines();
   void StartPayline(KoPayline& payline, float multiplier);
   void StopPayline(KoPayline& payline);
@@ -68,6 +73,7 @@ class KoReelsAnimation : public platform::Component {
   platform::SequenceId _paylineRoutine;
   std::optional<KoListNavigation<KoPayline*>> _paylines;
   bool _cycleStarted = false;  // the cycling presentation has shown its first win
+  Action _freeSpinShown;       // a free spin's callback, until its wins have been shown
 };
 
 }  // namespace reelhall

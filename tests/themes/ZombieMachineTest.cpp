@@ -341,6 +341,32 @@ TEST_F(ZombieMachine, ABonusWonDuringFreeGamesAddsItsSpinsAndKeepsTheHigherMulti
   ExpectLedgerBalanced();
 }
 
+// Graves that land in a running free game: its bonus plays and, once collected, the free games
+// go on with the added spins instead of standing still.
+TEST_F(ZombieMachine, AfterABonusWonInAFreeSpinTheFreeGamesGoOn) {
+  nlohmann::json json = ZombieMachineJson();
+  ForceThreeGraves(json);
+  for (size_t c = 0; c < 3; ++c) json["reels"][c]["freeStrip"] = "50 2 3";
+  Build(json);
+  Rig({P::Coins_500, P::Coins_500, P::Coins_500});
+  SpinByHand();
+  StartTheBonus();
+  for (int g = 0; g < 3; ++g) OpenGrave(g);
+  CollectTheBonus();
+  ASSERT_TRUE(reels().freeGame());
+  // Every free spin shows three graves again: each bonus adds 5 spins, and the spins go on.
+  for (int bonusInFreeGames = 0; bonusInFreeGames < 2; ++bonusInFreeGames) {
+    SCOPED_TRACE(bonusInFreeGames);
+    ASSERT_TRUE(harness.advanceUntil(10, [&] { return startAlert().active(); })) << "no free spin started";
+    StartTheBonus();
+    for (int g = 0; g < 3; ++g) OpenGrave(g);
+    CollectTheBonus();
+    ASSERT_TRUE(reels().freeGame());
+  }
+  EXPECT_EQ(Ledger(KoCoinReason::Reward), (std::vector<int64_t>{1500, 1500, 1500}));
+  ExpectLedgerBalanced();
+}
+
 TEST_F(ZombieMachine, TheFieldHoldsTheSpinCycleAndTakesNoTapBeforeItHasSlidIn) {
   Build();
   Rig({P::Coins_500, P::Coins_500, P::Coins_500});

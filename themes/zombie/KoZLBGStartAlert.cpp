@@ -19,7 +19,8 @@ void KoZLBGStartAlert::Answer() {
   if (!_active || _closing) return;
   Disappear(nullptr);
   if (bonusGame) bonusGame->Appear(_graveCount);
-  if (reels && reels->reelAnimation()) reels->reelAnimation()->StopAnimatePlayLines();
+  // The wins stop showing; in a free spin the free games then wait behind the field.
+  if (reels && reels->reelAnimation()) reels->reelAnimation()->FinishAnimatePlayLines();
 }
 
 }  // namespace reelhall
