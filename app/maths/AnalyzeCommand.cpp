@@ -108,6 +108,34 @@ std::string OneIn(double chance) {
   return buffer;
 }
 
+// The whole game at every bet step: the base game at the re-draw control's RTP given, the free
+// games and the bonus (`bonus` names it) from the exact features, both scaled by the base game's
+// re-draw `factor`; the bonus also by the step's bet, for prizes of fixed coins.
+nlohmann::ordered_json PrintWholeGameSteps(const KoMachineDefinition& machine, const FullCycleFigures& base,
+                                           const char* bonus, const std::function<double(double)>& freeGamesRtp,
+                                           const std::function<double(int64_t, double)>& bonusRtp) {
+  std::printf("  whole game (base at the re-draw control's RTP given, plus the features):\n");
+  std::printf("    step  base      free games  %-8s  whole game\n", bonus);
+  nlohmann::ordered_json steps = nlohmann::ordered_json::array();
+  for (const RedrawStep& row :
+       RedrawTable::Build(machine.baseRTP, machine.stripsHitFreq, base.rtp, base.hitFrequency())) {
+    const int64_t bet = KoBetLadder::kEntryLevels[static_cast<size_t>(row.step)];
+    const double factor = base.rtp > 0 ? row.effectiveRTP / base.rtp : 1;
+    const double freeGames = freeGamesRtp(factor);
+    const double bonusPart = bonusRtp(bet, factor);
+    const double whole = row.effectiveRTP + freeGames + bonusPart;
+    std::printf("    %2d%s  %.6f  %.6f    %.6f  %.6f\n", row.step, row.boosted ? "+" : " ", row.effectiveRTP, freeGames,
+                bonusPart, whole);
+    steps.push_back({{"step", row.step},
+                     {"boosted", row.boosted},
+                     {"base", row.effectiveRTP},
+                     {"freeGames", freeGames},
+                     {bonus, bonusPart},
+                     {"rtp", whole}});
+  }
+  return steps;
+}
+
 // The farm machine's features, exact, and the whole game at every bet step from them.
 nlohmann::ordered_json PrintFarmFeatures(const KoMachineDefinition& machine, const FullCycleFigures& base, int threads) {
   const FarmFigures f = FarmFigures::Compute(machine, threads);
@@ -132,25 +160,9 @@ nlohmann::ordered_json PrintFarmFeatures(const KoMachineDefinition& machine, con
   }
   std::printf("    free spin: %.6f bets (%.6f with expanding wilds), re-triggers add %.6f spins (%.6f)\n",
               f.freeSpinRtp, f.freeSpinRtpExpanded, f.retriggerAdded, f.retriggerAddedExpanded);
-  std::printf("  whole game (base at the re-draw control's RTP given, plus the features):\n");
-  std::printf("    step  base      free games  mill      whole game\n");
-  nlohmann::ordered_json steps = nlohmann::ordered_json::array();
-  for (const RedrawStep& row :
-       RedrawTable::Build(machine.baseRTP, machine.stripsHitFreq, base.rtp, base.hitFrequency())) {
-    const int64_t bet = KoBetLadder::kEntryLevels[static_cast<size_t>(row.step)];
-    const double factor = base.rtp > 0 ? row.effectiveRTP / base.rtp : 1;
-    const double freeGames = f.FreeGamesRtp(factor);
-    const double mill = f.MillRtp(bet, factor);
-    const double whole = row.effectiveRTP + freeGames + mill;
-    std::printf("    %2d%s  %.6f  %.6f    %.6f  %.6f\n", row.step, row.boosted ? "+" : " ", row.effectiveRTP, freeGames,
-                mill, whole);
-    steps.push_back({{"step", row.step},
-                     {"boosted", row.boosted},
-                     {"base", row.effectiveRTP},
-                     {"freeGames", freeGames},
-                     {"mill", mill},
-                     {"rtp", whole}});
-  }
+  const nlohmann::ordered_json steps = PrintWholeGameSteps(
+      machine, base, "mill", [&](double factor) { return f.FreeGamesRtp(factor); },
+      [&](int64_t bet, double factor) { return f.MillRtp(bet, factor); });
   return {{"freeSpinRtp", f.freeSpinRtp},
           {"freeSpinRtpExpanded", f.freeSpinRtpExpanded},
           {"retriggerAdded", f.retriggerAdded},
@@ -209,25 +221,9 @@ nlohmann::ordered_json PrintTriggerFeatures(const KoMachineDefinition& machine, 
                         {"spinsTimesMultiplier", row.worth.spinsTimesMultiplier}});
   }
   if (f.freeSpinRtp > 0) std::printf("    free spin: %.6f bets at x1\n", f.freeSpinRtp);
-  std::printf("  whole game (base at the re-draw control's RTP given, plus the features):\n");
-  std::printf("    step  base      free games  bonus     whole game\n");
-  nlohmann::ordered_json steps = nlohmann::ordered_json::array();
-  for (const RedrawStep& row :
-       RedrawTable::Build(machine.baseRTP, machine.stripsHitFreq, base.rtp, base.hitFrequency())) {
-    const int64_t bet = KoBetLadder::kEntryLevels[static_cast<size_t>(row.step)];
-    const double factor = base.rtp > 0 ? row.effectiveRTP / base.rtp : 1;
-    const double freeGames = f.FreeGamesRtp(factor);
-    const double bonus = f.FeatureRtp(bet, factor) - freeGames;
-    const double whole = row.effectiveRTP + freeGames + bonus;
-    std::printf("    %2d%s  %.6f  %.6f    %.6f  %.6f\n", row.step, row.boosted ? "+" : " ", row.effectiveRTP, freeGames,
-                bonus, whole);
-    steps.push_back({{"step", row.step},
-                     {"boosted", row.boosted},
-                     {"base", row.effectiveRTP},
-                     {"freeGames", freeGames},
-                     {"bonus", bonus},
-                     {"rtp", whole}});
-  }
+  const nlohmann::ordered_json steps = PrintWholeGameSteps(
+      machine, base, "bonus", [&](double factor) { return f.FreeGamesRtp(factor); },
+      [&](int64_t bet, double factor) { return f.FeatureRtp(bet, factor) - f.FreeGamesRtp(factor); });
   return {{"freeSpinRtp", f.freeSpinRtp}, {"triggers", triggers}, {"steps", steps}};
 }
 
