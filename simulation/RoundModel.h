@@ -45,6 +45,8 @@ class IRoundModel {
 // spins alone.
 struct RoundModels {
   static std::unique_ptr<IRoundModel> For(const KoMachineDefinition& machine);
+  // Whether the machine's screen offers the card gamble (RoundGamble plays it).
+  static bool OffersGamble(const KoMachineDefinition& machine);
 };
 
 }  // namespace reelhall

@@ -30,25 +30,36 @@ std::unique_ptr<IRoundModel> Make(const KoMachineDefinition& machine) {
 struct RoundModelEntry {
   const char* ruleKind;
   RoundModelFactory make;
+  bool gamble;  // its screen offers the card gamble on a base-game win
 };
 
 // One line per rule kind: a machine's rules join the whole-round simulation here.
 constexpr RoundModelEntry kRoundModels[] = {
-    {"farm", &Make<FarmRound>},
-    {"mill", &Make<FarmRound>},  // the farm's rules on a machine of its own
-    {"classic_seven", &Make<ClassicSevenRound>},
-    {"gems", &Make<GemsRound>},
-    {"zombie", &Make<ZombieRound>},
-    {"moon", &Make<MoonRound>},
+    {"farm", &Make<FarmRound>, false},
+    {"mill", &Make<FarmRound>, false},  // the farm's rules on a machine of its own
+    {"classic_seven", &Make<ClassicSevenRound>, true},
+    {"gems", &Make<GemsRound>, false},
+    {"zombie", &Make<ZombieRound>, true},
+    {"moon", &Make<MoonRound>, false},
 };
+
+const RoundModelEntry* EntryFor(const KoMachineDefinition& machine) {
+  const std::string kind = KoRuleKindOf(machine);
+  for (const RoundModelEntry& entry : kRoundModels)
+    if (kind == entry.ruleKind) return &entry;
+  return nullptr;
+}
 
 }  // namespace
 
 std::unique_ptr<IRoundModel> RoundModels::For(const KoMachineDefinition& machine) {
-  const std::string kind = KoRuleKindOf(machine);
-  for (const RoundModelEntry& entry : kRoundModels)
-    if (kind == entry.ruleKind) return entry.make(machine);
-  return std::make_unique<BaseSpinRound>();
+  const RoundModelEntry* entry = EntryFor(machine);
+  return entry ? entry->make(machine) : std::make_unique<BaseSpinRound>();
+}
+
+bool RoundModels::OffersGamble(const KoMachineDefinition& machine) {
+  const RoundModelEntry* entry = EntryFor(machine);
+  return entry && entry->gamble;
 }
 
 }  // namespace reelhall

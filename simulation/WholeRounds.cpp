@@ -4,8 +4,10 @@
 #include <atomic>
 #include <chrono>
 #include <cmath>
+#include <optional>
 
 #include "simulation/MonteCarlo.h"
+#include "simulation/RoundGamble.h"
 #include "simulation/StopDraw.h"
 #include "simulation/WorkerThreads.h"
 
@@ -52,11 +54,23 @@ int64_t WholeRoundTally::totalCoins() const {
 
 namespace {
 
+// The gamble draws from streams of its own, above every chunk's: a policy leaves the rounds
+// themselves as they are, so runs with and without it differ by the gamble alone.
+constexpr uint64_t kGambleStreams = uint64_t{1} << 62;
+
+// The gamble of a run, if its machine offers one and its policy takes it.
+std::optional<RoundGamble> GambleOf(const KoMachineDefinition& machine, const WholeRoundSettings& settings,
+                                    const std::vector<std::string>& features) {
+  if (settings.gambleWins <= 0 || !RoundModels::OffersGamble(machine)) return std::nullopt;
+  return RoundGamble(settings.gambleWins, static_cast<int>(features.size()));
+}
+
 // One thread's round machinery, made once and reused for every chunk it takes.
 class alignas(64) RoundWorker {
  public:
-  RoundWorker(const RoundStrips& strips, const WholeRoundSettings& settings)
-      : _settings(settings), _reels(strips, settings.totalBet), _model(RoundModels::For(strips.machine())) {}
+  RoundWorker(const RoundStrips& strips, const WholeRoundSettings& settings, std::optional<RoundGamble> gamble)
+      : _settings(settings), _reels(strips, settings.totalBet), _model(RoundModels::For(strips.machine())),
+        _gamble(gamble) {}
 
   WholeRoundTally tally;
 
@@ -64,11 +78,13 @@ class alignas(64) RoundWorker {
   int64_t RunChunk(uint64_t stream, int64_t rounds, std::atomic<int64_t>& done) {
     int64_t won = 0;
     platform::Random random(ChunkStreamSeed(_settings.seed, stream));
+    platform::Random gambleRandom(ChunkStreamSeed(_settings.seed, kGambleStreams + stream));
     RoundRecord round;
     int64_t unreported = 0;
     for (int64_t i = 0; i < rounds; ++i) {
       round.Clear();
       _model->Play(_reels, random, _settings.probRejectZero, round);
+      if (_gamble) _gamble->Play(round, gambleRandom);
       tally.Add(round, _settings.totalBet);
       KoAddCoins(won, round.total());
       if (++unreported == 16384) {
@@ -87,6 +103,7 @@ class alignas(64) RoundWorker {
   const WholeRoundSettings& _settings;
   RoundReels _reels;
   std::unique_ptr<IRoundModel> _model;
+  std::optional<RoundGamble> _gamble;
 };
 
 }  // namespace
@@ -96,6 +113,8 @@ WholeRoundResult WholeRounds::Run(const KoMachineDefinition& machine, const Whol
   WholeRoundResult result;
   result.totalBet = settings.totalBet;
   result.features = RoundModels::For(machine)->Features();
+  const std::optional<RoundGamble> gamble = GambleOf(machine, settings, result.features);
+  if (gamble) result.features.emplace_back(RoundGamble::kFeature);
   const int64_t rounds = std::clamp<int64_t>(settings.rounds, 0, MonteCarlo::kMaxSpins);
   const int64_t chunkSize = std::clamp<int64_t>((rounds + 511) / 512, 1, int64_t{1} << 20);
   const int64_t chunks = (rounds + chunkSize - 1) / chunkSize;
@@ -118,7 +137,7 @@ WholeRoundResult WholeRounds::Run(const KoMachineDefinition& machine, const Whol
   RunWorkerThreads(
       threads,
       [&](int worker) {
-        workers[static_cast<size_t>(worker)] = std::make_unique<RoundWorker>(strips, settings);
+        workers[static_cast<size_t>(worker)] = std::make_unique<RoundWorker>(strips, settings, gamble);
         for (int64_t next = nextChunk++; next < static_cast<int64_t>(mine.size()); next = nextChunk++) {
           const int64_t chunk = mine[static_cast<size_t>(next)];
           chunkCoins[static_cast<size_t>(next)] = workers[static_cast<size_t>(worker)]->RunChunk(static_cast<uint64_t>(chunk),
@@ -156,6 +175,11 @@ double WholeRoundResult::FeatureRtp(int feature) const {
   return tally.rounds == 0 ? 0
                            : static_cast<double>(tally.featureCoins[static_cast<size_t>(feature)]) /
                                  (static_cast<double>(totalBet) * tally.rounds);
+}
+
+int WholeRoundResult::GambleFeature() const {
+  const auto at = std::find(features.begin(), features.end(), RoundGamble::kFeature);
+  return at == features.end() ? -1 : static_cast<int>(at - features.begin());
 }
 
 double WholeRoundResult::standardDeviation() const {

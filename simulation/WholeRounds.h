@@ -24,6 +24,9 @@ struct WholeRoundSettings {
   // its own stream: the shards' tallies add up to the whole run's.
   int shard = 0;
   int shards = 1;
+  // The gamble policy: on a machine that offers the card gamble, a base-game win is gambled for
+  // up to this many won deals (RoundGamble); 0: never gambled.
+  int gambleWins = 0;
   // Called on the calling thread a few times a second with the rounds done so far.
   std::function<void(int64_t done)> progress;
 };
@@ -62,6 +65,8 @@ struct WholeRoundResult {
   double rtp() const;
   double BaseRtp() const;
   double FeatureRtp(int feature) const;
+  // The gamble's place among the features, or -1 when the run gambled nothing.
+  int GambleFeature() const;
   double standardDeviation() const;  // of a round's win
   double standardError() const;
   double hitFrequency() const;

@@ -25,7 +25,7 @@ LAYERS = {
     "machine": ["sound", "state", "maths", "platform", "platform/base"],
     "panels": ["machine", "sound", "state", "maths", "platform", "platform/base"],
     "store": ["panels", "machine", "sound", "state", "maths", "platform", "platform/base"],
-    "panels/gamble": ["panels", "machine", "sound", "state", "maths", "platform", "platform/base"],
+    "panels/gamble": ["panels", "maths/bonus", "machine", "sound", "state", "maths", "platform", "platform/base"],
     "themes": ["maths/bonus", "panels/gamble", "panels", "machine", "sound", "state", "maths", "platform",
                "platform/base"],
     "lobby": ["panels", "machine", "sound", "state", "maths", "platform", "platform/base"],

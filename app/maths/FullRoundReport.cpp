@@ -66,6 +66,12 @@ nlohmann::ordered_json FullRoundReport::Json(const WholeRoundResult& result) {
           {"winHistogram", histogram}};
 }
 
+std::string FullRoundReport::GamblePolicy(int gambleWins, const WholeRoundResult& result) {
+  if (gambleWins <= 0) return {};
+  return Format(", gamble policy: base-game wins gambled for up to %d won deal%s%s", gambleWins, gambleWins == 1 ? "" : "s",
+                result.GambleFeature() < 0 ? " (this machine offers no gamble)" : "");
+}
+
 std::string FullRoundReport::Text(const WholeRoundResult& result) {
   const WholeRoundTally& t = result.tally;
   const double rounds = static_cast<double>(t.rounds);

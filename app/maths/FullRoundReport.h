@@ -15,6 +15,8 @@ struct FullRoundReport {
 
   static nlohmann::ordered_json Json(const WholeRoundResult& result);
   static std::string Text(const WholeRoundResult& result);
+  // The gamble policy for a report's header: "" when nothing is gambled (policy 0).
+  static std::string GamblePolicy(int gambleWins, const WholeRoundResult& result);
 };
 
 }  // namespace reelhall::app

@@ -33,9 +33,10 @@ void RunMerge(const MergeOptions& options) {
   for (const std::string& file : options.files) shards.push_back(ReadShard(file));
   const ShardFile merged = ShardFile::Merge(shards);
   if (!options.json.empty()) WriteOutputFile(options.json, merged.Json().dump(2) + "\n");
-  std::printf("%s, whole rounds, bet step %d%s, %lld rounds merged from %zu shards\n", merged.run.machine.c_str(),
-              merged.run.betStep, merged.run.boosted ? ", boosted" : "", static_cast<long long>(merged.run.rounds),
-              shards.size());
+  std::printf("%s, whole rounds, bet step %d%s%s, %lld rounds merged from %zu shards\n", merged.run.machine.c_str(),
+              merged.run.betStep, merged.run.boosted ? ", boosted" : "",
+              FullRoundReport::GamblePolicy(merged.run.gambleWins, merged.result).c_str(),
+              static_cast<long long>(merged.run.rounds), shards.size());
   std::fputs(FullRoundReport::Text(merged.result).c_str(), stdout);
 }
 

@@ -119,9 +119,12 @@ std::string WholeRoundRun::DigestOf(const KoMachineDefinition& machine) {
 }
 
 nlohmann::ordered_json WholeRoundRun::Json() const {
-  return {{"machine", machine}, {"machineDigest", machineDigest}, {"version", version}, {"seed", seed},
-          {"rounds", rounds},   {"betStep", betStep},             {"boosted", boosted}, {"shard", shard},
-          {"shards", shards}};
+  nlohmann::ordered_json json = {{"machine", machine}, {"machineDigest", machineDigest}, {"version", version},
+                                 {"seed", seed},       {"rounds", rounds},             {"betStep", betStep},
+                                 {"boosted", boosted}, {"shard", shard},               {"shards", shards}};
+  // Only a policy that gambles is written: a run without one reads as it always has.
+  if (gambleWins > 0) json["gamble"] = gambleWins;
+  return json;
 }
 
 nlohmann::ordered_json ShardFile::Json() const {
@@ -145,6 +148,7 @@ ShardFile ShardFile::FromJson(const nlohmann::json& json) {
     file.run.boosted = run.at("boosted").get<bool>();
     file.run.shard = run.at("shard").get<int>();
     file.run.shards = run.at("shards").get<int>();
+    file.run.gambleWins = run.value("gamble", 0);
     file.result.features = json.at("features").get<std::vector<std::string>>();
     file.result.totalBet = json.at("betPerRound").get<int64_t>();
     file.result.tally = TallyFromJson(json.at("tally"));
@@ -179,6 +183,7 @@ ShardFile ShardFile::Merge(const std::vector<ShardFile>& shards) {
     if (r.rounds != first.rounds || r.betStep != first.betStep || r.boosted != first.boosted ||
         shard.result.totalBet != merged.result.totalBet || shard.result.features != merged.result.features)
       differs("rounds, bet step or boost");
+    if (r.gambleWins != first.gambleWins) differs("gamble policy");
     if (r.shards != first.shards) differs("number of shards");
     if (seen[static_cast<size_t>(r.shard)])
       throw std::runtime_error("shard " + std::to_string(r.shard) + "/" + std::to_string(r.shards) + " is given twice");

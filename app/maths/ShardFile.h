@@ -21,6 +21,7 @@ struct WholeRoundRun {
   bool boosted = false;
   int shard = 0;
   int shards = 1;
+  int gambleWins = 0;         // the gamble policy (WholeRoundSettings::gambleWins)
 
   static std::string DigestOf(const KoMachineDefinition& machine);
   nlohmann::ordered_json Json() const;

@@ -17,6 +17,7 @@
 #include "simulation/MachineFiles.h"
 #include "simulation/MonteCarlo.h"
 #include "maths/RedrawControl.h"
+#include "simulation/RoundGamble.h"
 #include "simulation/SimulationCsv.h"
 #include "simulation/SimulationPlot.h"
 #include "simulation/WholeRounds.h"
@@ -35,6 +36,7 @@ struct SimulateOptions {
   bool full = false;
   bool boosted = false;
   std::string shard;  // "I/N"
+  int gamble = 0;     // won deals a gambled base-game win plays for; 0: never gambled
   bool mpi = false;
   std::string out;
   std::string json;
@@ -137,6 +139,7 @@ void RunFullRounds(const SimulateOptions& options, const KoMachineDefinition& ma
   settings.totalBet = KoBetLadder::kEntryLevels[static_cast<size_t>(options.betStep)];
   settings.probRejectZero = KoProbRejectZero(targetRTP, machine.baseRTP, machine.stripsHitFreq);
   if (!options.shard.empty()) std::tie(settings.shard, settings.shards) = ParseShard(options.shard);
+  settings.gambleWins = options.gamble;
   std::optional<MpiRun> mpi;
   if (options.mpi) {
     mpi.emplace();
@@ -154,8 +157,8 @@ void RunFullRounds(const SimulateOptions& options, const KoMachineDefinition& ma
   const WholeRoundResult local = WholeRounds::Run(machine, settings);
   if (bar) bar->Finish();
   ShardFile file;
-  file.run = {machine.name,   WholeRoundRun::DigestOf(machine), REELHALL_VERSION, seed, options.spins,
-              options.betStep, options.boosted, settings.shard, settings.shards};
+  file.run = {machine.name,    WholeRoundRun::DigestOf(machine), REELHALL_VERSION, seed,         options.spins,
+              options.betStep, options.boosted,                  settings.shard,   settings.shards, options.gamble};
   file.result = local;
   if (mpi) {
     std::optional<ShardFile> merged = mpi->Gather(file);
@@ -186,9 +189,10 @@ void RunFullRounds(const SimulateOptions& options, const KoMachineDefinition& ma
   const double spins = static_cast<double>(t.baseTally.hits + t.baseTally.misses + t.freeSpins);
   if (mpi) std::printf("%d MPI ranks: ", mpi->ranks());
   else if (settings.shards > 1) std::printf("shard %d/%d of %lld rounds: ", settings.shard, settings.shards, static_cast<long long>(options.spins));
-  std::printf("%s, whole rounds, bet step %d (%lld coins)%s, %lld rounds (%.0f spins) on %d thread%s in %.2f s (%.1fM spins/s)\n",
+  std::printf("%s, whole rounds, bet step %d (%lld coins)%s%s, %lld rounds (%.0f spins) on %d thread%s in %.2f s (%.1fM spins/s)\n",
               machine.name.c_str(), options.betStep, static_cast<long long>(result.totalBet),
-              options.boosted ? ", boosted" : "", static_cast<long long>(t.rounds), spins, options.threads,
+              options.boosted ? ", boosted" : "", FullRoundReport::GamblePolicy(options.gamble, result).c_str(),
+              static_cast<long long>(t.rounds), spins, options.threads,
               options.threads == 1 ? "" : "s", result.seconds, result.seconds > 0 ? spins / result.seconds / 1e6 : 0.0);
   std::fputs(FullRoundReport::Text(result).c_str(), stdout);
   std::printf("statistics (base spins): %s\n", csv.string().c_str());
@@ -262,6 +266,11 @@ void AddSimulateCommand(CLI::App& app, const GlobalOptions& global) {
       "--full", options->full, "Whole rounds: every paid spin with the free games and bonus games it starts (--spins counts rounds)");
   simulate->add_flag("--boosted", options->boosted, "Every paid spin is a boosted spin (the step's target RTP + 0.05)");
   full->excludes("--free-spins");
+  simulate->add_option("--gamble", options->gamble,
+                       "N: on a machine with the card gamble, gamble every base-game win that starts nothing for up to "
+                       "N won deals, then collect (with --full; default 0: never)")
+      ->check(WholeNumber<int>(0, RoundGamble::kMostWins))
+      ->needs(full);
   simulate->add_option("--shard", options->shard, "I/N: play only shard I of N of the run (with --full; see merge)")
       ->needs(full);
   simulate->add_option("--out", options->out, "Statistics file (default: SimulationOutput.csv in the data folder)");

@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "panels/gamble/KoCardValue.h"
+#include "maths/bonus/KoCardValue.h"
 
 namespace reelhall {
 

@@ -3,9 +3,9 @@
 #include <limits>
 #include <string>
 
+#include "maths/bonus/KoGambleRules.h"
 #include "panels/KoAlertRewardAnim.h"
 #include "panels/KoBottomPanel.h"
-#include "panels/gamble/KoGambleRules.h"
 #include "panels/gamble/KoZLGambleContent.h"
 #include "platform/Tween.h"
 #include "platform/base/Random.h"

@@ -4,9 +4,9 @@
 #include <functional>
 
 #include "machine/KoMachinePorts.h"
+#include "maths/bonus/KoCardValue.h"
 #include "panels/KoFrontLayer.h"
 #include "panels/KoGambleOpener.h"
-#include "panels/gamble/KoCardValue.h"
 #include "platform/Button.h"
 #include "platform/CanvasGroup.h"
 #include "platform/Component.h"

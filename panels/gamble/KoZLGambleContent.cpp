@@ -1,6 +1,6 @@
 #include "panels/gamble/KoZLGambleContent.h"
 
-#include "panels/gamble/KoGambleRules.h"
+#include "maths/bonus/KoGambleRules.h"
 #include "platform/Engine.h"
 #include "platform/Tween.h"
 #include "sound/KoSoundManager.h"

@@ -3,8 +3,8 @@
 #include <array>
 #include <functional>
 
+#include "maths/bonus/KoCardValue.h"
 #include "panels/gamble/KoCard.h"
-#include "panels/gamble/KoCardValue.h"
 #include "platform/CanvasGroup.h"
 #include "platform/Component.h"
 #include "platform/Event.h"

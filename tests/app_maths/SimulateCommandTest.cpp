@@ -81,22 +81,72 @@ TEST_F(SimulateCommandTest, FullRoundsSplitTheReturnAndReportEveryFeature) {
             0);
 }
 
-// Shards of one run put together give the single run's figures to the last bit.
+// A gamble policy is said in the header and the run, and the gamble's win change is a part of
+// the split; on a machine without the gamble the header says so and nothing is gambled.
+TEST_F(SimulateCommandTest, AGamblePolicyIsStatedAndItsWinChangeIsAPartOfTheSplit) {
+  ASSERT_EQ(Run({"simulate", "--machine", "Dirediruvo", "--full", "--spins", "100000", "--seed", "8", "--gamble", "2",
+                 "--out", Path("s.csv"), "--json", Path("gamble.json")}),
+            0);
+  EXPECT_NE(printed.find("bet step 0 (1000 coins), gamble policy: base-game wins gambled for up to 2 won deals, 100000 rounds"),
+            std::string::npos)
+      << printed;
+  const auto file = nlohmann::json::parse(Read(Path("gamble.json")));
+  EXPECT_EQ(file["run"]["gamble"], 2);
+  const auto& report = file["report"];
+  const auto& split = report["rtpSplit"];
+  EXPECT_NEAR(report["rtp"].get<double>(),
+              split["base game"].get<double>() + split["free games"].get<double>() + split["grave bonus"].get<double>() +
+                  split["gamble"].get<double>(),
+              1e-12);
+  const auto& gamble = report["features"].back();
+  EXPECT_EQ(gamble["feature"], "gamble");
+  EXPECT_GT(gamble["starts"].get<int64_t>(), 0);
+  EXPECT_GE(gamble["averageLength"].get<double>(), 1);
+  EXPECT_LE(gamble["averageLength"].get<double>(), 2);
+
+  ASSERT_EQ(Run({"simulate", "--machine", "ViredOrad", "--full", "--spins", "1000", "--gamble", "2", "--out",
+                 Path("s.csv"), "--json", Path("farm.json")}),
+            0);
+  EXPECT_NE(printed.find("up to 2 won deals (this machine offers no gamble)"), std::string::npos) << printed;
+  EXPECT_FALSE(nlohmann::json::parse(Read(Path("farm.json")))["report"]["rtpSplit"].contains("gamble"));
+  // Without a policy the run's identity reads as it did before there was one.
+  ASSERT_EQ(Run({"simulate", "--machine", "Dirediruvo", "--full", "--spins", "1000", "--gamble", "0", "--out",
+                 Path("s.csv"), "--json", Path("never.json")}),
+            0);
+  EXPECT_FALSE(nlohmann::json::parse(Read(Path("never.json")))["run"].contains("gamble"));
+  EXPECT_EQ(printed.find("gamble policy"), std::string::npos) << printed;
+  EXPECT_NE(Run({"simulate", "--machine", "Dirediruvo", "--spins", "10", "--gamble", "1", "--out", Path("s.csv")}), 0)
+      << "a policy needs whole rounds";
+}
+
+// Shards of one run put together give the single run's figures to the last bit, a gamble policy's
+// part of the split too.
 TEST_F(SimulateCommandTest, MergedShardsGiveTheSingleRunsFigures) {
-  const auto run = [&](const std::string& json, const std::vector<std::string>& more) {
-    std::vector<std::string> args = {"simulate", "--machine", "ViredOrad", "--full", "--spins", "100003", "--seed", "3",
-                                     "--out", Path("s.csv"), "--json", Path(json.c_str())};
-    args.insert(args.end(), more.begin(), more.end());
-    return Run(args);
+  struct Case {
+    const char* machine;
+    std::vector<std::string> policy;
   };
-  ASSERT_EQ(run("single.json", {"--threads", "1"}), 0);
-  for (int i = 0; i < 3; ++i)
-    ASSERT_EQ(run("shard" + std::to_string(i) + ".json", {"--threads", "2", "--shard", std::to_string(i) + "/3"}), 0);
-  ASSERT_EQ(Run({"merge", Path("shard2.json"), Path("shard0.json"), Path("shard1.json"), "--json", Path("merged.json")}), 0);
-  const auto single = nlohmann::json::parse(Read(Path("single.json")));
-  const auto merged = nlohmann::json::parse(Read(Path("merged.json")));
-  for (const char* part : {"run", "features", "report", "tally"}) EXPECT_EQ(single[part].dump(), merged[part].dump()) << part;
-  EXPECT_NE(printed.find("merged from 3 shards"), std::string::npos);
+  for (const Case& c : {Case{"ViredOrad", {}}, Case{"RazidEdovu", {"--gamble", "2"}}}) {
+    SCOPED_TRACE(c.machine);
+    const auto run = [&](const std::string& json, const std::vector<std::string>& more) {
+      std::vector<std::string> args = {"simulate", "--machine", c.machine, "--full", "--spins", "100003", "--seed", "3",
+                                       "--out", Path("s.csv"), "--json", Path(json.c_str())};
+      args.insert(args.end(), c.policy.begin(), c.policy.end());
+      args.insert(args.end(), more.begin(), more.end());
+      return Run(args);
+    };
+    ASSERT_EQ(run("single.json", {"--threads", "1"}), 0);
+    for (int i = 0; i < 3; ++i)
+      ASSERT_EQ(run("shard" + std::to_string(i) + ".json", {"--threads", "2", "--shard", std::to_string(i) + "/3"}), 0);
+    ASSERT_EQ(Run({"merge", Path("shard2.json"), Path("shard0.json"), Path("shard1.json"), "--json", Path("merged.json")}),
+              0);
+    const auto single = nlohmann::json::parse(Read(Path("single.json")));
+    const auto merged = nlohmann::json::parse(Read(Path("merged.json")));
+    for (const char* part : {"run", "features", "report", "tally"})
+      EXPECT_EQ(single[part].dump(), merged[part].dump()) << part;
+    EXPECT_NE(printed.find("merged from 3 shards"), std::string::npos);
+    EXPECT_EQ(merged["report"]["rtpSplit"].contains("gamble"), !c.policy.empty());
+  }
 }
 
 TEST_F(SimulateCommandTest, MergeRefusesShardsOfOtherRunsAndMissingOrRepeatedOnes) {
@@ -111,6 +161,9 @@ TEST_F(SimulateCommandTest, MergeRefusesShardsOfOtherRunsAndMissingOrRepeatedOne
   shard("seed.json", "ViredOrad", "2", "1/2");
   shard("lines.json", "TestLines", "1", "1/2");
   shard("three.json", "ViredOrad", "1", "1/3");
+  ASSERT_EQ(Run({"simulate", "--machine", "ViredOrad", "--full", "--spins", "20000", "--seed", "1", "--out", Path("s.csv"),
+                 "--json", Path("gamble.json"), "--shard", "1/2", "--gamble", "1"}),
+            0);
   std::ofstream(Path("broken.json")) << R"({"run": {"machine": "ViredOrad"}})";
   struct Case {
     std::vector<std::string> files;
@@ -121,6 +174,7 @@ TEST_F(SimulateCommandTest, MergeRefusesShardsOfOtherRunsAndMissingOrRepeatedOne
                                          {{"a0.json", "seed.json"}, "its seed differs"},
                                          {{"a0.json", "lines.json"}, "its machine differs"},
                                          {{"a0.json", "three.json"}, "its number of shards differs"},
+                                         {{"a0.json", "gamble.json"}, "its gamble policy differs"},
                                          {{"a0.json", "broken.json"}, "not a summary of whole rounds"}}) {
     std::vector<std::string> args = {"merge"};
     for (const std::string& file : c.files) args.push_back(Path(file.c_str()));
@@ -217,6 +271,8 @@ TEST_F(SimulateCommandTest, NumbersOutsideTheirRangeAreRefusedWithTheRange) {
       {{"--spins", "10", "--seed", "seven"}, "--seed: \"seven\" is not a whole number"},
       {{"--spins", "10", "--threads", "1025"}, "--threads: 1025 is outside 1..1024"},
       {{"--spins", "10", "--threads", "4294967297"}, "--threads: 4294967297 is outside 1..1024"},
+      {{"--spins", "10", "--full", "--gamble", "21"}, "--gamble: 21 is outside 0..20"},
+      {{"--spins", "10", "--full", "--gamble", "-1"}, "--gamble: -1 is outside 0..20"},
   };
   for (const BadNumber& c : cases) {
     std::vector<std::string> args = {"simulate", "--machine", "TestLines", "--out", Path("never.csv")};

@@ -7,6 +7,8 @@
 #include "panels/PanelFixture.h"
 #include "panels/gamble/KoGambleScreen.h"
 #include "panels/gamble/KoZLGambleContent.h"
+#include "platform/base/Random.h"
+#include "simulation/RoundGamble.h"
 
 namespace reelhall {
 namespace {
@@ -27,12 +29,17 @@ const KoDealtCards kTiedDeal{{KoSuit::Heart, KoRank::Queen},
 class Gamble : public testing::PanelFixture {
  protected:
   void SetUp() override {
+    BuildWithTheGamesDealer();
+    parts.gamble->dealer = [this] { return deals.at(dealt++); };
+  }
+  // The panel and the gamble as a machine builds them: the gamble deals from the game's random
+  // numbers.
+  void BuildWithTheGamesDealer() {
     BuildScreen<KoCSBottomPanel>();
     panel = static_cast<KoCSBottomPanel*>(bottom);
     panel->AddGambleButton();
     parts = BuildGamble<KoCSGamble>(harness.scene(), &coins(), bottom);
     panel->gambleGame = parts.gamble;
-    parts.gamble->dealer = [this] { return deals.at(dealt++); };
     harness.advanceFrames(1);
     start = coins().bank();
     ledger.clear();
@@ -194,6 +201,56 @@ TEST_F(Gamble, TheButtonIsOfferedOnlyWithAWinAndASecondPressTakesTheStakeOnce) {
   EXPECT_EQ(Ledger(KoCoinReason::GambleStake), std::vector<int64_t>{-80});
   EXPECT_EQ(coins().bank(), start);
   ExpectLedgerBalanced();
+}
+
+// The screen's deals come from the game's random numbers, which --seed reseeds. A player who
+// turns the card the simulation's player turns (drawn from the same numbers, after each deal)
+// and collects after as many won deals meets, for the same seed, the very gamble the whole-round
+// simulation plays (PlayGamble): the same deals, won and lost alike, and the same pay.
+class GambleFromTheSeed : public Gamble {
+ protected:
+  void SetUp() override { BuildWithTheGamesDealer(); }
+};
+
+TEST_F(GambleFromTheSeed, TheScreenPlaysTheSimulationsGambleForTheSameSeed) {
+  constexpr int kWins = 2;
+  constexpr int64_t kStake = 100;
+  int collected = 0, lost = 0;
+  for (uint64_t seed = 1; seed <= 24; ++seed) {
+    SCOPED_TRACE(seed);
+    platform::Random simulated(seed);
+    const GambleOutcome expected = PlayGamble(kStake, kWins, simulated);
+
+    platform::Random::Global().Seed(seed);
+    ledger.clear();
+    SpinWins(kStake);
+    harness.advance(KoCSBottomPanel::kGambleMoveSeconds);
+    OpenGamble();
+    int dealsPlayed = 0;
+    for (int won = 0; won < kWins; ++won) {
+      const int64_t before = gamble().bet();
+      Pick(1 + platform::Random::Global().Range(0, KoZLGambleContent::kCardCount - 1));
+      harness.advanceFrames(2);
+      ++dealsPlayed;
+      if (gamble().bet() != 2 * before) break;
+      if (won + 1 < kWins) WaitForNextDeal();
+    }
+    if (parts.collectButton->interactable()) {
+      harness.click(parts.collectButton->node());
+      CollectOnThePopUp();
+      ++collected;
+    } else {
+      harness.advance(KoZLGambleContent::kResultDelay + KoZLGambleContent::kResultSeconds + KoZLGamble::kScaleSeconds + 0.2);
+      ++lost;
+    }
+    ASSERT_FALSE(gamble().inFront());
+    const std::vector<int64_t> paid = Ledger(KoCoinReason::Gamble);
+    EXPECT_EQ(dealsPlayed, expected.deals);
+    EXPECT_EQ(paid.empty() ? 0 : paid.front(), expected.paid);
+    EXPECT_LE(paid.size(), 1u);
+  }
+  EXPECT_GT(collected, 0);
+  EXPECT_GT(lost, 0);
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include <set>
 #include <vector>
 
-#include "panels/gamble/KoGambleRules.h"
+#include "maths/bonus/KoGambleRules.h"
 #include "platform/base/Random.h"
 
 namespace reelhall {

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "panels/gamble/KoCardValue.h"
+#include "maths/bonus/KoCardValue.h"
 #include "platform/base/Random.h"
 
 namespace reelhall {

@@ -1,4 +1,4 @@
-#include "panels/gamble/KoGambleRules.h"
+#include "maths/bonus/KoGambleRules.h"
 
 #include <cstddef>
 
