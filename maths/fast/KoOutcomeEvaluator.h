@@ -390,8 +390,7 @@ class KoOutcomeEvaluator {
 
   template <class Sink>
   void AddScatter(const KoMachineOutcomes& outcomes, bool freeGame, int type, Stats& stats, Sink& sink) {
-    const uint64_t scatters = outcomes.alphabet().scatters();
-    const int cells = _scatterCounts ? static_cast<int>(*_scatterCounts >> (8 * std::popcount(scatters & ((uint64_t{1} << type) - 1))) & 0xFF)
+    const int cells = _scatterCounts ? static_cast<int>(*_scatterCounts >> outcomes.alphabet().ScatterByte(type) & 0xFF)
                                      : CellsOf(type);
     const KoRecordOutcome& outcome = outcomes.Scatter(freeGame, type, cells);
     outcome.Record(stats);
