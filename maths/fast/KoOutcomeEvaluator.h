@@ -85,7 +85,10 @@ class KoOutcomeEvaluator {
         AddLiveLines<uint8_t, 5>(outcomes, live, freeGame, stats, sink);
       else
         AddLiveLines<uint8_t>(outcomes, live, freeGame, stats, sink);
-      AddScatters(outcomes, freeGame, stats, sink);
+      if (_scatterCounts)
+        AddCountedScatters(outcomes, freeGame, scatterCounts, stats, sink);
+      else
+        AddScatters(outcomes, freeGame, stats, sink);
       return true;
     }
     return Add(outcomes, windows.wayPay(), freeGame, stats, sink, [](size_t) {});
@@ -386,6 +389,33 @@ class KoOutcomeEvaluator {
         AddScatter(outcomes, freeGame, type, stats, sink);
       }
     }
+  }
+
+  // The same from the grid's scatter counts (a byte per scatter type, alphabet order; `_index`
+  // filled when several types show). Every type's outcome is looked up, present or not (none
+  // of a type is the outcome "nothing happens"), so the loop's length is the machine's alone;
+  // only when several outcomes leave a trace does their order matter, and the scan decides it.
+  template <class Sink>
+  void AddCountedScatters(const KoMachineOutcomes& outcomes, bool freeGame, uint64_t counts, Stats& stats,
+                          Sink& sink) {
+    const KoSymbolAlphabet& alphabet = outcomes.alphabet();
+    const KoRecordOutcome* acting = nullptr;
+    int active = 0;
+    for (uint64_t types = alphabet.scatters(); types; types &= types - 1) {
+      const int type = std::countr_zero(types);
+      const KoRecordOutcome& outcome =
+          outcomes.Scatter(freeGame, type, static_cast<int>(counts >> alphabet.ScatterByte(type) & 0xFF));
+      const bool acts = outcome.wins || outcome.records > 0;
+      acting = acts ? &outcome : acting;
+      active += acts;
+    }
+    if (active == 0) return;
+    if (active > 1) {
+      AddScatters(outcomes, freeGame, stats, sink);
+      return;
+    }
+    acting->Record(stats);
+    if (acting->wins) sink.Front(*acting);
   }
 
   template <class Sink>
