@@ -73,11 +73,15 @@ class KoOutcomeEvaluator {
     // The cells' indices only where they are read: ways, and the order of several scatter types.
     const uint64_t scatters = present & outcomes.alphabet().scatters();
     _scatterCounts = windows.countsScatters() ? std::optional<uint64_t>(scatterCounts) : std::nullopt;
-    if (windows.wayPay() || !_scatterCounts || (scatters & (scatters - 1)))
+    auto readIndices = [&] {
       for (int column = 0; column < columns; ++column)
         std::memcpy(_index.data() + KoPlainGrid::At({column, 0}), &shown[static_cast<size_t>(column)]->indices,
                     sizeof(uint64_t));
-    if (!windows.wayPay() && windows.knowsLiveLines()) {
+    };
+    const bool liveLines = !windows.wayPay() && windows.knowsLiveLines();
+    // Counted scatters read them only in the rare case they must be put in order.
+    if (windows.wayPay() || !_scatterCounts || (!liveLines && (scatters & (scatters - 1)))) readIndices();
+    if (liveLines) {
       const uint64_t live = windows.LiveLines(stops[0], stops[1], freeGame);
       if (outcomes.wideEntries())
         AddLiveLines<uint16_t>(outcomes, live, freeGame, stats, sink);
@@ -86,7 +90,7 @@ class KoOutcomeEvaluator {
       else
         AddLiveLines<uint8_t>(outcomes, live, freeGame, stats, sink);
       if (_scatterCounts)
-        AddCountedScatters(outcomes, freeGame, scatterCounts, stats, sink);
+        AddCountedScatters(outcomes, freeGame, scatterCounts, readIndices, stats, sink);
       else
         AddScatters(outcomes, freeGame, stats, sink);
       return true;
@@ -391,13 +395,14 @@ class KoOutcomeEvaluator {
     }
   }
 
-  // The same from the grid's scatter counts (a byte per scatter type, alphabet order; `_index`
-  // filled when several types show). Every type's outcome is looked up, present or not (none
-  // of a type is the outcome "nothing happens"), so the loop's length is the machine's alone;
-  // only when several outcomes leave a trace does their order matter, and the scan decides it.
-  template <class Sink>
-  void AddCountedScatters(const KoMachineOutcomes& outcomes, bool freeGame, uint64_t counts, Stats& stats,
-                          Sink& sink) {
+  // The same from the grid's scatter counts (a byte per scatter type, alphabet order). Every
+  // type's outcome is looked up, present or not (none of a type is the outcome "nothing
+  // happens"), so the loop's length is the machine's alone; only when several outcomes leave a
+  // trace does their order matter, and a scan of the cells (`readIndices` fills `_index`)
+  // decides it.
+  template <class ReadIndices, class Sink>
+  void AddCountedScatters(const KoMachineOutcomes& outcomes, bool freeGame, uint64_t counts,
+                          ReadIndices& readIndices, Stats& stats, Sink& sink) {
     const KoSymbolAlphabet& alphabet = outcomes.alphabet();
     const KoRecordOutcome* acting = nullptr;
     int active = 0;
@@ -411,6 +416,7 @@ class KoOutcomeEvaluator {
     }
     if (active == 0) return;
     if (active > 1) {
+      readIndices();
       AddScatters(outcomes, freeGame, stats, sink);
       return;
     }
