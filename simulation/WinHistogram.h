@@ -13,9 +13,10 @@ struct WinHistogram {
   static constexpr std::array<double, kBins - 1> kUpperEdges = {0, 1, 2, 5, 10, 25, 50, 100};
   std::array<int64_t, kBins> counts{};
 
-  // Edges compared all at once, without a branch: whether a spin won is as random as the spin.
+  // Edges compared all at once rather than in a loop whose length the branch predictor guesses.
   static int BinOf(double totalBets) {
-    int bin = !(totalBets <= 0);
+    if (totalBets <= 0) return 0;
+    int bin = 1;
     for (size_t edge = 1; edge < kUpperEdges.size(); ++edge) bin += totalBets >= kUpperEdges[edge];
     return bin;
   }
