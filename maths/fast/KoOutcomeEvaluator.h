@@ -106,7 +106,7 @@ class KoOutcomeEvaluator {
   // Four line codes, added in one instruction where the processor has vectors.
   using CodeLanes = uint32_t __attribute__((vector_size(16)));
   static constexpr int kBlock = 8;  // lines whose codes are summed together, in two lanes of four
-  static constexpr int kLiveRound = 4;  // live lines looked up together
+  static constexpr int kLiveRound = 2;  // live lines looked up together
   static constexpr size_t kMaxCodeRows = KoPlainGrid::kMaxColumns * KoPlainGrid::kMaxRows;
 
   void SizeFor(const KoMachineOutcomes& outcomes, int columns, int rows) {
