@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <vector>
 
@@ -30,7 +31,10 @@ class KoSymbolAlphabet {
       _bit[value] = uint64_t{1} << index;
       _types.push_back(type);
       if (SymbolCheck::IsWild(type)) _wilds |= uint64_t{1} << index;
-      if (SymbolCheck::IsScatter(type)) _scatters |= uint64_t{1} << index;
+      if (SymbolCheck::IsScatter(type)) {
+        _scatterByte[index] = static_cast<uint16_t>(8 * std::popcount(_scatters));
+        _scatters |= uint64_t{1} << index;
+      }
     }
   }
 
@@ -42,6 +46,10 @@ class KoSymbolAlphabet {
   KoSymbolType TypeAt(int index) const { return _types[index]; }
   uint64_t wilds() const { return _wilds; }
   uint64_t scatters() const { return _scatters; }
+  // Where scatter type `index` sits in a word of a byte per scatter type (alphabet order):
+  // 8 times the scatter types before it; kept, as counting them at each look costs a call
+  // where the processor has no instruction for it.
+  int ScatterByte(int index) const { return _scatterByte[static_cast<size_t>(index)]; }
 
  private:
   std::array<uint8_t, kSymbolTypeCount> _index;
@@ -49,6 +57,7 @@ class KoSymbolAlphabet {
   std::vector<KoSymbolType> _types;
   uint64_t _wilds = 0;
   uint64_t _scatters = 0;
+  std::array<uint16_t, kMaxSize> _scatterByte{};
 };
 
 }  // namespace reelhall

@@ -23,9 +23,9 @@ struct SimulationTally {
   int64_t creditsWon = 0;     // coin wins of every evaluated outcome
   std::array<SymbolHitStats, kSymbolTypeCount> comboCounts{};
 
-  void AddToCombo(KoSymbolType type, int comboIndex) {
+  void AddToCombo(KoSymbolType type, int comboIndex, int times = 1) {
     const auto index = static_cast<unsigned>(type);
-    if (index < comboCounts.size()) comboCounts[index].AddToCombo(comboIndex);
+    if (index < comboCounts.size()) comboCounts[index].AddToCombo(comboIndex, times);
   }
 
   void Merge(const SimulationTally& other) {
@@ -41,7 +41,7 @@ struct SimulationTally {
 // The statistics hook of the mass-simulation evaluator: records into a tally.
 struct SimulationTallyRecorder {
   SimulationTally* tally = nullptr;
-  void AddToCombo(KoSymbolType type, int comboIndex) { tally->AddToCombo(type, comboIndex); }
+  void AddToCombo(KoSymbolType type, int comboIndex, int times = 1) { tally->AddToCombo(type, comboIndex, times); }
 };
 
 }  // namespace reelhall

@@ -14,9 +14,9 @@ struct SymbolHitStats {
 
   // Combinations longer than five count as five; a negative index (a record without symbols)
   // counts nowhere.
-  void AddToCombo(int comboIndex) {
+  void AddToCombo(int comboIndex, int times = 1) {
     if (comboIndex < 0) return;
-    ++combo[static_cast<size_t>(std::min(comboIndex, kLengths - 1))];
+    combo[static_cast<size_t>(std::min(comboIndex, kLengths - 1))] += times;
   }
   int64_t GetComboValue(int comboIndex) const { return combo[static_cast<size_t>(comboIndex)]; }
   friend bool operator==(const SymbolHitStats&, const SymbolHitStats&) = default;

@@ -73,17 +73,26 @@ class KoOutcomeEvaluator {
     // The cells' indices only where they are read: ways, and the order of several scatter types.
     const uint64_t scatters = present & outcomes.alphabet().scatters();
     _scatterCounts = windows.countsScatters() ? std::optional<uint64_t>(scatterCounts) : std::nullopt;
-    if (windows.wayPay() || !_scatterCounts || (scatters & (scatters - 1)))
+    auto readIndices = [&] {
       for (int column = 0; column < columns; ++column)
         std::memcpy(_index.data() + KoPlainGrid::At({column, 0}), &shown[static_cast<size_t>(column)]->indices,
                     sizeof(uint64_t));
-    if (!windows.wayPay() && windows.knowsLiveLines()) {
+    };
+    const bool liveLines = !windows.wayPay() && windows.knowsLiveLines();
+    // Counted scatters read them only in the rare case they must be put in order.
+    if (windows.wayPay() || !_scatterCounts || (!liveLines && (scatters & (scatters - 1)))) readIndices();
+    if (liveLines) {
       const uint64_t live = windows.LiveLines(stops[0], stops[1], freeGame);
-      if (columns == 5)
-        AddLiveLines<5>(outcomes, live, freeGame, stats, sink);
+      if (outcomes.wideEntries())
+        AddLiveLines<uint16_t>(outcomes, live, freeGame, stats, sink);
+      else if (columns == 5)
+        AddLiveLines<uint8_t, 5>(outcomes, live, freeGame, stats, sink);
       else
-        AddLiveLines<0>(outcomes, live, freeGame, stats, sink);
-      AddScatters(outcomes, freeGame, stats, sink);
+        AddLiveLines<uint8_t>(outcomes, live, freeGame, stats, sink);
+      if (_scatterCounts)
+        AddCountedScatters(outcomes, freeGame, scatterCounts, readIndices, stats, sink);
+      else
+        AddScatters(outcomes, freeGame, stats, sink);
       return true;
     }
     return Add(outcomes, windows.wayPay(), freeGame, stats, sink, [](size_t) {});
@@ -97,6 +106,7 @@ class KoOutcomeEvaluator {
   // Four line codes, added in one instruction where the processor has vectors.
   using CodeLanes = uint32_t __attribute__((vector_size(16)));
   static constexpr int kBlock = 8;  // lines whose codes are summed together, in two lanes of four
+  static constexpr int kLiveRound = 2;  // live lines looked up together
   static constexpr size_t kMaxCodeRows = KoPlainGrid::kMaxColumns * KoPlainGrid::kMaxRows;
 
   void SizeFor(const KoMachineOutcomes& outcomes, int columns, int rows) {
@@ -217,23 +227,35 @@ class KoOutcomeEvaluator {
   }
 
   // The lines that can still hit, in line order, each code summed from the picked code rows
-  // (`kRows` of them; 0: as many as were picked).
-  template <int kRows, class Sink>
+  // (`kRows` of them; 0: as many as were picked). A few lines are live on most spins, and how
+  // many is as random as the stops: taken kLiveRound at a time, free of branches, the loop's
+  // length is guessed right on most spins. A round short of lines reads its first line again
+  // and ignores it.
+  template <class Entry, int kRows = 0, class Sink>
   void AddLiveLines(const KoMachineOutcomes& outcomes, uint64_t live, bool freeGame, Stats& stats, Sink& sink) {
     const KoMachineOutcomes::FastLine* lines = outcomes.lines().data();
-    const bool wide = outcomes.wideEntries();
     const int codeRows = kRows > 0 ? kRows : _codeRowCount;
-    for (; live; live &= live - 1) {
-      const int line = std::countr_zero(live);
-      uint32_t code = 0;
-      for (int r = 0; r < codeRows; ++r) code += _codeRows[static_cast<size_t>(r)][line];
-      const KoMachineOutcomes::FastLine& fast = lines[line];
-      const uint32_t at = fast.rows[freeGame][code & 0xFFFF] + (code >> KoLineOutcomeTable::kSuffixShift);
-      const uint16_t entry = wide ? fast.wideEntries[freeGame][at] : fast.narrowEntries[freeGame][at];
-      if (entry == 0) continue;
-      const KoRecordOutcome& outcome = fast.outcomes[freeGame][entry];
-      outcome.Record(stats);
-      if (outcome.wins) sink.Back(outcome);
+    while (live) {
+      std::array<int, kLiveRound> line;
+      std::array<Entry, kLiveRound> entry;
+      uint32_t found = 0;
+      for (int j = 0; j < kLiveRound; ++j) {
+        const bool taken = live != 0;
+        line[j] = taken ? std::countr_zero(live) : line[0];
+        live &= live - 1;
+        uint32_t code = 0;
+        for (int r = 0; r < codeRows; ++r) code += _codeRows[static_cast<size_t>(r)][line[j]];
+        const KoMachineOutcomes::FastLine& fast = lines[line[j]];
+        entry[j] = fast.template entries<Entry>(freeGame)[fast.rows[freeGame][code & 0xFFFF] +
+                                                           (code >> KoLineOutcomeTable::kSuffixShift)];
+        found |= uint32_t{taken && entry[j] != 0} << j;
+      }
+      for (; found; found &= found - 1) {
+        const int j = std::countr_zero(found);
+        const KoRecordOutcome& outcome = lines[line[j]].outcomes[freeGame][entry[j]];
+        outcome.Record(stats);
+        if (outcome.wins) sink.Back(outcome);
+      }
     }
   }
 
@@ -373,10 +395,38 @@ class KoOutcomeEvaluator {
     }
   }
 
+  // The same from the grid's scatter counts (a byte per scatter type, alphabet order). Every
+  // type's outcome is looked up, present or not (none of a type is the outcome "nothing
+  // happens"), so the loop's length is the machine's alone; only when several outcomes leave a
+  // trace does their order matter, and a scan of the cells (`readIndices` fills `_index`)
+  // decides it.
+  template <class ReadIndices, class Sink>
+  void AddCountedScatters(const KoMachineOutcomes& outcomes, bool freeGame, uint64_t counts,
+                          ReadIndices& readIndices, Stats& stats, Sink& sink) {
+    const KoSymbolAlphabet& alphabet = outcomes.alphabet();
+    const KoRecordOutcome* acting = nullptr;
+    int active = 0;
+    for (uint64_t types = alphabet.scatters(); types; types &= types - 1) {
+      const int type = std::countr_zero(types);
+      const KoRecordOutcome& outcome =
+          outcomes.Scatter(freeGame, type, static_cast<int>(counts >> alphabet.ScatterByte(type) & 0xFF));
+      const bool acts = outcome.wins || outcome.records > 0;
+      acting = acts ? &outcome : acting;
+      active += acts;
+    }
+    if (active == 0) return;
+    if (active > 1) {
+      readIndices();
+      AddScatters(outcomes, freeGame, stats, sink);
+      return;
+    }
+    acting->Record(stats);
+    if (acting->wins) sink.Front(*acting);
+  }
+
   template <class Sink>
   void AddScatter(const KoMachineOutcomes& outcomes, bool freeGame, int type, Stats& stats, Sink& sink) {
-    const uint64_t scatters = outcomes.alphabet().scatters();
-    const int cells = _scatterCounts ? static_cast<int>(*_scatterCounts >> (8 * std::popcount(scatters & ((uint64_t{1} << type) - 1))) & 0xFF)
+    const int cells = _scatterCounts ? static_cast<int>(*_scatterCounts >> outcomes.alphabet().ScatterByte(type) & 0xFF)
                                      : CellsOf(type);
     const KoRecordOutcome& outcome = outcomes.Scatter(freeGame, type, cells);
     outcome.Record(stats);

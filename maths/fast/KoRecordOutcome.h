@@ -18,10 +18,14 @@ struct KoRecordOutcome {
 
   auto operator<=>(const KoRecordOutcome&) const = default;
 
-  // Hands the statistics hook what the rules recorded.
+  // Hands the statistics hook what the rules recorded: all at once to a hook that counts them
+  // (no loop whose length the branch predictor must guess), else one by one.
   template <class Stats>
   void Record(Stats& stats) const {
-    for (int i = 0; i < records; ++i) stats.AddToCombo(type, comboIndex);
+    if constexpr (requires { stats.AddToCombo(type, comboIndex, records); })
+      stats.AddToCombo(type, comboIndex, records);
+    else
+      for (int i = 0; i < records; ++i) stats.AddToCombo(type, comboIndex);
   }
 };
 

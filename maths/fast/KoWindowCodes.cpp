@@ -50,7 +50,7 @@ KoWindowCodes::KoWindowCodes(std::shared_ptr<const KoMachineOutcomes> outcomes,
         const uint8_t index = indices[static_cast<size_t>(row)];
         if (_wayPay && index != KoSymbolAlphabet::kOutside) ++_counts[at * radix + index];
         if (_countsScatters && index != KoSymbolAlphabet::kOutside && (alphabet.scatters() >> index & 1))
-          record.scatterCounts += uint64_t{1} << (8 * std::popcount(alphabet.scatters() & ((uint64_t{1} << index) - 1)));
+          record.scatterCounts += uint64_t{1} << alphabet.ScatterByte(index);
       }
       std::memcpy(&record.indices, indices.data(), sizeof record.indices);
       if (_wayPay) {
