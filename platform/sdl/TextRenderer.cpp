@@ -197,6 +197,9 @@ SurfacePtr TextRenderer::RenderLine(const TextDraw& text, const std::vector<Text
 void TextRenderer::Draw(const TextDraw& text, const Letterbox& letterbox) {
   if (text.runs.empty() || !std::isfinite(text.position.x) || !std::isfinite(text.position.y)) return;
   const float scale = letterbox.scale();
+  // Under half a pixel high nothing can be seen: without this the smallest font (one pixel)
+  // would leave a speck where a label has been scaled away.
+  if (!(text.fontSize * scale >= 0.5f)) return;
   const int pixelSize = PixelSize(text.fontSize, scale);
   const int outline =
       text.outlineWidth > 0 && text.outline.a > 0 ? std::clamp(int(std::lround(text.outlineWidth * scale)), 1, 64) : 0;

@@ -259,6 +259,27 @@ TEST_F(SdlTextTest, LineBreakItselfDrawsNothing) {
   EXPECT_LT(bands[0].bottom, alone.bottom) << "moved up to make room for the empty line";
 }
 
+// A label scaled down to nothing (a pop-up closed to scale 0, or the first frames of its
+// grow) leaves no speck of one-pixel glyphs behind; from a pixel on it draws.
+TEST_F(SdlTextTest, TextBelowAPixelHighDrawsNothing) {
+  for (const float fontSize : {0.0f, 0.2f, 0.45f}) {
+    SCOPED_TRACE(fontSize);
+    DrawFrame(*backend, kBlack, [fontSize](Renderer& renderer) {
+      TextDraw label = Label("Sound Settings Contact us", {640, 360}, {0, 0});
+      label.fontSize = fontSize;
+      label.outlineWidth = 0;
+      renderer.DrawText(label);
+    });
+    EXPECT_EQ(Capture(*backend).LitPixels(0, 0, 1280, 720), 0);
+  }
+  DrawFrame(*backend, kBlack, [](Renderer& renderer) {
+    TextDraw label = Label("WIN");
+    label.fontSize = 8;
+    renderer.DrawText(label);
+  });
+  EXPECT_GT(Capture(*backend).LitPixels(0, 0, 1280, 720), 0);
+}
+
 struct LinesAlignCase {
   const char* name;
   TextAlign align;
