@@ -19,8 +19,8 @@ GameShell::GameShell(std::unique_ptr<platform::Backend> backend, const std::file
 
   KoSoundManager::RegisterSynthesizedClips(_engine->audio());
   RegisterGameScenes(_engine->scenes(), contentRoot);
-  if (_engine->scenes().LoadNow(firstScene)) return;
-  // A machine that comes as a content pack opens through its loading screen, which fetches it.
+  // A machine that comes as a content pack has no scene until its loading screen fetches it.
+  if (_engine->scenes().CanLoad(firstScene) && _engine->scenes().LoadNow(firstScene)) return;
   if (const KoGameMachine* machine = FindGameMachine(firstScene)) {
     KoLFLoading::state = KoLoadingState::In;
     if (_engine->scenes().LoadNow(machine->loadingScene)) return;

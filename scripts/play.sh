@@ -4,5 +4,6 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release
-cmake --build build -j "$(nproc)" --target reelhall
+# The game and the content packs its pack machines download from build/packs by default.
+cmake --build build -j "$(nproc)" --target reelhall packs
 exec build/reelhall play "$@"

@@ -8,6 +8,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "app/GameShell.h"
 #include "app/PlayLoop.h"
@@ -15,6 +16,7 @@
 #include "lobby/KoGameLobby.h"
 #include "machine/KoReels.h"
 #include "platform/base/DataFolder.h"
+#include "platform/base/Log.h"
 #include "platform/sdl/SdlBackend.h"
 #include "scenes/GameScenes.h"
 #include "scenes/ViredOradScene.h"
@@ -130,6 +132,22 @@ class FarmWindow : public GameWindow {
  protected:
   FarmWindow() : GameWindow(ViredOradScene::kName) {}
 };
+
+// A pack machine opened directly (`reelhall play --machine RazidEdovu`): its scene comes with
+// its pack, so the game goes to its loading screen, and says nothing is wrong.
+class PackMachineWindow : public GameWindow {
+ protected:
+  PackMachineWindow() : GameWindow("RazidEdovu") {}
+  std::vector<std::string> errors;
+  platform::ScopedLogSink keepErrors{[this](platform::LogLevel level, std::string_view line) {
+    if (level == platform::LogLevel::Error) errors.emplace_back(line);
+  }};
+};
+
+TEST_F(PackMachineWindow, OpensItsLoadingScreenWithoutAnError) {
+  EXPECT_EQ(shell->engine().scenes().activeSceneName(), "RazidEdovuLoading");
+  EXPECT_EQ(errors, std::vector<std::string>{});
+}
 
 TEST_F(GameWindow, KeepsTheScreenFromDimmingWhileTheGameRuns) { EXPECT_FALSE(SDL_IsScreenSaverEnabled()); }
 
