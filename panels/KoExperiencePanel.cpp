@@ -141,9 +141,12 @@ KoExperiencePanel& KoExperiencePanel::Build(platform::Node& parent, KoLevelUpAle
   star.setAnchoredPosition({-150, 0});
   star.AddComponent<platform::Image>("art/ui/level_star.svg");
   panel.icon = &star;
+  // The star's body: a level of many digits shrinks to fit it rather than spill over its points.
   platform::Node& number = star.AddChild("Level");
-  number.StretchToParent();
+  number.setSizeDelta({44, 34});
   panel.levelText = &KoStyle::Caption(number, "1", 26, KoStyle::LevelNumber);
+  panel.levelText->setBestFit(true);
+  panel.levelText->setMinFontSize(10);
 
   panel.partilceTemplate = platform::Template("ExperienceParticle", [](platform::Node& n) {
     n.setSizeDelta({48, 48});
