@@ -189,6 +189,8 @@ class KoReels : public platform::Component, public platform::CurrentInstance<KoR
   void OnDestroy() override;
 
  private:
+  // Saves the record with the balance before `move` in `balanceBefore`, moves the coins, saves again.
+  void MoveCoinsRecorded(std::optional<int64_t> KoFeatureRecord::*balanceBefore, const std::function<void()>& move);
   bool simulating() const;
   // The free game's switch and its screen, without the feature file.
   void SwitchFreeGame(bool value);

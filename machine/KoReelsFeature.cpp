@@ -29,24 +29,24 @@ void KoReels::SaveFeature() {
 }
 
 void KoReels::PayFeature(const std::function<void()>& credit) {
-  // Kept before the credit with the balance it starts from: read back after a kill, a balance
-  // that moved says the credit was made (KoFeatureRecord::Settle).
-  if (std::optional<KoFeatureRecord> record = FeatureRecord(); record && featureStore && !simulating()) {
-    record->balanceBeforePayment = ProfileBalance();
-    featureStore->Save(*record);
-  }
-  credit();
-  SaveFeature();
+  // Read back after a kill, a balance that moved says the credit was made (KoFeatureRecord::Settle).
+  MoveCoinsRecorded(&KoFeatureRecord::balanceBeforePayment, credit);
 }
 
 void KoReels::StakeFeature(const std::function<void()>& take) {
-  // The record already holds the stake, with the balance it leaves: read back after a kill, a
-  // balance that did not move says the stake is still in it (KoFeatureRecord::Settle).
+  // The record already holds the stake: read back after a kill, a balance that did not move says
+  // the stake is still in it (KoFeatureRecord::Settle).
+  MoveCoinsRecorded(&KoFeatureRecord::balanceBeforeStake, take);
+}
+
+void KoReels::MoveCoinsRecorded(std::optional<int64_t> KoFeatureRecord::*balanceBefore,
+                                const std::function<void()>& move) {
+  // The record is kept first with the balance the move starts from, then the coins move.
   if (std::optional<KoFeatureRecord> record = FeatureRecord(); record && featureStore && !simulating()) {
-    record->balanceBeforeStake = ProfileBalance();
+    (*record).*balanceBefore = ProfileBalance();
     featureStore->Save(*record);
   }
-  take();
+  move();
   SaveFeature();
 }
 

@@ -33,6 +33,7 @@
 #include "themes/classic_seven/KoCSReels.h"
 #include "themes/classic_seven/KoCSWinAlert.h"
 #include "themes/farm/KoLFBGAlertBoard.h"
+#include "tests/themes/FreeSpinPlay.h"
 
 namespace reelhall::testing {
 namespace {
@@ -229,12 +230,8 @@ TEST_F(ClassicSeven, TheSimulatedRoundMatchesTheControllersSpinForSpin) {
   for (KoReel* reel : reels().reels) stops[0].push_back(reel->strips().curSymbolNode());
   Collect(winAlert());
   ASSERT_TRUE(reels().freeGame());
-  while (reels().freeGame() && harness.advanceUntil(30, [&] { return !reels().enable() && reels().freeGame(); })) {
-    const auto record = reels().FeatureRecord();
-    ASSERT_TRUE(record && !record->spinStops.empty());
-    stops.push_back(record->spinStops);
-    ASSERT_TRUE(harness.advanceUntil(30, [&] { return reels().enable() || !reels().freeGame(); }));
-  }
+  PlayFreeSpins(harness, reels(), [&](const std::vector<int>& spun) { stops.push_back(spun); });
+  if (HasFatalFailure()) return;
   Collect(*cs.screen.rewardAlert);
   harness.advance(2);
 

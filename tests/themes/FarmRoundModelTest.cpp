@@ -10,6 +10,7 @@
 #include "simulation/StripWindows.h"
 #include "tests/themes/FarmFixture.h"
 #include "tests/themes/MoonFixture.h"
+#include "tests/themes/FreeSpinPlay.h"
 
 namespace reelhall {
 namespace {
@@ -47,12 +48,10 @@ TEST_P(FarmRoundModel, FreeSpinsOfTheSimulationMatchTheControllersSpinForSpin) {
     ASSERT_EQ(reels().expandWildSwitch(), c.expandWild);
 
     std::vector<SpinSeen> seen;
-    while (reels().freeGame() && harness.advanceUntil(30, [&] { return !reels().enable() && reels().freeGame(); })) {
-      const auto record = reels().FeatureRecord();
-      ASSERT_TRUE(record && !record->spinStops.empty());
-      seen.push_back({record->spinStops, freeGamePanel().freeSpins(), freeGamePanel().win()});
-      ASSERT_TRUE(harness.advanceUntil(30, [&] { return reels().enable() || !reels().freeGame(); }));
-    }
+    testing::PlayFreeSpins(harness, reels(), [&](const std::vector<int>& spun) {
+      seen.push_back({spun, freeGamePanel().freeSpins(), freeGamePanel().win()});
+    });
+    if (HasFatalFailure()) return;
     ASSERT_GE(seen.size(), 40u);
 
     const RoundStrips strips(machine);

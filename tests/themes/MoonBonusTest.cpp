@@ -10,6 +10,7 @@
 #include "simulation/MoonRound.h"
 #include "simulation/RoundReels.h"
 #include "tests/themes/MoonFixture.h"
+#include "tests/themes/FreeSpinPlay.h"
 #include "themes/farm/KoLFFreeGamePanel.h"
 
 namespace reelhall::testing {
@@ -257,15 +258,14 @@ TEST_F(MoonMachine, TheSimulatedMoonBonusMatchesTheControllersSpinForSpin) {
   harness.advance(1.5);
   harness.click(bonusAlert().collectButton->node());
   int moons = reels().moonCount();
-  while (reels().freeGame() && harness.advanceUntil(30, [&] { return !reels().enable() && reels().freeGame(); })) {
-    const auto record = reels().FeatureRecord();
-    ASSERT_TRUE(record && !record->spinStops.empty());
-    stops.push_back(record->spinStops);
-    ASSERT_TRUE(harness.advanceUntil(30, [&] { return reels().enable() || !reels().freeGame(); }));
-    for (const auto& [cell, value] : stuckValues())
-      if (seen.emplace(cell, value).second) values.push_back(value);
-    moons = std::max(moons, reels().moonCount());
-  }
+  PlayFreeSpins(
+      harness, reels(), [&](const std::vector<int>& spun) { stops.push_back(spun); },
+      [&] {
+        for (const auto& [cell, value] : stuckValues())
+          if (seen.emplace(cell, value).second) values.push_back(value);
+        moons = std::max(moons, reels().moonCount());
+      });
+  if (HasFatalFailure()) return;
   const std::string finish = moon.bonus.finishText->text();
   CollectTheReward();
 

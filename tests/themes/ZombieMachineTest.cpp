@@ -36,6 +36,7 @@
 #include "themes/zombie/KoZLBGZombieHand.h"
 #include "themes/zombie/KoZLBonusGame.h"
 #include "themes/zombie/KoZLSymbol.h"
+#include "tests/themes/FreeSpinPlay.h"
 
 namespace reelhall::testing {
 namespace {
@@ -209,12 +210,8 @@ TEST_F(ZombieMachine, TheSimulatedRoundMatchesTheControllersSpinForSpin) {
   for (int g = 0; g < picks; ++g) OpenGrave(g);
   CollectTheBonus();
   ASSERT_TRUE(reels().freeGame());
-  while (reels().freeGame() && harness.advanceUntil(30, [&] { return !reels().enable() && reels().freeGame(); })) {
-    const auto record = reels().FeatureRecord();
-    ASSERT_TRUE(record && !record->spinStops.empty());
-    stops.push_back(record->spinStops);
-    ASSERT_TRUE(harness.advanceUntil(30, [&] { return reels().enable() || !reels().freeGame(); }));
-  }
+  PlayFreeSpins(harness, reels(), [&](const std::vector<int>& spun) { stops.push_back(spun); });
+  if (HasFatalFailure()) return;
   KoAlertRewardAnim& reward = *zombie.screen.rewardAlert;
   ASSERT_TRUE(harness.advanceUntil(30, [&] { return reward.active(); }));
   harness.advance(2.5);
