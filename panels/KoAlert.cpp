@@ -158,4 +158,11 @@ KoAlertParts BuildAlertTree(platform::Node& root, const std::string& titleSprite
   return parts;
 }
 
+void DressAlert(platform::Node* board, platform::Node* title, const KoAlertArt& art) {
+  if (!art.board.empty() && board && board->childCount() > 0)
+    if (auto* picture = board->GetChild(0).GetComponent<platform::Image>()) picture->setSprite(art.board);
+  if (platform::Node* picture = !art.title.empty() && title ? title->Find("Title") : nullptr)
+    if (auto* image = picture->GetComponent<platform::Image>()) image->setSprite(art.title);
+}
+
 }  // namespace reelhall

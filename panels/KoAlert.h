@@ -107,4 +107,15 @@ struct KoAlertParts {
 // into a detached node; the caller adds its component and attaches the node.
 KoAlertParts BuildAlertTree(platform::Node& root, const std::string& titleSprite);
 
+// A machine's own pictures for its pop-ups' board and title ribbon; an empty one keeps the
+// picture the pop-up was built with.
+struct KoAlertArt {
+  std::string board;
+  std::string title;
+};
+
+// Puts `art` on a pop-up of the default tree: `board` and `title` are its holders (either may
+// be null).
+void DressAlert(platform::Node* board, platform::Node* title, const KoAlertArt& art);
+
 }  // namespace reelhall

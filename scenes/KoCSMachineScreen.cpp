@@ -91,8 +91,10 @@ KoCSMachineScreen BuildClassicSevenMachineScreen(Node& parent, const KoMachineDe
   cs.freeGamePanel = dynamic_cast<KoCSFreeGamePanel*>(screen.freeGamePanel);
   KoBankCoinPanel* coins = screen.topPanel ? screen.topPanel->coinPanel : nullptr;
   cs.winAlert = &BuildWinAlert(*screen.root, coins, cs.reels);
+  DressAlert(cs.winAlert->board, cs.winAlert->title, screen.alertArt);
   if (cs.reels) cs.reels->alert = cs.winAlert;
   cs.gamble = BuildGamble<KoCSGamble>(*screen.root, coins, screen.bottomPanel);
+  DressAlert(cs.gamble.alert->board, cs.gamble.alert->title, screen.alertArt);
   if (cs.bottomPanel) {
     cs.bottomPanel->AddGambleButton();
     cs.bottomPanel->gambleGame = cs.gamble.gamble;

@@ -73,11 +73,14 @@ std::shared_ptr<KoSymbolEffects> MakeEffects(const KoMachineDefinition& machine,
 // The free-game total pop-up in the machine's look: its board, when the screen part names one,
 // and its title picture with a caption over it; without a picture the caption stands alone (an
 // image without a sprite would be a plain box).
+KoAlertArt AlertArtOf(const KoScreenSettings& settings) {
+  const json* reward = settings.Object("rewardAlert");
+  return {settings.Text(reward, "board"), settings.Text(reward, "title")};
+}
+
 void DressRewardAlert(KoAlertRewardAnim& alert, const KoScreenSettings& settings) {
   const json* reward = settings.Object("rewardAlert");
-  const std::string board = settings.Text(reward, "board");
-  if (!board.empty() && alert.board && alert.board->childCount() > 0)
-    if (auto* picture = alert.board->GetChild(0).GetComponent<platform::Image>()) picture->setSprite(board);
+  DressAlert(alert.board, nullptr, AlertArtOf(settings));
   platform::Node* title = alert.title ? alert.title->Find("Title") : nullptr;
   if (!title) return;
   if (settings.Text(reward, "title").empty()) title->GetComponent<platform::Image>()->setEnabled(false);
@@ -213,6 +216,7 @@ void BuildPanels(platform::Node& root, platform::Node& basePage, platform::Node&
   if (top.xpPanel) top.xpPanel->alert = &levelUp;
   // Above the other pop-ups: it closes by itself and uncovers what opened meanwhile.
   screen.bigWinAlert = &KoBigWinAlert::Build(root);
+  DressAlert(screen.bigWinAlert->board, screen.bigWinAlert->title, screen.alertArt);
   if (auto* withInfo = dynamic_cast<KoLFTopPanel*>(&top)) {
     withInfo->info = &factory.info(root);
     screen.info = withInfo->info;
@@ -286,6 +290,7 @@ KoMachineScreen BuildMachineScreen(platform::Node& parent, const KoMachineDefini
                                    const KoMachineScreenFactory& factory) {
   KoMachineScreen screen;
   const KoScreenSettings settings(machine.screen.json(), machine.name);
+  screen.alertArt = AlertArtOf(settings);
   KoGameManager& manager = AddGameManager(parent);
   const KoIAPManager& purchases = AddPurchasing(parent, manager.settings().storeProducts);
 

@@ -6,6 +6,7 @@
 
 #include "machine/KoSymbol.h"
 #include "maths/MachineLoader.h"
+#include "panels/KoAlert.h"
 #include "panels/KoBottomPanel.h"
 #include "panels/KoFreeGamePanel.h"
 #include "panels/KoInfo.h"
@@ -42,6 +43,9 @@ struct KoMachineScreen {
   // Everything up in front of this screen (its pop-ups, a theme's bonus game): the controller
   // holds the spin cycle while one is up.
   KoFrontLayers* frontLayers = nullptr;
+  // The machine's own board and title ribbon for its pop-ups ("rewardAlert"), for the pop-ups
+  // a theme adds.
+  KoAlertArt alertArt;
 };
 
 // What a machine screen is made of. A theme machine names its own classes with Of<...>() and

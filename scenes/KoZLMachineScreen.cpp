@@ -14,6 +14,7 @@
 #include "platform/base/Log.h"
 #include "scenes/KoLFMachineScreen.h"
 #include "themes/zombie/KoZLBGStartAlert.h"
+#include "themes/zombie/KoZLBGWinAlert.h"
 #include "themes/zombie/KoZLSymbol.h"
 
 namespace reelhall {
@@ -72,9 +73,14 @@ KoZLMachineScreen BuildZombieMachineScreen(platform::Node& parent, const KoMachi
   KoBankCoinPanel* coins = zombie.screen.topPanel ? zombie.screen.topPanel->coinPanel : nullptr;
   zombie.bonus = BuildGraveBonus(*zombie.screen.root, KoZLGraveLayout::FromScreen(machine.screen.json(), machine.name),
                                  coins, zombie.screen.reels, zombie.bottomPanel);
+  // The start pop-up keeps its own board, the graves drawn on it.
+  const KoAlertArt& art = zombie.screen.alertArt;
+  DressAlert(nullptr, zombie.bonus.startAlert->title, {.board = {}, .title = art.title});
+  DressAlert(zombie.bonus.winAlert->board, zombie.bonus.winAlert->title, art);
   if (zombie.reels) zombie.reels->alert = zombie.bonus.startAlert;
   if (zombie.bottomPanel) {
     zombie.gamble = BuildGamble<KoZLGamble>(*zombie.screen.root, coins, zombie.bottomPanel);
+    DressAlert(zombie.gamble.alert->board, zombie.gamble.alert->title, art);
     zombie.bottomPanel->gamble = zombie.gamble.gamble;
     zombie.bottomPanel->AddGambleButton();
     if (KoZLReel* reels = zombie.reels) {

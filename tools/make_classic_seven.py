@@ -1,6 +1,6 @@
 """The classic-seven machine's art (content/art/classic_seven/): its symbols and their win frames,
-the backgrounds of the base and the free games, the reels' plate and frame, and the shining
-blocks beside the reels."""
+the backgrounds of the base and the free games, the reels' plate and frame, the shining
+blocks beside the reels, and its pop-ups' board and title ribbon."""
 import math
 
 import make_cards  # noqa: F401  (adds the digits and letters the cards need to the lettering)
@@ -226,6 +226,33 @@ def blick():
     svg.save(f"{FOLDER}/blick.svg")
 
 
+def popup_board():
+    """Red velvet in a gold frame lit with marquee bulbs, as the reels' frame: its pop-ups' board."""
+    w, h = 800, 560
+    svg = Svg(w, h)
+    chrome = svg.linear([(0, GOLD_LIGHT), (0.5, GOLD), (1, GOLD_DARK)])
+    svg.add(rect(6, 14, w - 12, h - 16, 36, fill="#000000", opacity=0.3),
+            rect(6, 6, w - 12, h - 16, 36, fill=chrome, stroke=O, stroke_width=5),
+            rect(36, 36, w - 72, h - 76, 22, fill=svg.linear([(0, "#A01A2C"), (0.55, "#7A1020"), (1, "#3A0612")]),
+                 stroke=O, stroke_width=4))
+    svg.add(*rays(w / 2, h / 2 - 20, GOLD_LIGHT, 20, 420, 0.07))
+    svg.add(rect(48, 48, w - 96, h - 100, 16, fill="none", stroke=GOLD, stroke_width=3, opacity=0.85))
+    # The bulbs run round the frame, in its middle.
+    svg.add(*bulbs(21, 60, w - 60, 40, "#FFF6C0"), *bulbs(h - 25, 60, w - 60, 40, "#FFF6C0"))
+    for x in (21, w - 21):
+        svg.add(*[circle(x, y, 5, fill="#FFF6C0", stroke=O, stroke_width=1.5) for y in range(70, h - 60, 40)])
+    svg.save(f"{FOLDER}/popup_board.svg")
+
+
+def title_ribbon():
+    """The pop-ups' title: a royal-blue banner, the blue seven's colour, with a gold rim."""
+    svg = Svg(620, 130)
+    parts = ribbon(svg, 310, 62, 480, 84, colour="#3A6EE0", dark="#15307E")
+    svg.add(*parts[:2])
+    svg.add(rect(66, 16, 488, 92, 24, fill=GOLD, stroke=O, stroke_width=3), *parts[2:])
+    svg.save(f"{FOLDER}/title_ribbon.svg")
+
+
 def plate_seven(svg):
     # The scatter's blue seven, small, at the plate's left end.
     return [group(seven(svg, "#6EC3F0", "#1E5AA8")[1:], transform="translate(52 58) scale(0.36) translate(-100 -110)")]
@@ -241,6 +268,8 @@ def main():
     block()
     blick()
     free_game_plate(plate_seven).save(f"{FOLDER}/free_game_plate.svg")
+    popup_board()
+    title_ribbon()
 
 
 if __name__ == "__main__":
