@@ -10,6 +10,8 @@
 #include "platform/base/Log.h"
 #include "scenes/KoLFMachineScreen.h"
 #include "themes/farm/KoLFDevelopmentKeys.h"
+#include "themes/gems/KoLLGBGStartAlert.h"
+#include "themes/gems/KoLLGBSWinAlert.h"
 
 namespace reelhall {
 
@@ -22,6 +24,10 @@ KoLLGMachineScreen BuildGemsMachineScreen(platform::Node& parent, const KoMachin
   KoBankCoinPanel* coins = gems.screen.topPanel ? gems.screen.topPanel->coinPanel : nullptr;
   gems.bonus = BuildPickBonus(*gems.screen.root, KoPickBonusRules::StrikeBoxesOf(machine), coins,
                               gems.screen.reels);
+  // The start pop-up keeps its own board, gems down its sides.
+  const KoAlertArt& art = gems.screen.alertArt;
+  DressAlert(nullptr, gems.bonus.startAlert->title, {.board = {}, .title = art.title});
+  DressAlert(gems.bonus.winAlert->board, gems.bonus.winAlert->title, art);
   if (gems.reels) gems.reels->alert = gems.bonus.startAlert;
   if (options.developmentKeys && gems.reels)
     gems.screen.root->AddChild("DevelopmentKeys").AddComponent<KoLFDevelopmentKeys>().reels = gems.reels;

@@ -1,6 +1,6 @@
 """The gems machine's art: gem symbols on their tiles, the wild and the chest scatter, the
-cavern background, the reels' plate and frame, and the pick bonus's backdrop, board, tiles of
-each level, strike boxes and start board."""
+cavern background, the reels' plate and frame, the pick bonus's backdrop, board, tiles of
+each level, strike boxes and start board, and the pop-ups' board and title ribbon."""
 import math
 
 from art_kit import *  # noqa: F401,F403  (palette and shape helpers)
@@ -185,8 +185,30 @@ def pick_bonus():
     start.save("gems/pick/start_board.svg")
 
 
+def popups():
+    """The machine's pop-up board, the start board's purple and gold at the pop-ups' 800 x 560,
+    gems down its sides, and a ruby title ribbon with a gold rim."""
+    shades = [("#9BE7FF", "#1F6FB8"), ("#9CF0A8", "#1E8C3A"), ("#FFD08A", "#D9701A"), ("#E3B8FF", "#7A2EC9")]
+    board = Svg(800, 560)
+    board.add(rect(6, 14, 788, 544, 36, fill="#000000", opacity=0.3))
+    board.add(rect(6, 6, 788, 544, 36, fill=board.linear([(0, "#6B3FB8"), (1, "#3A1F6E")]), stroke=O, stroke_width=5))
+    board.add(rect(20, 20, 760, 516, 26, fill="none", stroke=GOLD, stroke_width=4, opacity=0.85))
+    for i in range(16):
+        board.add(sparkle(110 + (i * 263) % 580, 80 + (i * 151) % 410, 5 + i % 3 * 2, opacity=0.3))
+    # Gems down both sides, below the title ribbon and clear of the amounts in the middle.
+    for i, (light, dark) in enumerate(shades):
+        board.add(*facets(board, 62 if i < 2 else 738, 210 + (i % 2) * 120, 28, 6, light, dark))
+    board.save("gems/popup_board.svg")
+    title = Svg(620, 130)
+    parts = ribbon(title, 310, 62, 480, 84, colour="#E0559E", dark="#8A1A5E")
+    title.add(*parts[:2])
+    title.add(rect(66, 16, 488, 92, 24, fill=GOLD, stroke=O, stroke_width=3), *parts[2:])
+    title.save("gems/title_ribbon.svg")
+
+
 if __name__ == "__main__":
     symbols()
     background()
     reels()
     pick_bonus()
+    popups()

@@ -31,8 +31,8 @@ class PopUpArt : public ::testing::TestWithParam<PopUpArtCase> {};
 
 // A machine that names its own pop-up board and title ribbon wears them on its pop-ups: the free
 // games' reward, the big-win celebration and the pop-ups its theme adds (the classic seven's
-// free-games start, the zombie's grave-bonus win and start ribbon, the gamble's win), not the
-// shared wooden board.
+// free-games start, the zombie's grave-bonus and the gems' pick-bonus win and start ribbon, the
+// gamble's win), not the shared wooden board.
 TEST_P(PopUpArt, TheMachinesPopUpsWearItsOwnBoardAndTitle) {
   const PopUpArtCase& art = GetParam();
   SceneFixture fixture;
@@ -49,7 +49,7 @@ TEST_P(PopUpArt, TheMachinesPopUpsWearItsOwnBoardAndTitle) {
     const std::string& name = alert->node().name();
     if (!art.dressed.count(name)) continue;
     SCOPED_TRACE(name + " #" + std::to_string(++seen[name]));
-    if (name != "GraveStartAlert") {  // its board draws the graves
+    if (!name.ends_with("StartAlert")) {  // their own boards draw the graves, the gems
       EXPECT_EQ(SpriteOf(alert->board, nullptr), art.board);
     }
     EXPECT_EQ(SpriteOf(alert->title, "Title"), art.title);
@@ -66,6 +66,8 @@ INSTANTIATE_TEST_SUITE_P(
         PopUpArtCase{"Dirediruvo", "art/zombie/popup_board.svg", "art/zombie/title_ribbon.svg",
                      // the reward and the gamble's win
                      {{"RewardAlert", 2}, {"BigWinAlert", 1}, {"GraveWinAlert", 1}, {"GraveStartAlert", 1}}},
+        PopUpArtCase{"VivaRodiZedi", "art/gems/popup_board.svg", "art/gems/title_ribbon.svg",
+                     {{"RewardAlert", 1}, {"BigWinAlert", 1}, {"PickWinAlert", 1}, {"PickStartAlert", 1}}},
         PopUpArtCase{"NovaLirudi", "art/moon/bonus_board.svg", "art/moon/title_ribbon.svg",
                      {{"RewardAlert", 1}, {"BigWinAlert", 1}}}),
     [](const auto& info) { return std::string(info.param.machine); });
