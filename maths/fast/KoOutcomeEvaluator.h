@@ -82,7 +82,7 @@ class KoOutcomeEvaluator {
     // Counted scatters read them only in the rare case they must be put in order.
     if (windows.wayPay() || !_scatterCounts || (!liveLines && (scatters & (scatters - 1)))) readIndices();
     if (liveLines) {
-      const uint64_t live = windows.LiveLines(stops[0], stops[1], freeGame);
+      const uint64_t live = windows.LiveLines(stops, freeGame);
       if (outcomes.wideEntries())
         AddLiveLines<uint16_t>(outcomes, live, freeGame, stats, sink);
       else if (columns == 5)

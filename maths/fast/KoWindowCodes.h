@@ -46,15 +46,20 @@ class KoWindowCodes {
   const Stop& StopAt(int column, int stop) const { return _columnStops[static_cast<size_t>(column)][stop]; }
   const uint32_t* Codes(int column, int stop) const { return StopAt(column, stop).codes; }
 
-  // Line machines of up to 64 lines: for each pair of stops of the first two reels, a bit for
-  // each line that can still hit there (its first cells can still pick a row of its table with
-  // an entry other than 0); the other lines' entries are 0 whatever the other reels show. Most
-  // lines of most spins are settled so.
+  // Line machines of up to 64 lines: for the stops of the first reels, a bit for each line that
+  // can still hit there (its first cells can still pick a row of its table with an entry other
+  // than 0); the other lines' entries are 0 whatever the other reels show. Known for each pair
+  // of stops of the first two reels, and for each triple of the first three while that table
+  // stays small: the third reel settles most lines the first two leave open, and a spin then
+  // looks up a line or two instead of a few.
   bool knowsLiveLines() const { return !_live.empty(); }
-  static constexpr int64_t kMaxLivePairs = int64_t{1} << 18;  // 4 MB of bits at most
-  uint64_t LiveLines(int stop0, int stop1, bool freeGame) const {
-    return _live[(static_cast<size_t>(stop0) * static_cast<size_t>(_stops[1]) + static_cast<size_t>(stop1)) * 2 +
-                 freeGame];
+  static constexpr int64_t kMaxLivePairs = int64_t{1} << 18;    // 4 MB of bits at most
+  static constexpr int64_t kMaxLiveTriples = int64_t{1} << 18;  // the same
+  int liveReels() const { return _liveReels; }
+  uint64_t LiveLines(std::span<const int> stops, bool freeGame) const {
+    size_t at = static_cast<size_t>(stops[0]) * static_cast<size_t>(_stops[1]) + static_cast<size_t>(stops[1]);
+    if (_liveReels == 3) at = at * static_cast<size_t>(_stops[2]) + static_cast<size_t>(stops[2]);
+    return _live[at * 2 + freeGame];
   }
   // The grid at these stops, for the grids only the rules can judge.
   void Fill(KoPlainGrid& grid, std::span<const int> stops) const;
@@ -73,7 +78,8 @@ class KoWindowCodes {
   std::array<const Stop*, KoPlainGrid::kMaxColumns> _columnStops{};
   std::vector<uint32_t> _codes;
   std::vector<uint8_t> _counts;
-  std::vector<uint64_t> _live;  // by stop pair and free game
+  std::vector<uint64_t> _live;  // by the first reels' stops (liveReels() of them) and free game
+  int _liveReels = 0;
 };
 
 }  // namespace reelhall

@@ -342,6 +342,25 @@ TEST(ReelWindows, OfLongFirstStripsSumEveryLine) {
   EXPECT_TRUE(ReadAsTheRulesRead(machine, codes, random));
 }
 
+// Live lines are known from the first three reels' stops while that table stays small, else
+// from the first two, else not at all; each reads as the rules read.
+TEST(ReelWindows, KnowLiveLinesFromAsManyFirstReelsAsTheirTableAllows) {
+  const Machine machine = FromContent("TestLines");
+  const auto outcomes = KoMachineOutcomes::Build(machine.symbols, machine.lines, 5, 3, false);
+  struct Case {
+    std::vector<int> lengths;
+    int liveReels;
+  };
+  platform::Random random(13);
+  for (const Case& c : {Case{{20, 21, 22, 23, 24}, 3}, Case{{100, 100, 100, 21, 22}, 2}, Case{{600, 600, 20, 21, 22}, 0}}) {
+    SCOPED_TRACE(c.lengths[0]);
+    const KoWindowCodes codes(outcomes, RandomWindows(machine, c.lengths, random), machine.rows);
+    ASSERT_TRUE(codes.judgedAlone());
+    EXPECT_EQ(codes.knowsLiveLines() ? codes.liveReels() : 0, c.liveReels);
+    EXPECT_TRUE(ReadAsTheRulesRead(machine, codes, random));
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Machines, OutcomesOnRandomGrids,
     ::testing::Values(RandomCase{"TestLines", [] { return FromContent("TestLines"); }},
