@@ -54,6 +54,10 @@ class KoOutcomeEvaluator {
   bool Evaluate(const KoMachineOutcomes& outcomes, const KoWindowCodes& windows, std::span<const int> stops,
                 bool freeGame, Stats& stats, Sink& sink) {
     if (!windows.judgedAlone()) return false;
+    // The table of live lines is the read of a spin most likely to miss the nearest cache: it
+    // goes first, so the others overlap it.
+    const bool liveLines = !windows.wayPay() && windows.knowsLiveLines();
+    const uint64_t live = liveLines ? windows.LiveLines(stops, freeGame) : 0;
     const int columns = windows.columns();
     SizeFor(outcomes, columns, windows.rows());
     uint64_t present = 0;
@@ -78,11 +82,9 @@ class KoOutcomeEvaluator {
         std::memcpy(_index.data() + KoPlainGrid::At({column, 0}), &shown[static_cast<size_t>(column)]->indices,
                     sizeof(uint64_t));
     };
-    const bool liveLines = !windows.wayPay() && windows.knowsLiveLines();
     // Counted scatters read them only in the rare case they must be put in order.
     if (windows.wayPay() || !_scatterCounts || (!liveLines && (scatters & (scatters - 1)))) readIndices();
     if (liveLines) {
-      const uint64_t live = windows.LiveLines(stops, freeGame);
       if (outcomes.wideEntries())
         AddLiveLines<uint16_t>(outcomes, live, freeGame, stats, sink);
       else if (columns == 5)

@@ -88,9 +88,10 @@ void KoWindowCodes::FindLiveLines() {
     }
   }
   const auto pairAt = [&](int stop0, int stop1) {
-    return (static_cast<size_t>(stop0) * static_cast<size_t>(stops(1)) + static_cast<size_t>(stop1)) * 2;
+    return static_cast<size_t>(stop0) * static_cast<size_t>(stops(1)) + static_cast<size_t>(stop1);
   };
-  std::vector<uint64_t> pairs(static_cast<size_t>(stops(0)) * static_cast<size_t>(stops(1)) * 2, 0);
+  const size_t pairCount = static_cast<size_t>(stops(0)) * static_cast<size_t>(stops(1));
+  for (std::vector<uint64_t>& live : _live) live.assign(pairCount, 0);
   for (int stop0 = 0; stop0 < stops(0); ++stop0) {
     for (int stop1 = 0; stop1 < stops(1); ++stop1) {
       for (size_t line = 0; line < lines.size(); ++line) {
@@ -100,34 +101,48 @@ void KoWindowCodes::FindLiveLines() {
           bool live = other[line] == -2 || (other[line] == -1 && canHit[code & 0xFFFF]);
           if (other[line] >= 0)
             for (size_t i = 0; !live && i < otherAdds[line].size(); ++i) live = canHit[(code + otherAdds[line][i]) & 0xFFFF];
-          if (live) pairs[pairAt(stop0, stop1) + static_cast<size_t>(freeGame)] |= uint64_t{1} << line;
+          if (live) _live[static_cast<size_t>(freeGame)][pairAt(stop0, stop1)] |= uint64_t{1} << line;
         }
       }
     }
   }
-  _live = std::move(pairs);
   _liveReels = 2;
-  if (columns() < 3 || static_cast<int64_t>(stops(0)) * stops(1) * stops(2) > kMaxLiveTriples) return;
+  if (columns() >= 3 && static_cast<int64_t>(stops(0)) * stops(1) * stops(2) <= kMaxLiveTriples) FindLiveLinesOnThreeReels(other);
+  if (lines.size() > 32) return;
+  for (size_t freeGame = 0; freeGame < 2; ++freeGame) {
+    _live32[freeGame].assign(_live[freeGame].begin(), _live[freeGame].end());
+    _live[freeGame] = {};
+  }
+  _narrowLive = true;
+}
+
+void KoWindowCodes::FindLiveLinesOnThreeReels(const std::vector<int>& other) {
+  const std::span<const KoMachineOutcomes::FastLine> lines = _outcomes->lines();
+  const auto pairAt = [&](int stop0, int stop1) {
+    return static_cast<size_t>(stop0) * static_cast<size_t>(stops(1)) + static_cast<size_t>(stop1);
+  };
+  const size_t pairCount = static_cast<size_t>(stops(0)) * static_cast<size_t>(stops(1));
   // A line whose first cells lie on the first three reels alone is settled by their stops.
-  std::vector<uint64_t> triples(_live.size() * static_cast<size_t>(stops(2)), 0);
-  size_t at = 0;
-  for (int stop0 = 0; stop0 < stops(0); ++stop0) {
-    for (int stop1 = 0; stop1 < stops(1); ++stop1) {
-      for (int stop2 = 0; stop2 < stops(2); ++stop2, at += 2) {
-        for (int freeGame = 0; freeGame < 2; ++freeGame) {
-          uint64_t live = _live[pairAt(stop0, stop1) + static_cast<size_t>(freeGame)];
+  for (int freeGame = 0; freeGame < 2; ++freeGame) {
+    const std::vector<uint64_t>& pairs = _live[static_cast<size_t>(freeGame)];
+    std::vector<uint64_t> triples;
+    triples.reserve(pairCount * static_cast<size_t>(stops(2)));
+    for (int stop0 = 0; stop0 < stops(0); ++stop0) {
+      for (int stop1 = 0; stop1 < stops(1); ++stop1) {
+        for (int stop2 = 0; stop2 < stops(2); ++stop2) {
+          uint64_t live = pairs[pairAt(stop0, stop1)];
           for (uint64_t open = live; open; open &= open - 1) {
             const int line = std::countr_zero(open);
             if (other[static_cast<size_t>(line)] != 2) continue;
             const uint32_t code = Codes(0, stop0)[line] + Codes(1, stop1)[line] + Codes(2, stop2)[line];
             if (!lines[static_cast<size_t>(line)].prefixCanHit[freeGame][code & 0xFFFF]) live &= ~(uint64_t{1} << line);
           }
-          triples[at + static_cast<size_t>(freeGame)] = live;
+          triples.push_back(live);
         }
       }
     }
+    _live[static_cast<size_t>(freeGame)] = std::move(triples);
   }
-  _live = std::move(triples);
   _liveReels = 3;
 }
 

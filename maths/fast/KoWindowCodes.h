@@ -52,20 +52,23 @@ class KoWindowCodes {
   // of stops of the first two reels, and for each triple of the first three while that table
   // stays small: the third reel settles most lines the first two leave open, and a spin then
   // looks up a line or two instead of a few.
-  bool knowsLiveLines() const { return !_live.empty(); }
+  bool knowsLiveLines() const { return _liveReels > 0; }
   static constexpr int64_t kMaxLivePairs = int64_t{1} << 18;    // 4 MB of bits at most
   static constexpr int64_t kMaxLiveTriples = int64_t{1} << 18;  // the same
   int liveReels() const { return _liveReels; }
   uint64_t LiveLines(std::span<const int> stops, bool freeGame) const {
     size_t at = static_cast<size_t>(stops[0]) * static_cast<size_t>(_stops[1]) + static_cast<size_t>(stops[1]);
     if (_liveReels == 3) at = at * static_cast<size_t>(_stops[2]) + static_cast<size_t>(stops[2]);
-    return _live[at * 2 + freeGame];
+    return _narrowLive ? _live32[freeGame][at] : _live[freeGame][at];
   }
   // The grid at these stops, for the grids only the rules can judge.
   void Fill(KoPlainGrid& grid, std::span<const int> stops) const;
 
  private:
   void FindLiveLines();
+  // `other`: per line, the one reel after the first two holding some of its first cells (-1:
+  // none, -2: several).
+  void FindLiveLinesOnThreeReels(const std::vector<int>& other);
 
   std::shared_ptr<const KoMachineOutcomes> _outcomes;
   bool _wayPay;
@@ -78,7 +81,12 @@ class KoWindowCodes {
   std::array<const Stop*, KoPlainGrid::kMaxColumns> _columnStops{};
   std::vector<uint32_t> _codes;
   std::vector<uint8_t> _counts;
-  std::vector<uint64_t> _live;  // by the first reels' stops (liveReels() of them) and free game
+  // By free game, then by the first reels' stops (liveReels() of them): a simulation of one of
+  // the two reads half the table.
+  std::array<std::vector<uint64_t>, 2> _live;
+  // The same in 32 bits when the machine has no more lines: half the reads of the cache.
+  std::array<std::vector<uint32_t>, 2> _live32;
+  bool _narrowLive = false;
   int _liveReels = 0;
 };
 

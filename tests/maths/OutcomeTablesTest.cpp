@@ -343,21 +343,26 @@ TEST(ReelWindows, OfLongFirstStripsSumEveryLine) {
 }
 
 // Live lines are known from the first three reels' stops while that table stays small, else
-// from the first two, else not at all; each reads as the rules read.
+// from the first two, else not at all; each reads as the rules read, in 32 bits a stop or, past
+// 32 lines, in 64.
 TEST(ReelWindows, KnowLiveLinesFromAsManyFirstReelsAsTheirTableAllows) {
-  const Machine machine = FromContent("TestLines");
-  const auto outcomes = KoMachineOutcomes::Build(machine.symbols, machine.lines, 5, 3, false);
+  Machine twenty = FromContent("TestLines");
+  Machine forty = twenty;
+  forty.lines.insert(forty.lines.end(), twenty.lines.begin(), twenty.lines.end());
   struct Case {
+    const Machine* machine;
     std::vector<int> lengths;
     int liveReels;
   };
   platform::Random random(13);
-  for (const Case& c : {Case{{20, 21, 22, 23, 24}, 3}, Case{{100, 100, 100, 21, 22}, 2}, Case{{600, 600, 20, 21, 22}, 0}}) {
-    SCOPED_TRACE(c.lengths[0]);
-    const KoWindowCodes codes(outcomes, RandomWindows(machine, c.lengths, random), machine.rows);
+  for (const Case& c : {Case{&twenty, {20, 21, 22, 23, 24}, 3}, Case{&forty, {20, 21, 22, 23, 24}, 3},
+                        Case{&twenty, {100, 100, 100, 21, 22}, 2}, Case{&twenty, {600, 600, 20, 21, 22}, 0}}) {
+    SCOPED_TRACE(std::to_string(c.machine->lines.size()) + " lines, first strip " + std::to_string(c.lengths[0]));
+    const auto outcomes = KoMachineOutcomes::Build(c.machine->symbols, c.machine->lines, 5, 3, false);
+    const KoWindowCodes codes(outcomes, RandomWindows(*c.machine, c.lengths, random), c.machine->rows);
     ASSERT_TRUE(codes.judgedAlone());
     EXPECT_EQ(codes.knowsLiveLines() ? codes.liveReels() : 0, c.liveReels);
-    EXPECT_TRUE(ReadAsTheRulesRead(machine, codes, random));
+    EXPECT_TRUE(ReadAsTheRulesRead(*c.machine, codes, random));
   }
 }
 
