@@ -9,9 +9,7 @@ ClassicSevenRound::ClassicSevenRound(const KoMachineDefinition& machine)
     : _scatterMinimum(machine.dictionary.RuleOf(kScatterSymbol).ScatterMinimum(false)) {}
 
 void ClassicSevenRound::Play(RoundReels& reels, platform::Random& random, float probRejectZero, RoundRecord& round) {
-  const RoundReels::Spin base = reels.Base(random, probRejectZero);
-  round.baseCoins = base.coins;
-  round.baseHit = base.hit;
+  PlayPaidSpin(reels, random, probRejectZero, round);
   const int scatters = reels.Scatters(kScatterSymbol);
   if (scatters < _scatterMinimum) return;
   const KoCSBonusGameSettings settings = KoCSBonusGameSettings::ForScatter(scatters);

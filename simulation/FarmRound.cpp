@@ -12,9 +12,7 @@ FarmRound::FarmRound(const KoMachineDefinition& machine)
       _bonusMinMain(ScatterMinimum(machine, kBonusSymbol, false)) {}
 
 void FarmRound::Play(RoundReels& reels, platform::Random& random, float probRejectZero, RoundRecord& round) {
-  const RoundReels::Spin base = reels.Base(random, probRejectZero);
-  round.baseCoins = base.coins;
-  round.baseHit = base.hit;
+  PlayPaidSpin(reels, random, probRejectZero, round);
   const int bonus = reels.Scatters(kBonusSymbol);
   const int freeSpin = reels.Scatters(kFreeSpinSymbol);
   // Both scatters on one spin: the mill opens (its pop-up comes over the free-spin one).

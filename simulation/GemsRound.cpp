@@ -46,9 +46,7 @@ GemsRound::GemsRound(const KoMachineDefinition& machine)
       _unitBet(machine.unitBet) {}
 
 void GemsRound::Play(RoundReels& reels, platform::Random& random, float probRejectZero, RoundRecord& round) {
-  const RoundReels::Spin base = reels.Base(random, probRejectZero);
-  round.baseCoins = base.coins;
-  round.baseHit = base.hit;
+  PlayPaidSpin(reels, random, probRejectZero, round);
   const int chests = reels.Scatters(kChestSymbol);
   if (chests < _chestMinimum) return;
   const int multiplier = KoPickBonusRules::PayMultiplierForScatter(chests, kChestSymbol);

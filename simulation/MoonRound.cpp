@@ -8,9 +8,7 @@ MoonRound::MoonRound(const KoMachineDefinition& machine)
     : _moonMinimum(machine.dictionary.RuleOf(kMoonSymbol).ScatterMinimum(false)) {}
 
 void MoonRound::Play(RoundReels& reels, platform::Random& random, float probRejectZero, RoundRecord& round) {
-  const RoundReels::Spin base = reels.Base(random, probRejectZero);
-  round.baseCoins = base.coins;
-  round.baseHit = base.hit;
+  PlayPaidSpin(reels, random, probRejectZero, round);
   if (reels.Scatters(kMoonSymbol) < _moonMinimum) return;
   const MoonBonusPlayed played = PlayMoonBonus(
       reels, kMoonSymbol, [&](FreeGameGrid& grid) { reels.Free(random, grid); },

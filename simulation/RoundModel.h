@@ -31,6 +31,13 @@ struct RoundRecord {
   }
 };
 
+// Every round starts so: the paid spin, with the re-draw control, its coins and hit recorded.
+inline void PlayPaidSpin(RoundReels& reels, platform::Random& random, float probRejectZero, RoundRecord& round) {
+  const RoundReels::Spin spin = reels.Base(random, probRejectZero);
+  round.baseCoins = spin.coins;
+  round.baseHit = spin.hit;
+}
+
 // A machine's rules beyond the strips: from a paid base spin, whatever it starts, played to the
 // end as the machine's screen plays it (a player who chooses does so at random). One per thread.
 class IRoundModel {

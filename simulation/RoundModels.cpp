@@ -14,9 +14,7 @@ class BaseSpinRound : public IRoundModel {
  public:
   std::vector<std::string> Features() const override { return {}; }
   void Play(RoundReels& reels, platform::Random& random, float probRejectZero, RoundRecord& round) override {
-    const RoundReels::Spin base = reels.Base(random, probRejectZero);
-    round.baseCoins = base.coins;
-    round.baseHit = base.hit;
+    PlayPaidSpin(reels, random, probRejectZero, round);
   }
 };
 

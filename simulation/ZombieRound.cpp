@@ -18,9 +18,7 @@ ZombieRound::ZombieRound(const KoMachineDefinition& machine)
       _graveMinimumFree(machine.dictionary.RuleOf(kGraveSymbol).ScatterMinimum(true)) {}
 
 void ZombieRound::Play(RoundReels& reels, platform::Random& random, float probRejectZero, RoundRecord& round) {
-  const RoundReels::Spin base = reels.Base(random, probRejectZero);
-  round.baseCoins = base.coins;
-  round.baseHit = base.hit;
+  PlayPaidSpin(reels, random, probRejectZero, round);
   const int graves = reels.Scatters(kGraveSymbol);
   if (graves < _graveMinimum) return;
   const int picks = KoZLGraveLayout::PicksForScatter(graves);

@@ -6,7 +6,6 @@
 #include "maths/MachineLoader.h"
 #include "platform/Button.h"
 #include "simulation/RoundModel.h"
-#include "sound/KoSoundManager.h"
 
 namespace reelhall::testing {
 namespace {
@@ -24,11 +23,7 @@ TEST(GambleOffer, TheSimulationGamblesOnExactlyTheMachinesWhoseScreensHaveAGambl
   for (const KoGameMachine& game : kGameMachines) {
     SCOPED_TRACE(game.machineScene);
     SceneFixture fixture;
-    KoSoundManager::RegisterSynthesizedClips(fixture.harness.engine().audio());
-    RegisterGameScenes(fixture.harness.engine().scenes(), kSourceContent);
-    RegisterPackMachinesUnpackedIn(fixture.harness.engine().scenes(), kSourceContent);
-    fixture.harness.engine().scenes().LoadNow(game.machineScene);
-    fixture.harness.advanceFrames(2);
+    fixture.OpenFrom(kSourceContent, game.machineScene);
     ASSERT_NE(KoReels::instance(), nullptr) << "the machine did not open";
     const bool button = HasGambleButton(fixture.harness.scene());
     const KoMachineLoadResult loaded =

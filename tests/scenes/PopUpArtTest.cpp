@@ -7,7 +7,6 @@
 #include "maths/MachineLoader.h"
 #include "panels/KoAlert.h"
 #include "platform/Image.h"
-#include "sound/KoSoundManager.h"
 
 namespace reelhall::testing {
 namespace {
@@ -36,11 +35,7 @@ class PopUpArt : public ::testing::TestWithParam<PopUpArtCase> {};
 TEST_P(PopUpArt, TheMachinesPopUpsWearItsOwnBoardAndTitle) {
   const PopUpArtCase& art = GetParam();
   SceneFixture fixture;
-  KoSoundManager::RegisterSynthesizedClips(fixture.harness.engine().audio());
-  RegisterGameScenes(fixture.harness.engine().scenes(), kSourceContent);
-  RegisterPackMachinesUnpackedIn(fixture.harness.engine().scenes(), kSourceContent);
-  fixture.harness.engine().scenes().LoadNow(art.machine);
-  fixture.harness.advanceFrames(2);
+  fixture.OpenFrom(kSourceContent, art.machine);
   ASSERT_NE(KoReels::instance(), nullptr) << "the machine did not open";
 
   // Every pop-up of a dressed name, and there may be several of one (the reward pop-ups).

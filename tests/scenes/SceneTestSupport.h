@@ -54,9 +54,11 @@ class SceneFixture {
 
   // Registers the scenes and opens `scene` (the farm machine unless told), then lets its screen
   // start.
-  void Open(const char* scene = ViredOradScene::kName) {
-    RegisterGameScenes(harness.engine().scenes(), contentRoot());
-    RegisterPackMachinesUnpackedIn(harness.engine().scenes(), contentRoot());
+  void Open(const char* scene = ViredOradScene::kName) { OpenFrom(contentRoot(), scene); }
+  // The same with the machines and art of `content` (the source tree's: the shipped machines).
+  void OpenFrom(const std::filesystem::path& content, const char* scene) {
+    RegisterGameScenes(harness.engine().scenes(), content);
+    RegisterPackMachinesUnpackedIn(harness.engine().scenes(), content);
     harness.engine().scenes().LoadNow(scene);
     harness.advanceFrames(2);
   }
