@@ -146,12 +146,13 @@ void PlainRandomStopsFarm(benchmark::State& state) {
   KoGridEvaluator<> evaluator;
   KoPlainGrid grid(machine.columns, machine.rows, machine.dictionary);
   std::vector<int> stops(static_cast<size_t>(codes.columns()), 0);
+  const StopDraw draw(codes);
   platform::Random random(7);
   constexpr int64_t kSpins = 20'000'000;
   for (auto _ : state) {
     double win = 0;
     for (int64_t i = 0; i < kSpins; ++i) {
-      DrawStops(random, codes, stops);
+      draw.Draw(random, stops);
       win += evaluator.Evaluate(codes, stops, machine.lines, false, grid).lineBetMultiple();
     }
     benchmark::DoNotOptimize(win);

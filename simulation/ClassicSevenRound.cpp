@@ -8,8 +8,8 @@ namespace reelhall {
 ClassicSevenRound::ClassicSevenRound(const KoMachineDefinition& machine)
     : _scatterMinimum(machine.dictionary.RuleOf(kScatterSymbol).ScatterMinimum(false)) {}
 
-void ClassicSevenRound::Play(RoundReels& reels, platform::Random& random, float probRejectZero, RoundRecord& round) {
-  PlayPaidSpin(reels, random, probRejectZero, round);
+void ClassicSevenRound::Play(RoundReels& reels, platform::Random& random, const RedrawThreshold& control, RoundRecord& round) {
+  PlayPaidSpin(reels, random, control, round);
   const int scatters = reels.Scatters(kScatterSymbol);
   if (scatters < _scatterMinimum) return;
   const KoCSBonusGameSettings settings = KoCSBonusGameSettings::ForScatter(scatters);

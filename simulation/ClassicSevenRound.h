@@ -14,7 +14,7 @@ class ClassicSevenRound : public IRoundModel {
   explicit ClassicSevenRound(const KoMachineDefinition& machine);
 
   std::vector<std::string> Features() const override { return {"free games"}; }
-  void Play(RoundReels& reels, platform::Random& random, float probRejectZero, RoundRecord& round) override;
+  void Play(RoundReels& reels, platform::Random& random, const RedrawThreshold& control, RoundRecord& round) override;
 
  private:
   int _scatterMinimum;

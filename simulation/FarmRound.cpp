@@ -11,8 +11,8 @@ FarmRound::FarmRound(const KoMachineDefinition& machine)
       _freeSpinMinFree(ScatterMinimum(machine, kFreeSpinSymbol, true)),
       _bonusMinMain(ScatterMinimum(machine, kBonusSymbol, false)) {}
 
-void FarmRound::Play(RoundReels& reels, platform::Random& random, float probRejectZero, RoundRecord& round) {
-  PlayPaidSpin(reels, random, probRejectZero, round);
+void FarmRound::Play(RoundReels& reels, platform::Random& random, const RedrawThreshold& control, RoundRecord& round) {
+  PlayPaidSpin(reels, random, control, round);
   const int bonus = reels.Scatters(kBonusSymbol);
   const int freeSpin = reels.Scatters(kFreeSpinSymbol);
   // Both scatters on one spin: the mill opens (its pop-up comes over the free-spin one).

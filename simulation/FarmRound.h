@@ -22,7 +22,7 @@ class FarmRound : public IRoundModel {
   explicit FarmRound(const KoMachineDefinition& machine);
 
   std::vector<std::string> Features() const override { return {"free games", "mill bonus"}; }
-  void Play(RoundReels& reels, platform::Random& random, float probRejectZero, RoundRecord& round) override;
+  void Play(RoundReels& reels, platform::Random& random, const RedrawThreshold& control, RoundRecord& round) override;
 
  private:
   void PlayFreeGames(RoundReels& reels, platform::Random& random, int spins, int multiplier, bool expandWild,

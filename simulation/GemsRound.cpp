@@ -45,8 +45,8 @@ GemsRound::GemsRound(const KoMachineDefinition& machine)
       _strikeBoxes(KoPickBonusRules::StrikeBoxesOf(machine)),
       _unitBet(machine.unitBet) {}
 
-void GemsRound::Play(RoundReels& reels, platform::Random& random, float probRejectZero, RoundRecord& round) {
-  PlayPaidSpin(reels, random, probRejectZero, round);
+void GemsRound::Play(RoundReels& reels, platform::Random& random, const RedrawThreshold& control, RoundRecord& round) {
+  PlayPaidSpin(reels, random, control, round);
   const int chests = reels.Scatters(kChestSymbol);
   if (chests < _chestMinimum) return;
   const int multiplier = KoPickBonusRules::PayMultiplierForScatter(chests, kChestSymbol);

@@ -35,7 +35,7 @@ class GemsRound : public IRoundModel {
   explicit GemsRound(const KoMachineDefinition& machine);
 
   std::vector<std::string> Features() const override { return {"pick bonus"}; }
-  void Play(RoundReels& reels, platform::Random& random, float probRejectZero, RoundRecord& round) override;
+  void Play(RoundReels& reels, platform::Random& random, const RedrawThreshold& control, RoundRecord& round) override;
 
  private:
   int _chestMinimum;

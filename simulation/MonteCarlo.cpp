@@ -10,6 +10,7 @@
 #include "maths/KoMatchFinder.h"
 #include "maths/fast/KoWindowCodes.h"
 #include "platform/base/Random.h"
+#include "simulation/KoUint128.h"
 #include "simulation/StopDraw.h"
 #include "simulation/StripWindows.h"
 #include "simulation/WorkerThreads.h"
@@ -33,6 +34,10 @@ class alignas(64) Spinner {
         _windows(windows),
         _settings(settings),
         _lineBet(MonteCarlo::LineBet(machine, settings.totalBet)),
+        _draw(windows),
+        _control(settings.freeGame ? -1.0f : settings.probRejectZero),  // never on the free-game strips
+        _bins(settings.totalBet),
+        _spinsByWin(SmallWins(settings.totalBet)),
         _grid(machine.columns, machine.rows, machine.dictionary),
         _stops(static_cast<size_t>(windows.columns())),
         _evaluator(SimulationTallyRecorder{&tally}) {}
@@ -40,38 +45,68 @@ class alignas(64) Spinner {
   SimulationTally tally;
   WinHistogram histogram;
 
+  // Lean on purpose: whatever this loop does besides drawing and evaluating costs every spin.
   ChunkResult RunChunk(uint64_t stream, int64_t spins, std::atomic<int64_t>& done) {
     platform::Random random(ChunkStreamSeed(_settings.seed, stream));
     ChunkResult result;
-    const bool control = !_settings.freeGame;
-    const double totalBet = static_cast<double>(_settings.totalBet);
+    int64_t hits = 0;
     int64_t unreported = 0;
     for (int64_t i = 0; i < spins; ++i) {
-      const KoWinTotal* outcome = &Spin(random);
-      // The control's draw is made for every spin, as on the machine screen.
-      if (random.Value() <= _settings.probRejectZero && control && !outcome->wins()) {
+      // The control's bits are drawn for every spin, as on the machine screen.
+      const uint32_t controlBits = _draw.Draw(random, _stops);
+      const KoWinTotal* outcome = &Evaluate();
+      if (!outcome->wins() && _control.Redraws(controlBits)) {
         ++tally.zerosRejected;
-        outcome = &Spin(random);
+        _draw.Draw(random, _stops);
+        outcome = &Evaluate();
       }
       const int64_t coins = outcome->Coins(_lineBet);
-      ++(outcome->wins() ? tally.hits : tally.misses);
-      KoAddCoins(tally.creditsWon, coins);
-      KoAddCoins(result.creditsWon, coins);
-      result.sumSquaredWins += static_cast<double>(coins) * static_cast<double>(coins);
-      histogram.Add(static_cast<double>(coins) / totalBet);
+      hits += outcome->wins();
+      if (static_cast<uint64_t>(coins) < _spinsByWin.size()) {
+        ++_spinsByWin[static_cast<size_t>(coins)];
+      } else {
+        KoAddCoins(result.creditsWon, coins);
+        result.sumSquaredWins += static_cast<double>(coins) * static_cast<double>(coins);
+        histogram.AddCoins(_bins, coins);
+      }
       if (++unreported == 65536) {
         done += unreported;
         unreported = 0;
       }
     }
     done += unreported;
+    AddSmallWins(result);
+    tally.hits += hits;
+    tally.misses += spins - hits;
+    KoAddCoins(tally.creditsWon, result.creditsWon);
     result.spins = spins;
     return result;
   }
 
  private:
-  const KoWinTotal& Spin(platform::Random& random) {
-    DrawStops(random, _windows, _stops);
+  // Most spins win nothing or a few bets: they are counted by their win, one counter a spin, and
+  // summed, squared and binned once a chunk from the counts, exactly.
+  static constexpr int64_t kSmallWinsInBets = 16;
+  static constexpr int64_t kMaxSmallWins = int64_t{1} << 14;
+  static size_t SmallWins(int64_t totalBet) {
+    return static_cast<size_t>(std::clamp(kSmallWinsInBets * totalBet, int64_t{1}, kMaxSmallWins));
+  }
+
+  void AddSmallWins(ChunkResult& result) {
+    KoUint128 squares = 0;
+    for (size_t coins = 0; coins < _spinsByWin.size(); ++coins) {
+      const int64_t spins = _spinsByWin[coins];
+      if (spins == 0) continue;
+      _spinsByWin[coins] = 0;
+      const auto win = static_cast<int64_t>(coins);
+      KoAddCoins(result.creditsWon, win * spins);
+      squares += static_cast<KoUint128>(win * win) * static_cast<uint64_t>(spins);
+      histogram.counts[static_cast<size_t>(_bins.BinOf(win))] += spins;
+    }
+    result.sumSquaredWins += static_cast<double>(squares);
+  }
+
+  const KoWinTotal& Evaluate() {
     return _evaluator.Evaluate(_windows, _stops, _machine.lines, _settings.freeGame, _grid);
   }
 
@@ -79,6 +114,10 @@ class alignas(64) Spinner {
   const KoWindowCodes& _windows;
   const MonteCarloSettings& _settings;
   double _lineBet;
+  StopDraw _draw;
+  RedrawThreshold _control;
+  CoinBins _bins;
+  std::vector<int64_t> _spinsByWin;  // this chunk's spins by their coin win, up to SmallWins()
   KoPlainGrid _grid;  // for the grids only the rules can judge
   std::vector<int> _stops;
   KoGridEvaluator<SimulationTallyRecorder> _evaluator;

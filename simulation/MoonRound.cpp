@@ -7,8 +7,8 @@ namespace reelhall {
 MoonRound::MoonRound(const KoMachineDefinition& machine)
     : _moonMinimum(machine.dictionary.RuleOf(kMoonSymbol).ScatterMinimum(false)) {}
 
-void MoonRound::Play(RoundReels& reels, platform::Random& random, float probRejectZero, RoundRecord& round) {
-  PlayPaidSpin(reels, random, probRejectZero, round);
+void MoonRound::Play(RoundReels& reels, platform::Random& random, const RedrawThreshold& control, RoundRecord& round) {
+  PlayPaidSpin(reels, random, control, round);
   if (reels.Scatters(kMoonSymbol) < _moonMinimum) return;
   const MoonBonusPlayed played = PlayMoonBonus(
       reels, kMoonSymbol, [&](FreeGameGrid& grid) { reels.Free(random, grid); },

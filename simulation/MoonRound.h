@@ -62,7 +62,7 @@ class MoonRound : public IRoundModel {
   explicit MoonRound(const KoMachineDefinition& machine);
 
   std::vector<std::string> Features() const override { return {"moon bonus"}; }
-  void Play(RoundReels& reels, platform::Random& random, float probRejectZero, RoundRecord& round) override;
+  void Play(RoundReels& reels, platform::Random& random, const RedrawThreshold& control, RoundRecord& round) override;
 
  private:
   int _moonMinimum;

@@ -32,8 +32,8 @@ struct RoundRecord {
 };
 
 // Every round starts so: the paid spin, with the re-draw control, its coins and hit recorded.
-inline void PlayPaidSpin(RoundReels& reels, platform::Random& random, float probRejectZero, RoundRecord& round) {
-  const RoundReels::Spin spin = reels.Base(random, probRejectZero);
+inline void PlayPaidSpin(RoundReels& reels, platform::Random& random, const RedrawThreshold& control, RoundRecord& round) {
+  const RoundReels::Spin spin = reels.Base(random, control);
   round.baseCoins = spin.coins;
   round.baseHit = spin.hit;
 }
@@ -45,7 +45,7 @@ class IRoundModel {
   virtual ~IRoundModel() = default;
   // The features this machine's rounds can hold, in RoundRecord order ("free games", "mill").
   virtual std::vector<std::string> Features() const = 0;
-  virtual void Play(RoundReels& reels, platform::Random& random, float probRejectZero, RoundRecord& round) = 0;
+  virtual void Play(RoundReels& reels, platform::Random& random, const RedrawThreshold& control, RoundRecord& round) = 0;
 };
 
 // The round models by rule kind (KoRuleKindOf). A machine of a kind without a model plays base

@@ -13,8 +13,8 @@ namespace {
 class BaseSpinRound : public IRoundModel {
  public:
   std::vector<std::string> Features() const override { return {}; }
-  void Play(RoundReels& reels, platform::Random& random, float probRejectZero, RoundRecord& round) override {
-    PlayPaidSpin(reels, random, probRejectZero, round);
+  void Play(RoundReels& reels, platform::Random& random, const RedrawThreshold& control, RoundRecord& round) override {
+    PlayPaidSpin(reels, random, control, round);
   }
 };
 

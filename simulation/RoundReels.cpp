@@ -14,6 +14,8 @@ RoundStrips::RoundStrips(const KoMachineDefinition& machine)
   const StripWindows free(machine, true);
   _base = std::make_unique<KoWindowCodes>(_outcomes, base.columnWindows(), base.rows());
   _free = std::make_unique<KoWindowCodes>(_outcomes, free.columnWindows(), free.rows());
+  _baseDraw = std::make_unique<StopDraw>(*_base);
+  _freeDraw = std::make_unique<StopDraw>(*_free);
   for (const KoSymbolData& symbol : *machine.symbols) {
     if (SymbolCheck::IsScatter(symbol.type) &&
         std::find(_scatterTypes.begin(), _scatterTypes.end(), symbol.type) == _scatterTypes.end() &&
@@ -52,20 +54,19 @@ void RoundReels::Replay(std::vector<std::vector<int>> stops) {
   _replayed = 0;
 }
 
-void RoundReels::NextStops(platform::Random& random, bool freeGame) {
+uint32_t RoundReels::NextStops(platform::Random& random, bool freeGame) {
   if (_replayed < _replay.size()) {
     const std::vector<int>& stops = _replay[_replayed++];
     std::copy_n(stops.begin(), std::min(stops.size(), _stops.size()), _stops.begin());
-    return;
+    return static_cast<uint32_t>(random.NextU64() >> 32);
   }
-  DrawStops(random, _strips.codes(freeGame), _stops);
+  return _strips.draw(freeGame).Draw(random, _stops);
 }
 
-RoundReels::Spin RoundReels::Base(platform::Random& random, float probRejectZero) {
-  NextStops(random, false);
+RoundReels::Spin RoundReels::Base(platform::Random& random, const RedrawThreshold& control) {
+  const uint32_t controlBits = NextStops(random, false);
   Spin spin = Judge(false, nullptr);
-  // The control's draw is made for every spin, as on the machine screen.
-  if (random.Value() <= probRejectZero && !spin.hit) {
+  if (!spin.hit && control.Redraws(controlBits)) {
     ++tally.zerosRejected;
     NextStops(random, false);
     spin = Judge(false, nullptr);
@@ -76,9 +77,8 @@ RoundReels::Spin RoundReels::Base(platform::Random& random, float probRejectZero
 }
 
 RoundReels::Spin RoundReels::Free(platform::Random& random, FreeGameGrid& game) {
-  NextStops(random, true);
   // The screen draws for the re-draw control on every spin; a free spin never uses it.
-  (void)random.Value();
+  NextStops(random, true);
   return Judge(true, &game);
 }
 

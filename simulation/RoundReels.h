@@ -13,6 +13,7 @@
 #include "maths/fast/KoWindowCodes.h"
 #include "platform/base/Random.h"
 #include "simulation/SimulationTally.h"
+#include "simulation/StopDraw.h"
 
 namespace reelhall {
 
@@ -24,6 +25,7 @@ class RoundStrips {
 
   const KoMachineDefinition& machine() const { return _machine; }
   const KoWindowCodes& codes(bool freeGame) const { return freeGame ? *_free : *_base; }
+  const StopDraw& draw(bool freeGame) const { return freeGame ? *_freeDraw : *_baseDraw; }
   const std::shared_ptr<const KoMachineOutcomes>& outcomes() const { return _outcomes; }
   // The scatter types the strips hold (at most kTrackedScatters are counted per stop).
   static constexpr int kTrackedScatters = 8;
@@ -39,6 +41,8 @@ class RoundStrips {
   std::shared_ptr<const KoMachineOutcomes> _outcomes;
   std::unique_ptr<KoWindowCodes> _base;
   std::unique_ptr<KoWindowCodes> _free;
+  std::unique_ptr<StopDraw> _baseDraw;
+  std::unique_ptr<StopDraw> _freeDraw;
   std::vector<KoSymbolType> _scatterTypes;
   std::array<std::vector<std::vector<uint64_t>>, 2> _scatterBytes;
   bool _hasSticky = false;
@@ -65,8 +69,8 @@ class RoundReels {
     bool hit = false;   // any win record, as the spin cycle counts a win
   };
 
-  // A paid spin: drawn again once, with probability `probRejectZero`, when it wins nothing.
-  Spin Base(platform::Random& random, float probRejectZero);
+  // A paid spin: drawn again once, as `control` decides, when it wins nothing.
+  Spin Base(platform::Random& random, const RedrawThreshold& control);
   // A free spin, never drawn again.
   Spin Free(platform::Random& random, FreeGameGrid& game);
   // A free spin at these reel stops.
@@ -84,7 +88,8 @@ class RoundReels {
   SimulationTally tally;  // of the base spins
 
  private:
-  void NextStops(platform::Random& random, bool freeGame);
+  // Returns the spin's control bits (StopDraw::Draw).
+  uint32_t NextStops(platform::Random& random, bool freeGame);
   Spin Judge(bool freeGame, FreeGameGrid* game);
   void Expand(KoPlainGrid& grid) const;
 

@@ -1,9 +1,13 @@
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <span>
+#include <vector>
 
 #include "maths/fast/KoWindowCodes.h"
 #include "platform/base/Random.h"
+#include "simulation/KoUint128.h"
 
 namespace reelhall {
 
@@ -15,18 +19,96 @@ inline uint64_t ChunkStreamSeed(uint64_t seed, uint64_t stream) {
   return z ^ (z >> 31);
 }
 
-// Random start positions for every reel, as a spin draws them: two reels a draw, the high and
+// Random start positions for every reel of a set of strips, as a spin draws them. Strips whose
+// stop counts multiply to at most 2^32 (five reels of up to 84 stops) take all stops from one
+// draw, as the digits of a uniform fraction: each reel's stop is the whole part of the fraction
+// times its stop count, and what is left over the next reel's fraction; the top bits left after
+// the last reel are the spin's control bits. Longer strips take two reels a draw, the high and
 // the low 32 bits.
-inline void DrawStops(platform::Random& random, const KoWindowCodes& windows, std::span<int> stops) {
-  const int columns = static_cast<int>(stops.size());
-  for (int column = 0; column < columns; column += 2) {
-    const uint64_t bits = random.NextU64();
-    stops[static_cast<size_t>(column)] = static_cast<int>(
-        platform::Random::Scale(static_cast<uint32_t>(bits >> 32), static_cast<uint32_t>(windows.stops(column))));
-    if (column + 1 < columns)
-      stops[static_cast<size_t>(column) + 1] = static_cast<int>(
-          platform::Random::Scale(static_cast<uint32_t>(bits), static_cast<uint32_t>(windows.stops(column + 1))));
+class StopDraw {
+ public:
+  explicit StopDraw(const KoWindowCodes& windows) : StopDraw(StopsOf(windows)) {}
+  // Each reel's stop count, at least 1.
+  explicit StopDraw(std::span<const int> stopsPerReel)
+      : _columns(static_cast<int>(std::min(stopsPerReel.size(), static_cast<size_t>(KoPlainGrid::kMaxColumns)))) {
+    uint64_t combinations = 1;
+    for (int column = 0; column < _columns; ++column) {
+      const auto stops = static_cast<uint64_t>(std::max(stopsPerReel[static_cast<size_t>(column)], 1));
+      _stops[static_cast<size_t>(column)] = stops;
+      combinations = std::min(combinations * stops, kOneDraw + 1);
+    }
+    _oneDraw = combinations <= kOneDraw;
   }
-}
+
+  // Returns 32 random bits for the spin's re-draw control.
+  uint32_t Draw(platform::Random& random, std::span<int> stops) const {
+    if (_oneDraw) {
+      uint64_t fraction = random.NextU64();
+      for (int column = 0; column < _columns; ++column) {
+        const KoUint128 scaled = static_cast<KoUint128>(fraction) * _stops[static_cast<size_t>(column)];
+        stops[static_cast<size_t>(column)] = static_cast<int>(scaled >> 64);
+        fraction = static_cast<uint64_t>(scaled);
+      }
+      return static_cast<uint32_t>(fraction >> 32);
+    }
+    // The low half of the last draw, which an odd number of reels leaves unused, else a draw of
+    // their own, are the control bits.
+    int column = 0;
+    for (; column + 1 < _columns; column += 2) {
+      const uint64_t bits = random.NextU64();
+      stops[static_cast<size_t>(column)] = At(column, static_cast<uint32_t>(bits >> 32));
+      stops[static_cast<size_t>(column) + 1] = At(column + 1, static_cast<uint32_t>(bits));
+    }
+    if (column == _columns) return static_cast<uint32_t>(random.NextU64() >> 32);
+    const uint64_t bits = random.NextU64();
+    stops[static_cast<size_t>(column)] = At(column, static_cast<uint32_t>(bits >> 32));
+    return static_cast<uint32_t>(bits);
+  }
+
+ private:
+  static constexpr uint64_t kOneDraw = uint64_t{1} << 32;
+
+  static std::vector<int> StopsOf(const KoWindowCodes& windows) {
+    std::vector<int> stops;
+    for (int column = 0; column < windows.columns(); ++column) stops.push_back(windows.stops(column));
+    return stops;
+  }
+
+  int At(int column, uint32_t bits) const {
+    return static_cast<int>(platform::Random::Scale(bits, static_cast<uint32_t>(_stops[static_cast<size_t>(column)])));
+  }
+
+  int _columns;
+  bool _oneDraw;
+  // Each reel's stops, 64 bits wide: the stops drawn are stored as int, and a store of an int
+  // could change an int in the compiler's eyes, which it would then read again.
+  std::array<uint64_t, KoPlainGrid::kMaxColumns> _stops{};
+};
+
+// The re-draw control's choice from a spin's 32 control bits: a spin without a win is drawn
+// again when their top 24 bits, read as Random::Value() reads them, are at most the
+// probability. Decided by one compare with the first value that is not, found once.
+class RedrawThreshold {
+ public:
+  explicit RedrawThreshold(float probRejectZero) {
+    uint32_t low = 0;
+    uint32_t high = kValues;  // the first value that does not re-draw lies in [low, high]
+    while (low < high) {
+      const uint32_t middle = low + (high - low) / 2;
+      if (ValueOf(middle) <= probRejectZero)
+        low = middle + 1;
+      else
+        high = middle;
+    }
+    _redrawBelow = low;
+  }
+  bool Redraws(uint32_t bits) const { return (bits >> 8) < _redrawBelow; }
+
+ private:
+  static constexpr uint32_t kValues = uint32_t{1} << 24;
+  static float ValueOf(uint32_t value) { return static_cast<float>(value) / static_cast<float>(kValues - 1); }
+
+  uint32_t _redrawBelow;
+};
 
 }  // namespace reelhall

@@ -69,8 +69,8 @@ std::optional<RoundGamble> GambleOf(const KoMachineDefinition& machine, const Wh
 class alignas(64) RoundWorker {
  public:
   RoundWorker(const RoundStrips& strips, const WholeRoundSettings& settings, std::optional<RoundGamble> gamble)
-      : _settings(settings), _reels(strips, settings.totalBet), _model(RoundModels::For(strips.machine())),
-        _gamble(gamble) {}
+      : _settings(settings), _control(settings.probRejectZero), _reels(strips, settings.totalBet),
+        _model(RoundModels::For(strips.machine())), _gamble(gamble) {}
 
   WholeRoundTally tally;
 
@@ -83,7 +83,7 @@ class alignas(64) RoundWorker {
     int64_t unreported = 0;
     for (int64_t i = 0; i < rounds; ++i) {
       round.Clear();
-      _model->Play(_reels, random, _settings.probRejectZero, round);
+      _model->Play(_reels, random, _control, round);
       if (_gamble) _gamble->Play(round, gambleRandom);
       tally.Add(round, _settings.totalBet);
       KoAddCoins(won, round.total());
@@ -101,6 +101,7 @@ class alignas(64) RoundWorker {
 
  private:
   const WholeRoundSettings& _settings;
+  RedrawThreshold _control;
   RoundReels _reels;
   std::unique_ptr<IRoundModel> _model;
   std::optional<RoundGamble> _gamble;

@@ -10,6 +10,7 @@
 #include "simulation/MonteCarlo.h"
 #include "simulation/RoundModel.h"
 #include "simulation/SimulationTally.h"
+#include "simulation/KoUint128.h"
 #include "simulation/WinHistogram.h"
 
 namespace reelhall {
@@ -30,9 +31,6 @@ struct WholeRoundSettings {
   // Called on the calling thread a few times a second with the rounds done so far.
   std::function<void(int64_t done)> progress;
 };
-
-// Exact sums of squared coin wins (GCC and Clang's 128-bit integer).
-__extension__ using KoUint128 = unsigned __int128;
 
 // The counters of whole rounds. Whole numbers only, so tallies of chunks, threads or separate
 // runs add up exactly in any order.

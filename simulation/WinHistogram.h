@@ -21,11 +21,33 @@ struct WinHistogram {
     return bin;
   }
   void Add(double totalBets) { ++counts[static_cast<size_t>(BinOf(totalBets))]; }
+  // A coin win at `bets` (whole coins per total bet), binned as Add(coins / bets) bins it.
+  void AddCoins(const class CoinBins& bins, int64_t coins);
   void Merge(const WinHistogram& other) {
     for (size_t i = 0; i < counts.size(); ++i) counts[i] += other.counts[i];
   }
   // "0", "<1", "1-2", ... "100+"
   static std::string Label(int bin);
 };
+
+// The bins of coin wins at one total bet, by the least coin win of each bin after the first: a
+// win is binned by compares alone, no division and no branch. Found once through the
+// histogram's own edges, so a win lands where WinHistogram::BinOf puts its size in total bets.
+class CoinBins {
+ public:
+  explicit CoinBins(int64_t totalBet);
+  int BinOf(int64_t coins) const {
+    if (_totalBet <= 0) return WinHistogram::BinOf(static_cast<double>(coins) / static_cast<double>(_totalBet));
+    int bin = 0;
+    for (const int64_t least : _least) bin += coins >= least;
+    return bin;
+  }
+
+ private:
+  int64_t _totalBet;
+  std::array<int64_t, WinHistogram::kBins - 1> _least{};  // of bins 1, 2, ...; INT64_MAX: none
+};
+
+inline void WinHistogram::AddCoins(const CoinBins& bins, int64_t coins) { ++counts[static_cast<size_t>(bins.BinOf(coins))]; }
 
 }  // namespace reelhall

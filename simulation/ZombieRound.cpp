@@ -17,8 +17,8 @@ ZombieRound::ZombieRound(const KoMachineDefinition& machine)
       _graveMinimum(machine.dictionary.RuleOf(kGraveSymbol).ScatterMinimum(false)),
       _graveMinimumFree(machine.dictionary.RuleOf(kGraveSymbol).ScatterMinimum(true)) {}
 
-void ZombieRound::Play(RoundReels& reels, platform::Random& random, float probRejectZero, RoundRecord& round) {
-  PlayPaidSpin(reels, random, probRejectZero, round);
+void ZombieRound::Play(RoundReels& reels, platform::Random& random, const RedrawThreshold& control, RoundRecord& round) {
+  PlayPaidSpin(reels, random, control, round);
   const int graves = reels.Scatters(kGraveSymbol);
   if (graves < _graveMinimum) return;
   const int picks = KoZLGraveLayout::PicksForScatter(graves);

@@ -20,7 +20,7 @@ class ZombieRound : public IRoundModel {
   explicit ZombieRound(const KoMachineDefinition& machine);
 
   std::vector<std::string> Features() const override { return {"free games", "grave bonus"}; }
-  void Play(RoundReels& reels, platform::Random& random, float probRejectZero, RoundRecord& round) override;
+  void Play(RoundReels& reels, platform::Random& random, const RedrawThreshold& control, RoundRecord& round) override;
   // Pays what a grave bonus of `picks` graves won and plays its free games.
   void PayBonus(RoundReels& reels, platform::Random& random, const KoZLGraveTally& won, int picks,
                 RoundRecord& round) const;

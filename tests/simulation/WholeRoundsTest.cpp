@@ -74,24 +74,29 @@ TEST(WholeRoundsTest, EveryShippedMachineWithRulesOfItsOwnHasARoundModel) {
 }
 
 // A machine without a round model plays its paid spin alone: the very spins the base-game
-// simulation plays from the same seed, re-draws included.
+// simulation plays from the same seed, re-draws included, with the same sums (at a small total
+// bet many wins are large ones, which the base simulation sums otherwise than small ones).
 TEST(WholeRoundsTest, AMachineWithoutFeaturesPlaysTheBaseSimulationsSpins) {
   for (const char* name : {"TestLines", "TestWays"}) {
-    SCOPED_TRACE(name);
-    const KoMachineDefinition machine = LoadMachine(name);
-    const WholeRoundResult rounds = WholeRounds::Run(machine, Rounds(200'000, 2, 7, 0.4f));
-    MonteCarloSettings base;
-    base.spins = 200'000;
-    base.threads = 2;
-    base.seed = 7;
-    base.probRejectZero = 0.4f;
-    base.totalBet = 1000;
-    const MonteCarloResult spins = MonteCarlo::Run(machine, base);
-    EXPECT_TRUE(rounds.features.empty());
-    EXPECT_EQ(rounds.tally.baseCoins, spins.tally.creditsWon);
-    EXPECT_EQ(rounds.tally.baseTally.hits, spins.tally.hits);
-    EXPECT_EQ(rounds.tally.baseTally.zerosRejected, spins.tally.zerosRejected);
-    EXPECT_EQ(rounds.tally.histogram.counts, spins.histogram.counts);
+    for (const int64_t totalBet : {int64_t{1000}, int64_t{20}}) {
+      SCOPED_TRACE(std::string(name) + " at " + std::to_string(totalBet));
+      const KoMachineDefinition machine = LoadMachine(name);
+      const WholeRoundResult rounds = WholeRounds::Run(machine, Rounds(200'000, 2, 7, 0.4f, totalBet));
+      MonteCarloSettings base;
+      base.spins = 200'000;
+      base.threads = 2;
+      base.seed = 7;
+      base.probRejectZero = 0.4f;
+      base.totalBet = totalBet;
+      const MonteCarloResult spins = MonteCarlo::Run(machine, base);
+      EXPECT_TRUE(rounds.features.empty());
+      EXPECT_EQ(rounds.tally.baseCoins, spins.tally.creditsWon);
+      EXPECT_EQ(rounds.tally.baseTally.hits, spins.tally.hits);
+      EXPECT_EQ(rounds.tally.baseTally.zerosRejected, spins.tally.zerosRejected);
+      EXPECT_EQ(rounds.tally.histogram.counts, spins.histogram.counts);
+      const auto squares = static_cast<double>(rounds.tally.sumSquaredCoins);
+      EXPECT_NEAR(spins.sumSquaredWins, squares, squares * 1e-12);
+    }
   }
 }
 

@@ -241,7 +241,7 @@ TEST_F(ClassicSeven, TheSimulatedRoundMatchesTheControllersSpinForSpin) {
   ClassicSevenRound model(machine);
   platform::Random random(1);
   RoundRecord round;
-  model.Play(simulated, random, -1, round);
+  model.Play(simulated, random, RedrawThreshold(-1), round);
   EXPECT_EQ(round.baseCoins, LedgerOf(KoCoinReason::Win));
   EXPECT_EQ(round.featureStarts[ClassicSevenRound::kFreeGames], 1);
   EXPECT_EQ(round.featureLength[ClassicSevenRound::kFreeGames], static_cast<int64_t>(stops.size()) - 1);

@@ -199,7 +199,7 @@ TEST_F(PickBonus, TheSimulatedPickBonusMatchesTheControllersPickForPick) {
   RoundReels simulated(strips, totalBet());
   simulated.Replay({stops});
   platform::Random random(1);
-  const RoundReels::Spin base = simulated.Base(random, -1);
+  const RoundReels::Spin base = simulated.Base(random, RedrawThreshold(-1));
   const int multiplier =
       KoPickBonusRules::PayMultiplierForScatter(simulated.Scatters(GemsRound::kChestSymbol), GemsRound::kChestSymbol);
   EXPECT_EQ(multiplier, bonus().multiplier());

@@ -273,7 +273,7 @@ TEST_F(MoonMachine, TheSimulatedMoonBonusMatchesTheControllersSpinForSpin) {
   RoundReels simulated(strips, bet);
   simulated.Replay(stops);
   platform::Random random(1);
-  const RoundReels::Spin base = simulated.Base(random, -1);
+  const RoundReels::Spin base = simulated.Base(random, RedrawThreshold(-1));
   size_t next = 0;
   const MoonBonusPlayed played = PlayMoonBonus(
       simulated, MoonRound::kMoonSymbol, [&](FreeGameGrid& grid) { simulated.Free(random, grid); },

@@ -222,7 +222,7 @@ TEST_F(ZombieMachine, TheSimulatedRoundMatchesTheControllersSpinForSpin) {
   RoundReels simulated(strips, panel().totalBet());
   simulated.Replay(stops);
   platform::Random random(1);
-  const RoundReels::Spin base = simulated.Base(random, -1);
+  const RoundReels::Spin base = simulated.Base(random, RedrawThreshold(-1));
   ASSERT_EQ(KoZLGraveLayout::PicksForScatter(simulated.Scatters(ZombieRound::kGraveSymbol)), picks);
   KoZLGraveTally won;
   for (int g = 0; g < picks; ++g) won.Apply(prizes[static_cast<size_t>(g)]);
