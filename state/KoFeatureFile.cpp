@@ -197,7 +197,9 @@ KoFeatureRecord ReadRecord(const json& root, std::string_view machine) {
   }
   if (record.phase == Phase::Mill) record.mill = ReadMill(in.At("mill"));
   if (record.phase == Phase::Pick) record.pick = ReadPick(in.At("pick"));
-  if (record.phase == Phase::Grave) record.grave = ReadGrave(in.At("grave"));
+  // A grave bonus is its own phase, or the one won during free games beside them.
+  if (record.phase == Phase::Grave || (record.phase == Phase::FreeGames && in.Has("grave")))
+    record.grave = ReadGrave(in.At("grave"));
   if (in.Has("heldWin")) record.heldWin = in.Count("heldWin", kMaxCoins);
   if (in.Has("balanceBeforePayment")) record.balanceBeforePayment = in.Count("balanceBeforePayment", kMaxCoins);
   if (in.Has("balanceBeforeStake")) record.balanceBeforeStake = in.Count("balanceBeforeStake", kMaxCoins);

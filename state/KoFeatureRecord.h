@@ -90,7 +90,7 @@ struct KoFeatureRecord {
   std::vector<int> spinStops;
   std::optional<Mill> mill;  // in the Mill phase
   std::optional<Pick> pick;  // in the Pick phase
-  std::optional<Grave> grave;  // in the Grave phase
+  std::optional<Grave> grave;  // in the Grave phase, or one won during the free games of this record
   // A base-game win the bottom panel holds out of the balance (waiting for the gamble or the next
   // spin, or at stake in an open gamble); alongside any phase. It is always paid before any
   // other win of the record, so a payment under way is this one while it is above 0.

@@ -548,6 +548,46 @@ TEST_F(ZombieKill, AKillAfterAnyWriteNeitherLosesNorDoublesTheWaitingWinTheStake
   }
 }
 
+// A grave bonus won by a free spin is kept beside the free games: the game started again after
+// any write from its start pop-up to the end of the free games ends where the whole run ended,
+// the bonus's coins paid once and its spins and multiplier added to the free games once (every
+// free spin pays the same, so the free games' reward counts the spins played at their multiplier).
+TEST_F(ZombieKill, AKillDuringABonusWonInFreeGamesNeitherLosesNorDoublesItsCoinsOrItsSpins) {
+  nlohmann::json json = ZombieMachineJson();
+  for (auto& reel : json["reels"]) reel["freeStrip"] = "2 2 2";
+  const auto rig = [&] { Rig({P::Coins_1000, P::FreeSpins_3, P::Multiplier_2}); };
+  Restart({}, json);
+  reels().setFreeGame(true);
+  zombie.freeGamePanel->setFreeSpins(2);
+  reels().ScatterEvent(3, KoSymbolType::SymbolBonus_1);
+  std::vector<MemoryStorage::Files> kills{storage.files()};
+  storage.journal = &kills;
+  rig();
+  StartTheBonus();
+  for (int g = 0; g < 3; ++g) OpenGrave(g);
+  CollectTheBonus();
+  ASSERT_EQ(zombie.freeGamePanel->freeSpins(), 2 + 5 + 3);
+  ASSERT_EQ(zombie.freeGamePanel->multiplier(), 3);
+  PlayOut();
+  storage.journal = nullptr;
+  const int64_t end = settings->coins();
+  const std::vector<int64_t> rewards = Ledger(KoCoinReason::Reward);
+  ASSERT_EQ(rewards.size(), 2u) << "the bonus's coins, then the free games' reward";
+  EXPECT_EQ(rewards[0], 1000);
+  EXPECT_GT(rewards[1], 0);
+  EXPECT_EQ(rewards[1] % (10 * 3), 0) << "ten free spins, each paying the same at x3";
+  ASSERT_GT(kills.size(), 4u);
+
+  for (size_t k = 0; k < kills.size(); ++k) {
+    SCOPED_TRACE("killed after write " + std::to_string(k) + " of " + std::to_string(kills.size() - 1));
+    Restart(kills[k], json);
+    rig();
+    PlayOut();
+    EXPECT_EQ(settings->coins(), end);
+    EXPECT_FALSE(FeatureFileKept());
+  }
+}
+
 // The graves opened before the kill keep their prizes: the field opens with them open and takes
 // only the taps the bonus still allows, whatever the graves would hold now.
 TEST_F(ZombieKill, ARestartMidBonusOpensTheFieldWithItsOpenGravesAndTheirPrizes) {

@@ -47,13 +47,16 @@ void KoZLBGWinAlert::Answer() {
 void KoZLBGWinAlert::StartFreeGames() {
   if (!reels) return;
   if (reels->freeGame()) {
+    // The spins join the running free games and the bonus ends before the file is written:
+    // one write holds either the bonus still owing them or the free games holding them.
     AddToRunningFreeGame();
+    if (bonusGame) bonusGame->Finish();
   } else {
     // The machine's free-game start copies the bonus's spins and multiplier, so the bonus is
     // done only once they have begun; the start writes the free games to the file.
     reels->setFreeGame(true);
+    if (bonusGame) bonusGame->Finish();
   }
-  if (bonusGame) bonusGame->Finish();
   reels->SaveFeature();
 }
 
@@ -65,7 +68,6 @@ void KoZLBGWinAlert::AddToRunningFreeGame() {
   }
   panel->setFreeSpins(panel->freeSpins() + bonusGame->freeSpins());
   panel->ShowMultiplier(std::max(panel->multiplier(), bonusGame->tally().freeGameMultiplier()));
-  reels->SaveFeature();
 }
 
 void KoZLBGWinAlert::Reset() {

@@ -24,10 +24,11 @@ class KoZLBGWinAlert : public KoAlertRewardAnim {
   void Answer() override;
   // Clears the board for the next bonus.
   void Reset();
+  // Starts the free games the bonus won (or adds them to those running) and ends the bonus:
+  // the collect's last step, also where a machine reopened on a paid bonus picks it up.
+  void StartFreeGames();
 
  private:
-  // Starts the free games the bonus won (or adds them to those running) and ends the bonus.
-  void StartFreeGames();
   // A bonus won during free games adds to them: the spins on top, the higher multiplier.
   void AddToRunningFreeGame();
 };

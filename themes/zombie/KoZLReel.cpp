@@ -10,6 +10,7 @@
 #include "sound/KoSoundManager.h"
 #include "themes/farm/KoZLFreeGamePanel.h"
 #include "themes/zombie/KoZLBGStartAlert.h"
+#include "themes/zombie/KoZLBGWinAlert.h"
 #include "themes/zombie/KoZLBonusGame.h"
 
 namespace reelhall {
@@ -26,6 +27,7 @@ void KoZLReel::ScatterEvent(int scatterCount, KoSymbolType symbolType) {
   }
   alert->setGraveCount(SettingsForScatter(scatterCount));
   alert->Appear(true, nullptr);
+  _bonusInFreeGames = freeGame();
   SaveFeature();
 }
 
@@ -42,20 +44,17 @@ void KoZLReel::UpdateFreeGamePanel(bool value) {
 
 std::optional<KoFeatureRecord> KoZLReel::FeatureRecord() const {
   std::optional<KoFeatureRecord> record = KoReels::FeatureRecord();
-  if (const auto* panel = dynamic_cast<const KoZLFreeGamePanel*>(freeGamePanel);
-      record && panel && record->phase == KoFeatureRecord::Phase::FreeGames)
+  const bool freeGames = record && record->phase == KoFeatureRecord::Phase::FreeGames;
+  if (const auto* panel = dynamic_cast<const KoZLFreeGamePanel*>(freeGamePanel); freeGames && panel)
     record->multiplier = panel->multiplier();
-  const KoZLBonusGame* bonus = bonusGame();
-  if (!record && bonus) {
-    // The bonus from its start pop-up on; a bonus during free games is not kept apart from them.
-    std::optional<KoFeatureRecord::Grave> grave = bonus->Snapshot();
-    if (!grave && alert->active())
-      grave = KoFeatureRecord::Grave{.graves = alert->graveCount(), .opened = {}, .coinsPaid = false};
-    if (grave) {
+  if (std::optional<KoFeatureRecord::Grave> grave = GraveBonusUnderWay()) {
+    if (!record) {
       record.emplace();
       record->phase = KoFeatureRecord::Phase::Grave;
       record->grave = std::move(grave);
       record->expandWild = expandWildSwitch();
+    } else if (freeGames && _bonusInFreeGames) {
+      record->grave = std::move(grave);
     }
   }
   if (const int64_t held = HeldWin(); held > 0) {
@@ -69,11 +68,26 @@ std::optional<KoFeatureRecord> KoZLReel::FeatureRecord() const {
   return record;
 }
 
+std::optional<KoFeatureRecord::Grave> KoZLReel::GraveBonusUnderWay() const {
+  const KoZLBonusGame* bonus = bonusGame();
+  if (!bonus) return std::nullopt;
+  if (std::optional<KoFeatureRecord::Grave> grave = bonus->Snapshot()) return grave;
+  if (alert->active()) return KoFeatureRecord::Grave{.graves = alert->graveCount(), .opened = {}, .coinsPaid = false};
+  return std::nullopt;
+}
+
 bool KoZLReel::ResumeFeature(const KoFeatureRecord& record) {
   if (record.phase == KoFeatureRecord::Phase::Grave) {
+    _bonusInFreeGames = false;
     if (!record.grave || !ResumeGraveBonus(*record.grave)) return false;
   } else if (!KoReels::ResumeFeature(record)) {
     return false;
+  } else if (record.phase == KoFeatureRecord::Phase::FreeGames && record.grave) {
+    // The free spins wait while the bonus they won is in front of them. A bonus that does not
+    // fit the field is lost, not the free games.
+    _bonusInFreeGames = true;
+    if (!ResumeGraveBonus(*record.grave))
+      platform::Log::Error("The grave bonus won in the last run's free games does not fit this field; the free games go on without it");
   }
   if (record.heldWin <= 0) return true;
   // The win the last run held out of the balance is paid now, once, as a closed window pays it.
@@ -99,9 +113,8 @@ bool KoZLReel::ResumeGraveBonus(const KoFeatureRecord::Grave& saved) {
   } else if (!bonus->Resume(saved)) {
     return false;
   } else if (saved.coinsPaid) {
-    // Only the free games were left to start; their start copies the bonus's spins and multiplier.
-    setFreeGame(true);
-    bonus->Finish();
+    // Only the free games were left to start, or to add to those running.
+    if (bonus->alert) bonus->alert->StartFreeGames();
     return true;
   }
   if (KoSoundManager* sound = KoSoundManager::instance()) sound->PlayReelBonusSpinMusic();

@@ -14,8 +14,9 @@ class KoZLGamble;
 
 // The zombie machine's controller: every scatter win announces the grave bonus with 3, 4 or 5
 // graves to open, and the free games it gives play at its multiplier. Its feature file also
-// keeps the free games' multiplier, the grave bonus under way and the base-game win the zombie
-// panel holds out of the balance (or its gamble has at stake), which a reopened machine pays.
+// keeps the free games' multiplier, the grave bonus under way (one a free spin won beside its
+// free games) and the base-game win the zombie panel holds out of the balance (or its gamble has
+// at stake), which a reopened machine pays.
 class KoZLReel : public KoReels {
  public:
   KoZLBGStartAlert* alert = nullptr;
@@ -32,13 +33,18 @@ class KoZLReel : public KoReels {
 
  private:
   KoZLBonusGame* bonusGame() const;
+  // The grave bonus from its start pop-up to its collect, as the feature file keeps it.
+  std::optional<KoFeatureRecord::Grave> GraveBonusUnderWay() const;
   // The grave bonus of the record: its start pop-up, its field, its win pop-up, or (its coins
-  // paid) the free games it won.
+  // paid) the free games it won, started or added to those running.
   bool ResumeGraveBonus(const KoFeatureRecord::Grave& saved);
   // What the base game owes the player out of the balance: the panel's waiting win or the stake.
   int64_t HeldWin() const;
   // The free-game panel as the zombie's; logged when it is another.
   KoZLFreeGamePanel* zombiePanel() const;
+
+  // The grave bonus under way was won by a free spin: the free games' record keeps it beside them.
+  bool _bonusInFreeGames = false;
 };
 
 }  // namespace reelhall
