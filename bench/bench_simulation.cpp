@@ -152,8 +152,8 @@ void PlainRandomStopsFarm(benchmark::State& state) {
   for (auto _ : state) {
     double win = 0;
     for (int64_t i = 0; i < kSpins; ++i) {
-      draw.Draw(random, stops);
-      win += evaluator.Evaluate(codes, stops, machine.lines, false, grid).lineBetMultiple();
+      const int64_t liveAt = draw.Draw(random, stops).liveAt;
+      win += evaluator.Evaluate(codes, stops, machine.lines, false, grid, liveAt).lineBetMultiple();
     }
     benchmark::DoNotOptimize(win);
   }

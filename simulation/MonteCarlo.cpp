@@ -53,12 +53,11 @@ class alignas(64) Spinner {
     int64_t unreported = 0;
     for (int64_t i = 0; i < spins; ++i) {
       // The control's bits are drawn for every spin, as on the machine screen.
-      const uint32_t controlBits = _draw.Draw(random, _stops);
-      const KoWinTotal* outcome = &Evaluate();
-      if (!outcome->wins() && _control.Redraws(controlBits)) {
+      const StopDraw::Drawn drawn = _draw.Draw(random, _stops);
+      const KoWinTotal* outcome = &Evaluate(drawn.liveAt);
+      if (!outcome->wins() && _control.Redraws(drawn.controlBits)) {
         ++tally.zerosRejected;
-        _draw.Draw(random, _stops);
-        outcome = &Evaluate();
+        outcome = &Evaluate(_draw.Draw(random, _stops).liveAt);
       }
       const int64_t coins = outcome->Coins(_lineBet);
       hits += outcome->wins();
@@ -106,8 +105,8 @@ class alignas(64) Spinner {
     result.sumSquaredWins += static_cast<double>(squares);
   }
 
-  const KoWinTotal& Evaluate() {
-    return _evaluator.Evaluate(_windows, _stops, _machine.lines, _settings.freeGame, _grid);
+  const KoWinTotal& Evaluate(int64_t liveAt) {
+    return _evaluator.Evaluate(_windows, _stops, _machine.lines, _settings.freeGame, _grid, liveAt);
   }
 
   const KoMachineDefinition& _machine;

@@ -55,12 +55,15 @@ void RoundReels::Replay(std::vector<std::vector<int>> stops) {
 }
 
 uint32_t RoundReels::NextStops(platform::Random& random, bool freeGame) {
+  _liveAt = -1;
   if (_replayed < _replay.size()) {
     const std::vector<int>& stops = _replay[_replayed++];
     std::copy_n(stops.begin(), std::min(stops.size(), _stops.size()), _stops.begin());
     return static_cast<uint32_t>(random.NextU64() >> 32);
   }
-  return _strips.draw(freeGame).Draw(random, _stops);
+  const StopDraw::Drawn drawn = _strips.draw(freeGame).Draw(random, _stops);
+  _liveAt = drawn.liveAt;
+  return drawn.controlBits;
 }
 
 RoundReels::Spin RoundReels::Base(platform::Random& random, const RedrawThreshold& control) {
@@ -84,6 +87,7 @@ RoundReels::Spin RoundReels::Free(platform::Random& random, FreeGameGrid& game) 
 
 RoundReels::Spin RoundReels::FreeAt(std::span<const int> stops, FreeGameGrid& game) {
   std::copy_n(stops.begin(), std::min(stops.size(), _stops.size()), _stops.begin());
+  _liveAt = -1;
   return Judge(true, &game);
 }
 
@@ -95,8 +99,8 @@ RoundReels::Spin RoundReels::Judge(bool freeGame, FreeGameGrid* game) {
   _gridShown = expand || sticky;
   const KoWinTotal* total = nullptr;
   if (!_gridShown) {
-    total = freeGame ? &_freeEvaluator.Evaluate(_strips.codes(true), _stops, machine.lines, true, _grid)
-                     : &_baseEvaluator.Evaluate(_strips.codes(false), _stops, machine.lines, false, _grid);
+    total = freeGame ? &_freeEvaluator.Evaluate(_strips.codes(true), _stops, machine.lines, true, _grid, _liveAt)
+                     : &_baseEvaluator.Evaluate(_strips.codes(false), _stops, machine.lines, false, _grid, _liveAt);
   } else {
     // As the screen does it: the wilds grow first, then the stuck symbols cover their cells.
     _strips.codes(freeGame).Fill(_grid, _stops);

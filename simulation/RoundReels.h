@@ -101,6 +101,7 @@ class RoundReels {
   bool _gridShown = false;  // whether _grid holds the last spin (else its stops do)
   bool _lastFree = false;
   std::vector<int> _stops;
+  int64_t _liveAt = -1;  // the stops' place among the live lines, when the draw gave it
   std::vector<std::vector<int>> _replay;
   size_t _replayed = 0;
   KoGridEvaluator<SimulationTallyRecorder> _baseEvaluator;

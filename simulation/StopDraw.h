@@ -23,33 +23,44 @@ inline uint64_t ChunkStreamSeed(uint64_t seed, uint64_t stream) {
 // stop counts multiply to at most 2^32 (five reels of up to 84 stops) take all stops from one
 // draw, as the digits of a uniform fraction: each reel's stop is the whole part of the fraction
 // times its stop count, and what is left over the next reel's fraction; the top bits left after
-// the last reel are the spin's control bits. Longer strips take two reels a draw, the high and
-// the low 32 bits.
+// the last reel are the spin's control bits. The same draw times the first reels' stop counts
+// together gives their stops as one number at once, where the table of live lines keeps them
+// (KoWindowCodes::LiveAt), so a spin's first read waits on one multiplication, not on the five
+// stops. Longer strips take two reels a draw, the high and the low 32 bits.
 class StopDraw {
  public:
-  explicit StopDraw(const KoWindowCodes& windows) : StopDraw(StopsOf(windows)) {}
+  // Also `liveAt` for the strips of `windows`, when they know their live lines.
+  explicit StopDraw(const KoWindowCodes& windows)
+      : StopDraw(StopsOf(windows), windows.knowsLiveLines() ? windows.liveReels() : 0) {}
   // Each reel's stop count, at least 1.
-  explicit StopDraw(std::span<const int> stopsPerReel)
+  explicit StopDraw(std::span<const int> stopsPerReel, int liveReels = 0)
       : _columns(static_cast<int>(std::min(stopsPerReel.size(), static_cast<size_t>(KoPlainGrid::kMaxColumns)))) {
     uint64_t combinations = 1;
     for (int column = 0; column < _columns; ++column) {
       const auto stops = static_cast<uint64_t>(std::max(stopsPerReel[static_cast<size_t>(column)], 1));
       _stops[static_cast<size_t>(column)] = stops;
       combinations = std::min(combinations * stops, kOneDraw + 1);
+      if (column < liveReels) _liveCombinations = combinations;
     }
     _oneDraw = combinations <= kOneDraw;
+    if (liveReels < 1 || liveReels > _columns) _liveCombinations = 0;
   }
 
-  // Returns 32 random bits for the spin's re-draw control.
-  uint32_t Draw(platform::Random& random, std::span<int> stops) const {
+  struct Drawn {
+    uint32_t controlBits;  // 32 random bits for the spin's re-draw control
+    int64_t liveAt;        // the stops' KoWindowCodes::LiveAt, or -1 when not worked out
+  };
+  Drawn Draw(platform::Random& random, std::span<int> stops) const {
     if (_oneDraw) {
       uint64_t fraction = random.NextU64();
+      const int64_t liveAt =
+          _liveCombinations ? static_cast<int64_t>((static_cast<KoUint128>(fraction) * _liveCombinations) >> 64) : -1;
       for (int column = 0; column < _columns; ++column) {
         const KoUint128 scaled = static_cast<KoUint128>(fraction) * _stops[static_cast<size_t>(column)];
         stops[static_cast<size_t>(column)] = static_cast<int>(scaled >> 64);
         fraction = static_cast<uint64_t>(scaled);
       }
-      return static_cast<uint32_t>(fraction >> 32);
+      return {static_cast<uint32_t>(fraction >> 32), liveAt};
     }
     // The low half of the last draw, which an odd number of reels leaves unused, else a draw of
     // their own, are the control bits.
@@ -59,10 +70,10 @@ class StopDraw {
       stops[static_cast<size_t>(column)] = At(column, static_cast<uint32_t>(bits >> 32));
       stops[static_cast<size_t>(column) + 1] = At(column + 1, static_cast<uint32_t>(bits));
     }
-    if (column == _columns) return static_cast<uint32_t>(random.NextU64() >> 32);
+    if (column == _columns) return {static_cast<uint32_t>(random.NextU64() >> 32), -1};
     const uint64_t bits = random.NextU64();
     stops[static_cast<size_t>(column)] = At(column, static_cast<uint32_t>(bits >> 32));
-    return static_cast<uint32_t>(bits);
+    return {static_cast<uint32_t>(bits), -1};
   }
 
  private:
@@ -83,6 +94,7 @@ class StopDraw {
   // Each reel's stops, 64 bits wide: the stops drawn are stored as int, and a store of an int
   // could change an int in the compiler's eyes, which it would then read again.
   std::array<uint64_t, KoPlainGrid::kMaxColumns> _stops{};
+  uint64_t _liveCombinations = 0;  // of the live reels' stops; 0: no live lines to place
 };
 
 // The re-draw control's choice from a spin's 32 control bits: a spin without a win is drawn

@@ -31,11 +31,12 @@ class KoGridEvaluator {
     return _total;
   }
   // A spin given as reel stops, read through what `windows` worked out for each stop; a grid
-  // only the rules can judge is put into `scratch` for them.
+  // only the rules can judge is put into `scratch` for them. `liveAt`: the stops'
+  // KoWindowCodes::LiveAt when known, else -1.
   const Total& Evaluate(const KoWindowCodes& windows, std::span<const int> stops, std::span<const KoLine> lines,
-                             bool freeGame, KoPlainGrid& scratch) {
+                        bool freeGame, KoPlainGrid& scratch, int64_t liveAt = -1) {
     _total.Clear();
-    if (!_fast.Evaluate(windows.outcomes(), windows, stops, freeGame, _finder.stats(), _total)) {
+    if (!_fast.Evaluate(windows.outcomes(), windows, stops, freeGame, _finder.stats(), _total, liveAt)) {
       windows.Fill(scratch, stops);
       _finder.GetPayLines(lines, scratch, windows.wayPay(), freeGame, _total);
     }

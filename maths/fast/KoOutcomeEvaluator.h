@@ -49,15 +49,18 @@ class KoOutcomeEvaluator {
   }
 
   // The grid the reels show at `stops`, read from what `windows` worked out for each stop.
-  // False, as above, when the rules must judge it.
+  // False, as above, when the rules must judge it. `liveAt`: the stops' KoWindowCodes::LiveAt
+  // when the caller has it at hand (a draw can give it before the stops), else -1.
   template <class Sink>
   bool Evaluate(const KoMachineOutcomes& outcomes, const KoWindowCodes& windows, std::span<const int> stops,
-                bool freeGame, Stats& stats, Sink& sink) {
+                bool freeGame, Stats& stats, Sink& sink, int64_t liveAt = -1) {
     if (!windows.judgedAlone()) return false;
     // The table of live lines is the read of a spin most likely to miss the nearest cache: it
     // goes first, so the others overlap it.
     const bool liveLines = !windows.wayPay() && windows.knowsLiveLines();
-    const uint64_t live = liveLines ? windows.LiveLines(stops, freeGame) : 0;
+    const uint64_t live = !liveLines   ? 0
+                          : liveAt < 0 ? windows.LiveLines(stops, freeGame)
+                                       : windows.LiveLinesAt(static_cast<size_t>(liveAt), freeGame);
     const int columns = windows.columns();
     SizeFor(outcomes, columns, windows.rows());
     uint64_t present = 0;

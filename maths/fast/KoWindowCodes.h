@@ -56,11 +56,15 @@ class KoWindowCodes {
   static constexpr int64_t kMaxLivePairs = int64_t{1} << 18;    // 4 MB of bits at most
   static constexpr int64_t kMaxLiveTriples = int64_t{1} << 18;  // the same
   int liveReels() const { return _liveReels; }
-  uint64_t LiveLines(std::span<const int> stops, bool freeGame) const {
+  uint64_t LiveLines(std::span<const int> stops, bool freeGame) const { return LiveLinesAt(LiveAt(stops), freeGame); }
+  // Where the table keeps the stops of the first liveReels() reels: those stops as the digits of
+  // one number, the first reel's the most significant, each reel's radix its stop count.
+  size_t LiveAt(std::span<const int> stops) const {
     size_t at = static_cast<size_t>(stops[0]) * static_cast<size_t>(_stops[1]) + static_cast<size_t>(stops[1]);
     if (_liveReels == 3) at = at * static_cast<size_t>(_stops[2]) + static_cast<size_t>(stops[2]);
-    return _narrowLive ? _live32[freeGame][at] : _live[freeGame][at];
+    return at;
   }
+  uint64_t LiveLinesAt(size_t at, bool freeGame) const { return _narrowLive ? _live32[freeGame][at] : _live[freeGame][at]; }
   // The grid at these stops, for the grids only the rules can judge.
   void Fill(KoPlainGrid& grid, std::span<const int> stops) const;
 

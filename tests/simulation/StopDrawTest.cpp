@@ -5,8 +5,12 @@
 #include <limits>
 #include <vector>
 
+#include "maths/fast/KoMachineOutcomes.h"
+#include "maths/fast/KoWindowCodes.h"
 #include "simulation/StopDraw.h"
+#include "simulation/StripWindows.h"
 #include "simulation/WinHistogram.h"
+#include "tests/simulation/SimulationTestSupport.h"
 
 namespace reelhall {
 namespace {
@@ -41,7 +45,7 @@ TEST(StopDrawTest, StopsAndControlBitsAreUniformAndIndependent) {
     std::vector<int64_t> lastAndControl(static_cast<size_t>(reels[last] * kControlClasses), 0);
     std::vector<int> stops(reels.size());
     for (int64_t spin = 0; spin < kSpins; ++spin) {
-      const uint32_t control = draw.Draw(random, stops);
+      const uint32_t control = draw.Draw(random, stops).controlBits;
       for (size_t reel = 0; reel < reels.size(); ++reel) {
         ASSERT_GE(stops[reel], 0);
         ASSERT_LT(stops[reel], reels[reel]);
@@ -60,6 +64,36 @@ TEST(StopDrawTest, StopsAndControlBitsAreUniformAndIndependent) {
     }
     ExpectUniform(firstAndControl, static_cast<double>(kSpins) / (reels[0] * kControlClasses), "first reel and control");
     ExpectUniform(lastAndControl, static_cast<double>(kSpins) / (reels[last] * kControlClasses), "last reel and control");
+  }
+}
+
+// A draw also gives its first reels' stops as the one number the table of live lines keeps them
+// by: triples of three reels, pairs of two on strips too long for triples (84 stops, the longest
+// that still take one draw a spin), and nothing when the strips take more than one draw.
+TEST(StopDrawTest, TheDrawPlacesItsStopsInTheTableOfLiveLines) {
+  struct Case {
+    int copies;  // of each TestLines strip (28 stops) one after the other
+    int liveReels;
+    bool placed;
+  };
+  for (const Case c : {Case{1, 3, true}, Case{3, 2, true}, Case{4, 2, false}}) {
+    SCOPED_TRACE(c.copies * 28);
+    KoMachineDefinition machine = testing::LoadMachine("TestLines");
+    for (std::string& strip : machine.reelStrips) {
+      const std::string once = strip;
+      for (int k = 1; k < c.copies; ++k) strip += " " + once;
+    }
+    const StripWindows windows(machine, false);
+    const KoWindowCodes codes(KoMachineOutcomes::Build(machine), windows.columnWindows(), windows.rows());
+    ASSERT_EQ(codes.stops(0), 28 * c.copies);
+    ASSERT_EQ(codes.liveReels(), c.liveReels);
+    const StopDraw draw(codes);
+    platform::Random random(9);
+    std::vector<int> stops(static_cast<size_t>(codes.columns()));
+    for (int spin = 0; spin < 100'000; ++spin) {
+      const int64_t liveAt = draw.Draw(random, stops).liveAt;
+      ASSERT_EQ(liveAt, c.placed ? static_cast<int64_t>(codes.LiveAt(stops)) : -1) << "spin " << spin;
+    }
   }
 }
 
