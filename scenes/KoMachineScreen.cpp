@@ -70,21 +70,20 @@ std::shared_ptr<KoSymbolEffects> MakeEffects(const KoMachineDefinition& machine,
   return effects;
 }
 
-// The free-game total pop-up in the machine's look: its board, when the screen part names one,
-// and its title picture with a caption over it; without a picture the caption stands alone (an
-// image without a sprite would be a plain box).
+// The machine's own board and title ribbon for its pop-ups, as its screen part names them.
 KoAlertArt AlertArtOf(const KoScreenSettings& settings) {
   const json* reward = settings.Object("rewardAlert");
   return {settings.Text(reward, "board"), settings.Text(reward, "title")};
 }
 
-void DressRewardAlert(KoAlertRewardAnim& alert, const KoScreenSettings& settings) {
-  const json* reward = settings.Object("rewardAlert");
-  DressAlert(alert.board, nullptr, AlertArtOf(settings));
+// The free-game total pop-up in the machine's look: its board, when the screen part names one,
+// and its title picture (it was built with) with `caption` over it; without a picture the
+// caption stands alone (an image without a sprite would be a plain box).
+void DressRewardAlert(KoAlertRewardAnim& alert, const KoAlertArt& art, const std::string& caption) {
+  DressAlert(alert.board, nullptr, art);
   platform::Node* title = alert.title ? alert.title->Find("Title") : nullptr;
   if (!title) return;
-  if (settings.Text(reward, "title").empty()) title->GetComponent<platform::Image>()->setEnabled(false);
-  const std::string caption = settings.Text(reward, "caption");
+  if (art.title.empty()) title->GetComponent<platform::Image>()->setEnabled(false);
   if (caption.empty()) return;
   platform::Node& n = title->AddChild("Caption");
   n.setSizeDelta({560, 80});
@@ -208,9 +207,8 @@ void BuildPanels(platform::Node& root, platform::Node& basePage, platform::Node&
   freeBar.AddComponent<platform::Image>("art/ui/bottom_bar.svg");
   KoFreeGamePanel& freeGame = factory.freeGamePanel(freePage);
   freeGame.node().setAnchoredPosition({0, kFreeGamePanelY});
-  KoAlertRewardAnim& alert =
-      KoAlertRewardAnim::Build(root, top.coinPanel, settings.Text(settings.Object("rewardAlert"), "title"));
-  DressRewardAlert(alert, settings);
+  KoAlertRewardAnim& alert = KoAlertRewardAnim::Build(root, top.coinPanel, screen.alertArt.title);
+  DressRewardAlert(alert, screen.alertArt, settings.Text(settings.Object("rewardAlert"), "caption"));
   alert.share = &AddSocial(root);
   KoLevelUpAlert& levelUp = KoLevelUpAlert::Build(root, top.coinPanel);
   if (top.xpPanel) top.xpPanel->alert = &levelUp;

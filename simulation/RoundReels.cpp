@@ -54,25 +54,21 @@ void RoundReels::Replay(std::vector<std::vector<int>> stops) {
   _replayed = 0;
 }
 
-uint32_t RoundReels::NextStops(platform::Random& random, bool freeGame) {
-  _liveAt = -1;
+StopDraw::Drawn RoundReels::NextStops(platform::Random& random, bool freeGame) {
   if (_replayed < _replay.size()) {
     const std::vector<int>& stops = _replay[_replayed++];
     std::copy_n(stops.begin(), std::min(stops.size(), _stops.size()), _stops.begin());
-    return static_cast<uint32_t>(random.NextU64() >> 32);
+    return {static_cast<uint32_t>(random.NextU64() >> 32), -1};
   }
-  const StopDraw::Drawn drawn = _strips.draw(freeGame).Draw(random, _stops);
-  _liveAt = drawn.liveAt;
-  return drawn.controlBits;
+  return _strips.draw(freeGame).Draw(random, _stops);
 }
 
 RoundReels::Spin RoundReels::Base(platform::Random& random, const RedrawThreshold& control) {
-  const uint32_t controlBits = NextStops(random, false);
-  Spin spin = Judge(false, nullptr);
-  if (!spin.hit && control.Redraws(controlBits)) {
+  const StopDraw::Drawn drawn = NextStops(random, false);
+  Spin spin = Judge(false, nullptr, drawn.liveAt);
+  if (!spin.hit && control.Redraws(drawn.controlBits)) {
     ++tally.zerosRejected;
-    NextStops(random, false);
-    spin = Judge(false, nullptr);
+    spin = Judge(false, nullptr, NextStops(random, false).liveAt);
   }
   ++(spin.hit ? tally.hits : tally.misses);
   KoAddCoins(tally.creditsWon, spin.coins);
@@ -81,17 +77,15 @@ RoundReels::Spin RoundReels::Base(platform::Random& random, const RedrawThreshol
 
 RoundReels::Spin RoundReels::Free(platform::Random& random, FreeGameGrid& game) {
   // The screen draws for the re-draw control on every spin; a free spin never uses it.
-  NextStops(random, true);
-  return Judge(true, &game);
+  return Judge(true, &game, NextStops(random, true).liveAt);
 }
 
 RoundReels::Spin RoundReels::FreeAt(std::span<const int> stops, FreeGameGrid& game) {
   std::copy_n(stops.begin(), std::min(stops.size(), _stops.size()), _stops.begin());
-  _liveAt = -1;
-  return Judge(true, &game);
+  return Judge(true, &game, -1);
 }
 
-RoundReels::Spin RoundReels::Judge(bool freeGame, FreeGameGrid* game) {
+RoundReels::Spin RoundReels::Judge(bool freeGame, FreeGameGrid* game, int64_t liveAt) {
   const KoMachineDefinition& machine = _strips.machine();
   const bool expand = _alwaysExpand || (game && game->expandWild);
   const bool sticky = game && _strips.hasStickySymbols();
@@ -99,8 +93,8 @@ RoundReels::Spin RoundReels::Judge(bool freeGame, FreeGameGrid* game) {
   _gridShown = expand || sticky;
   const KoWinTotal* total = nullptr;
   if (!_gridShown) {
-    total = freeGame ? &_freeEvaluator.Evaluate(_strips.codes(true), _stops, machine.lines, true, _grid, _liveAt)
-                     : &_baseEvaluator.Evaluate(_strips.codes(false), _stops, machine.lines, false, _grid, _liveAt);
+    total = freeGame ? &_freeEvaluator.Evaluate(_strips.codes(true), _stops, machine.lines, true, _grid, liveAt)
+                     : &_baseEvaluator.Evaluate(_strips.codes(false), _stops, machine.lines, false, _grid, liveAt);
   } else {
     // As the screen does it: the wilds grow first, then the stuck symbols cover their cells.
     _strips.codes(freeGame).Fill(_grid, _stops);

@@ -88,9 +88,11 @@ class RoundReels {
   SimulationTally tally;  // of the base spins
 
  private:
-  // Returns the spin's control bits (StopDraw::Draw).
-  uint32_t NextStops(platform::Random& random, bool freeGame);
-  Spin Judge(bool freeGame, FreeGameGrid* game);
+  // The next spin's stops into _stops: drawn, or replayed (their place among the live lines
+  // then unknown).
+  StopDraw::Drawn NextStops(platform::Random& random, bool freeGame);
+  // The spin at _stops; `liveAt` as KoGridEvaluator takes it.
+  Spin Judge(bool freeGame, FreeGameGrid* game, int64_t liveAt);
   void Expand(KoPlainGrid& grid) const;
 
   const RoundStrips& _strips;
@@ -101,7 +103,6 @@ class RoundReels {
   bool _gridShown = false;  // whether _grid holds the last spin (else its stops do)
   bool _lastFree = false;
   std::vector<int> _stops;
-  int64_t _liveAt = -1;  // the stops' place among the live lines, when the draw gave it
   std::vector<std::vector<int>> _replay;
   size_t _replayed = 0;
   KoGridEvaluator<SimulationTallyRecorder> _baseEvaluator;

@@ -21,7 +21,7 @@ struct WinHistogram {
     return bin;
   }
   void Add(double totalBets) { ++counts[static_cast<size_t>(BinOf(totalBets))]; }
-  // A coin win at `bets` (whole coins per total bet), binned as Add(coins / bets) bins it.
+  // A coin win, binned by `bins` (those of the run's total bet) as Add(coins / totalBet) bins it.
   void AddCoins(const class CoinBins& bins, int64_t coins);
   void Merge(const WinHistogram& other) {
     for (size_t i = 0; i < counts.size(); ++i) counts[i] += other.counts[i];

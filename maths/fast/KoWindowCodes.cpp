@@ -87,9 +87,6 @@ void KoWindowCodes::FindLiveLines() {
       otherAdds[line] = std::move(adds);
     }
   }
-  const auto pairAt = [&](int stop0, int stop1) {
-    return static_cast<size_t>(stop0) * static_cast<size_t>(stops(1)) + static_cast<size_t>(stop1);
-  };
   const size_t pairCount = static_cast<size_t>(stops(0)) * static_cast<size_t>(stops(1));
   for (std::vector<uint64_t>& live : _live) live.assign(pairCount, 0);
   for (int stop0 = 0; stop0 < stops(0); ++stop0) {
@@ -101,7 +98,7 @@ void KoWindowCodes::FindLiveLines() {
           bool live = other[line] == -2 || (other[line] == -1 && canHit[code & 0xFFFF]);
           if (other[line] >= 0)
             for (size_t i = 0; !live && i < otherAdds[line].size(); ++i) live = canHit[(code + otherAdds[line][i]) & 0xFFFF];
-          if (live) _live[static_cast<size_t>(freeGame)][pairAt(stop0, stop1)] |= uint64_t{1} << line;
+          if (live) _live[static_cast<size_t>(freeGame)][PairAt(stop0, stop1)] |= uint64_t{1} << line;
         }
       }
     }
@@ -118,9 +115,6 @@ void KoWindowCodes::FindLiveLines() {
 
 void KoWindowCodes::FindLiveLinesOnThreeReels(const std::vector<int>& other) {
   const std::span<const KoMachineOutcomes::FastLine> lines = _outcomes->lines();
-  const auto pairAt = [&](int stop0, int stop1) {
-    return static_cast<size_t>(stop0) * static_cast<size_t>(stops(1)) + static_cast<size_t>(stop1);
-  };
   const size_t pairCount = static_cast<size_t>(stops(0)) * static_cast<size_t>(stops(1));
   // A line whose first cells lie on the first three reels alone is settled by their stops.
   for (int freeGame = 0; freeGame < 2; ++freeGame) {
@@ -130,7 +124,7 @@ void KoWindowCodes::FindLiveLinesOnThreeReels(const std::vector<int>& other) {
     for (int stop0 = 0; stop0 < stops(0); ++stop0) {
       for (int stop1 = 0; stop1 < stops(1); ++stop1) {
         for (int stop2 = 0; stop2 < stops(2); ++stop2) {
-          uint64_t live = pairs[pairAt(stop0, stop1)];
+          uint64_t live = pairs[PairAt(stop0, stop1)];
           for (uint64_t open = live; open; open &= open - 1) {
             const int line = std::countr_zero(open);
             if (other[static_cast<size_t>(line)] != 2) continue;

@@ -60,15 +60,18 @@ class KoWindowCodes {
   // Where the table keeps the stops of the first liveReels() reels: those stops as the digits of
   // one number, the first reel's the most significant, each reel's radix its stop count.
   size_t LiveAt(std::span<const int> stops) const {
-    size_t at = static_cast<size_t>(stops[0]) * static_cast<size_t>(_stops[1]) + static_cast<size_t>(stops[1]);
-    if (_liveReels == 3) at = at * static_cast<size_t>(_stops[2]) + static_cast<size_t>(stops[2]);
-    return at;
+    const size_t at = PairAt(stops[0], stops[1]);
+    return _liveReels == 3 ? at * static_cast<size_t>(_stops[2]) + static_cast<size_t>(stops[2]) : at;
   }
   uint64_t LiveLinesAt(size_t at, bool freeGame) const { return _narrowLive ? _live32[freeGame][at] : _live[freeGame][at]; }
   // The grid at these stops, for the grids only the rules can judge.
   void Fill(KoPlainGrid& grid, std::span<const int> stops) const;
 
  private:
+  // The place of a pair of the first two reels' stops, the first the more significant.
+  size_t PairAt(int stop0, int stop1) const {
+    return static_cast<size_t>(stop0) * static_cast<size_t>(_stops[1]) + static_cast<size_t>(stop1);
+  }
   void FindLiveLines();
   // `other`: per line, the one reel after the first two holding some of its first cells (-1:
   // none, -2: several).
